@@ -1,0 +1,16 @@
+# Fails when a core file (the sources directly in game/, ui/, storage/ and net/ below ROOT)
+# includes a Qt or SDL header; writes STAMP otherwise.
+file(GLOB FILES ${ROOT}/game/*.h ${ROOT}/game/*.cpp ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp
+     ${ROOT}/storage/*.h ${ROOT}/storage/*.cpp ${ROOT}/net/*.h ${ROOT}/net/*.cpp)
+set(bad "")
+foreach(f IN LISTS FILES)
+  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|SDL)")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(bad)
+  list(JOIN bad "\n  " msg)
+  message(FATAL_ERROR "The core must not include Qt or SDL headers:\n  ${msg}")
+endif()
+file(WRITE "${STAMP}" "ok\n")

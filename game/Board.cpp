@@ -1,0 +1,53 @@
+#include "game/Board.h"
+
+namespace kw {
+
+int FleetSlot(int type) {
+  for (int slot = 0; slot < 5; ++slot)
+    if (kFleetOrder[slot] == type) return slot;
+  return -1;
+}
+
+int SizeSelect(int type) {
+  switch (type) {
+    case kKeelwar: return 3;
+    case kAircraftCarrier: return 4;
+    case kCarrier: return 2;
+    case kSubmarine: return 2;
+    case kDestroyer: return 1;
+    default: return 0;
+  }
+}
+
+bool GetShipName(int type, std::string& name) {
+  static const char* const kNames[] = {"None!",   "Keelwar",   "Aircraft Carrier",
+                                       "Carrier", "Submarine", "Destroyer"};
+  if (type < 0 || type > 5) return false;
+  name = kNames[type];
+  return true;
+}
+
+std::string ShipName(int type) {
+  std::string name;
+  GetShipName(type, name);
+  return name;
+}
+
+int GetBearing(int c1, int r1, int c2, int r2) {
+  if (c2 > c1) return 3;
+  if (c2 < c1) return 1;
+  if (r1 < r2) return 2;
+  return 0;
+}
+
+bool MouseToCell(int x, int y, int& column, int& row) {
+  if (x < 0 || y < 0) return false;
+  const int c = x / 24;
+  const int r = y / 24;
+  if (!OnGrid(c, r)) return false;
+  column = c;
+  row = r;
+  return true;
+}
+
+}  // namespace kw

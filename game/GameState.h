@@ -1,0 +1,44 @@
+// The one game-state record: the boards and the main window's module-level variables, under
+// their own names. One instance lives in MainLogic.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/Board.h"
+
+namespace kw {
+
+// GameType codes.
+inline constexpr std::uint8_t kNoGame = 0;
+inline constexpr std::uint8_t kSinglePlayer = 1;
+inline constexpr std::uint8_t kMultiPlayer = 2;
+inline constexpr std::uint8_t kInternetGame = 3;
+
+struct GameState {
+  Boards Board;
+
+  std::uint8_t GameType = kNoGame;
+  std::int32_t CurrentPlayer = 1;
+  std::int32_t Opponent = 2;
+  bool PlacingPhase = true;
+  bool Playing = false;
+  std::int32_t PlacingRound = 1;
+  bool PlacementPending = false;
+  bool Collision = false;
+  FleetFlags ShipPlaced{};
+  std::uint8_t SelectedShip = 0;
+  std::int32_t AnchorCol = 0;
+  std::int32_t AnchorRow = 0;
+  std::array<std::string, 3> PlayerNames;  // [1] and [2]; [0] unused
+  std::array<FleetFlags, 3> Sunk{};        // [1] and [2]; [0] unused
+  std::array<std::int32_t, 3> Tally{};     // [1] and [2]; [0] unused
+  bool GameOver = false;
+  bool ShowAllShots = false;
+  bool Disconnected = false;
+  bool OpponentDonePlacing = false;
+  bool LocalDonePlacing = false;
+};
+
+}  // namespace kw

@@ -1,0 +1,154 @@
+// The outside world as the rules see it. The Qt shell implements these; tests fake them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kw {
+
+// Controls of the main window that the rules show, hide, enable or caption.
+enum class Control : std::uint8_t {
+  ShapeP1,
+  ShapeP2,
+  lblPlayer1,
+  lblPlayer2,
+  Board1,
+  Board2,
+  btnDonePlacing,
+  gbPlace,
+  btnACarrier,
+  btnKeelWar,
+  btnCarrier,
+  btnSubmarine,
+  btnDestroyer,
+  btnChat,
+  btnRandomPlace,
+  btnPlay,
+  SaveGame1,
+  kCount
+};
+
+// The thirteen pictures, in their loading order.
+enum class Picture : std::uint8_t {
+  NS_Aircraft,
+  NS_Carrier,
+  NS_Destroyer,
+  NS_Sub,
+  NS_Keelwar,
+  WE_Aircraft,
+  WE_Carrier,
+  WE_Destroyer,
+  WE_Sub,
+  WE_Keelwar,
+  Hit1,
+  Position,
+  Miss1,
+  kCount
+};
+
+// A rectangle in a grid's client coordinates; right and bottom are exclusive.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int width() const { return right - left; }
+  int height() const { return bottom - top; }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+enum class BoxKind : std::uint8_t { Plain, Information, Error };
+enum class BoxButtons : std::uint8_t { Ok, YesNo };
+enum class Answer : std::uint8_t { Ok, Yes, No };
+
+// Result of the New Game dialog: ChosenType in GameType codes (0 when OK was not pressed).
+struct NewGameResult {
+  std::uint8_t ChosenType = 0;
+  bool Cancelled = false;
+};
+
+// The main window and its standard dialogs. Every call that shows a box is modal: it returns
+// when the box is closed.
+class GameUi {
+ public:
+  virtual ~GameUi() = default;
+  virtual void SetStatus(std::string_view text) = 0;
+  virtual void SetVisible(Control control, bool visible) = 0;
+  virtual void SetEnabled(Control control, bool enabled) = 0;
+  virtual void SetCaption(Control control, std::string_view caption) = 0;
+
+  // Canvas primitives of one grid (player 1 is Board1, any other value Board2).
+  virtual void ColorCell(int player, const Rect& rect, std::uint32_t rgb) = 0;
+  virtual void RefreshGrid(int player) = 0;  // the grid repaints its lines at once
+  virtual void PaintPic(int player, const Rect& rect, Picture picture) = 0;
+
+  virtual Answer MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
+                            BoxButtons buttons) = 0;
+  // nullopt when the box is cancelled.
+  virtual std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
+                                              std::string_view defaultText) = 0;
+  virtual std::optional<std::string> SaveFileDialog(std::string_view title,
+                                                    std::string_view filter,
+                                                    std::string_view defaultExt) = 0;
+  virtual std::optional<std::string> OpenFileDialog(std::string_view title,
+                                                    std::string_view filter) = 0;
+  virtual NewGameResult RunNewGameDialog() = 0;
+  virtual void ShowHighScoreDialog() = 0;  // modal frm_highscore
+  virtual void CloseMainWindow() = 0;
+};
+
+// The chat window, which is also the program's message log.
+class ChatUi {
+ public:
+  virtual ~ChatUi() = default;
+  virtual void AppendLine(std::string_view text) = 0;  // plain text; CR LF inside starts lines
+  virtual bool IsVisible() const = 0;
+  virtual void Show() = 0;
+  virtual void BringToFront() = 0;
+  virtual void SetStatus(std::string_view text) = 0;
+};
+
+enum class SoundMode : std::uint8_t { Wait, Background };
+
+// Wave effects share one channel: starting one stops the one before. Wait blocks until the
+// sound has ended; no input or network event is handled meanwhile.
+class Sounds {
+ public:
+  virtual ~Sounds() = default;
+  virtual void PlaySound(std::string_view file, SoundMode mode) = 0;
+  virtual void Beep() = 0;
+  virtual void PlayTune() = 0;  // from the current position
+  virtual void SeekTune(int position) = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // ((hour * 60 + minute) * 60 + second) * 1000 + milliseconds, in UTC.
+  virtual std::uint32_t MillisecondsOfDayUtc() = 0;
+  // The date and time of the moment in the locale's format, for a new high-score entry.
+  virtual std::string NowText() = 0;
+};
+
+// The TCP transport of an internet game. Its events come back into MainLogic's On... handlers.
+class Network {
+ public:
+  virtual ~Network() = default;
+  virtual bool IsOpen() const = 0;
+  virtual bool Send(std::string_view text) = 0;  // false when the send failed
+  virtual void Listen() = 0;                     // host; failures come back as error events
+  virtual void Connect(std::string_view ipv4) = 0;
+  virtual void Close() = 0;  // stops listening, connecting or the open connection; reports nothing
+};
+
+struct Ports {
+  GameUi* ui = nullptr;
+  ChatUi* chat = nullptr;
+  Sounds* sounds = nullptr;
+  Clock* clock = nullptr;
+  Network* net = nullptr;
+};
+
+}  // namespace kw

@@ -1,0 +1,44 @@
+# Sourced by run.sh and test.sh: installs the Debian packages that are missing.
+# kw_ensure_packages pkg... : apt-get as root, else through sudo, else prints the exact command
+# line and exits non-zero.
+
+KW_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev fonts-dejavu-core"
+KW_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth \
+xdotool x11-utils openbox python3 python3-pyatspi at-spi2-core imagemagick dpkg-dev fakeroot \
+desktop-file-utils appstream"
+
+kw_missing_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  echo "${missing[@]}"
+}
+
+kw_ensure_packages() {
+  local missing
+  missing=$(kw_missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  echo "Installing missing packages: $missing"
+  if [ "$(id -u)" = 0 ]; then
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+  else
+    false
+  fi || {
+    echo "Could not install the packages. Run this, then try again:" >&2
+    echo "  sudo apt-get install $missing" >&2
+    exit 1
+  }
+}
+
+# kw_build DIR [cmake options...]: configures once, then builds incrementally.
+kw_build() {
+  local dir=$1
+  shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$KW_ROOT" -B "$dir" -G Ninja "$@" || exit 1
+  fi
+  cmake --build "$dir" || exit 1
+}

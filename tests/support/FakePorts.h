@@ -1,0 +1,273 @@
+// Recording fakes of the ports, and a fixture that wires them to one MainLogic.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/Ports.h"
+#include "ui/MainLogic.h"
+
+namespace kw::test {
+
+// One observable effect, in the order the core caused it. Tests compare the sequence.
+struct Event {
+  std::string what;  // "status", "show", "hide", "enable", "disable", "caption", "box", "input",
+                     // "sound", "beep", "chat", "chat-status", "send", "erase", "pic", ...
+  std::string text;
+  friend bool operator==(const Event&, const Event&) = default;
+};
+
+struct ShownBox {
+  std::string text;
+  std::string caption;
+  BoxKind kind;
+  BoxButtons buttons;
+};
+
+struct DrawnPic {
+  int player;
+  Rect rect;
+  Picture picture;
+};
+
+class FakeUi : public GameUi {
+ public:
+  std::vector<Event>* log = nullptr;
+  std::vector<std::string> statusHistory;
+  std::map<Control, bool> visible;
+  std::map<Control, bool> enabled;
+  std::map<Control, std::string> captions;
+  std::vector<ShownBox> boxes;
+  std::deque<Answer> boxAnswers;                     // scripted answers; default Ok / Yes
+  std::deque<std::optional<std::string>> inputAnswers;  // scripted; default: cancelled
+  std::deque<std::optional<std::string>> fileAnswers;   // scripted; default: cancelled
+  std::deque<NewGameResult> newGameAnswers;            // scripted; default: Cancelled
+  std::function<void()> onBox;                         // runs while a box is "open"
+  std::vector<DrawnPic> pics;                          // since the last ClearDrawing
+  std::vector<int> erased;                             // players whose grid was cleared
+  int highScoreDialogs = 0;
+  bool closed = false;
+
+  std::string status() const { return statusHistory.empty() ? "" : statusHistory.back(); }
+  bool isVisible(Control c) const {
+    auto it = visible.find(c);
+    return it != visible.end() && it->second;
+  }
+  bool isEnabled(Control c) const {
+    auto it = enabled.find(c);
+    return it == enabled.end() || it->second;
+  }
+  void ClearDrawing() {
+    pics.clear();
+    erased.clear();
+  }
+
+  void SetStatus(std::string_view text) override {
+    statusHistory.emplace_back(text);
+    Record("status", std::string(text));
+  }
+  void SetVisible(Control c, bool v) override {
+    visible[c] = v;
+    Record(v ? "show" : "hide", Name(c));
+  }
+  void SetEnabled(Control c, bool e) override {
+    enabled[c] = e;
+    Record(e ? "enable" : "disable", Name(c));
+  }
+  void SetCaption(Control c, std::string_view caption) override {
+    captions[c] = std::string(caption);
+    Record("caption", Name(c) + "=" + std::string(caption));
+  }
+  void ColorCell(int player, const Rect&, std::uint32_t) override { (void)player; }
+  void RefreshGrid(int player) override {
+    erased.push_back(player);
+    Record("erase", std::to_string(player));
+  }
+  void PaintPic(int player, const Rect& rect, Picture picture) override {
+    pics.push_back({player, rect, picture});
+  }
+  Answer MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
+                    BoxButtons buttons) override {
+    boxes.push_back({std::string(text), std::string(caption), kind, buttons});
+    Record("box", std::string(caption) + ": " + std::string(text));
+    if (onBox) onBox();
+    if (!boxAnswers.empty()) {
+      Answer a = boxAnswers.front();
+      boxAnswers.pop_front();
+      return a;
+    }
+    return buttons == BoxButtons::YesNo ? Answer::Yes : Answer::Ok;
+  }
+  std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
+                                      std::string_view defaultText) override {
+    Record("input", std::string(caption) + "|" + std::string(prompt) + "|" +
+                        std::string(defaultText));
+    return Pop(inputAnswers);
+  }
+  std::optional<std::string> SaveFileDialog(std::string_view title, std::string_view filter,
+                                            std::string_view ext) override {
+    Record("save-dialog", std::string(title) + "|" + std::string(filter) + "|" +
+                              std::string(ext));
+    return Pop(fileAnswers);
+  }
+  std::optional<std::string> OpenFileDialog(std::string_view title,
+                                            std::string_view filter) override {
+    Record("open-dialog", std::string(title) + "|" + std::string(filter));
+    return Pop(fileAnswers);
+  }
+  NewGameResult RunNewGameDialog() override {
+    Record("new-game-dialog", "");
+    if (newGameAnswers.empty()) return {0, true};
+    NewGameResult r = newGameAnswers.front();
+    newGameAnswers.pop_front();
+    return r;
+  }
+  void ShowHighScoreDialog() override {
+    ++highScoreDialogs;
+    Record("highscore-dialog", "");
+  }
+  void CloseMainWindow() override {
+    closed = true;
+    Record("close", "");
+  }
+
+  static std::string Name(Control c) {
+    static const char* const kNames[] = {
+        "ShapeP1",      "ShapeP2",    "lblPlayer1", "lblPlayer2",   "Board1",       "Board2",
+        "btnDonePlacing", "gbPlace",  "btnACarrier", "btnKeelWar",  "btnCarrier",   "btnSubmarine",
+        "btnDestroyer", "btnChat",    "btnRandomPlace", "btnPlay",  "SaveGame1"};
+    return kNames[static_cast<int>(c)];
+  }
+
+ private:
+  void Record(std::string what, std::string text) {
+    if (log) log->push_back({std::move(what), std::move(text)});
+  }
+  static std::optional<std::string> Pop(std::deque<std::optional<std::string>>& q) {
+    if (q.empty()) return std::nullopt;
+    auto v = q.front();
+    q.pop_front();
+    return v;
+  }
+};
+
+class FakeChat : public ChatUi {
+ public:
+  std::vector<Event>* log = nullptr;
+  std::vector<std::string> lines;
+  bool visible = false;
+  int raised = 0;
+  std::string status = "Online";
+
+  void AppendLine(std::string_view text) override {
+    lines.emplace_back(text);
+    if (log) log->push_back({"chat", std::string(text)});
+  }
+  bool IsVisible() const override { return visible; }
+  void Show() override { visible = true; }
+  void BringToFront() override { ++raised; }
+  void SetStatus(std::string_view text) override {
+    status = std::string(text);
+    if (log) log->push_back({"chat-status", status});
+  }
+};
+
+class FakeSounds : public Sounds {
+ public:
+  std::vector<Event>* log = nullptr;
+  std::vector<std::string> played;  // "file|wait" or "file|bg"
+  int beeps = 0;
+  int tunePlays = 0;
+  int tuneSeeks = 0;
+  std::function<void()> onWait;  // runs while a waiting sound "plays"
+
+  void PlaySound(std::string_view file, SoundMode mode) override {
+    std::string entry = std::string(file) + (mode == SoundMode::Wait ? "|wait" : "|bg");
+    played.push_back(entry);
+    if (log) log->push_back({"sound", entry});
+    if (mode == SoundMode::Wait && onWait) onWait();
+  }
+  void Beep() override {
+    ++beeps;
+    if (log) log->push_back({"beep", ""});
+  }
+  void PlayTune() override { ++tunePlays; }
+  void SeekTune(int) override { ++tuneSeeks; }
+};
+
+// A clock that advances by `step` milliseconds on every reading, so that a failed random
+// attempt is not repeated forever.
+class FakeClock : public Clock {
+ public:
+  std::uint32_t now = 0;
+  std::uint32_t step = 1;
+  std::uint64_t readings = 0;
+  std::string nowText = "22/12/2026 10:00:00";
+
+  std::uint32_t MillisecondsOfDayUtc() override {
+    ++readings;
+    std::uint32_t v = now;
+    now = (now + step) % 86'400'000u;
+    return v;
+  }
+  std::string NowText() override { return nowText; }
+};
+
+class FakeNetwork : public Network {
+ public:
+  std::vector<Event>* log = nullptr;
+  bool open = false;
+  bool failSends = false;
+  std::vector<std::string> sent;
+  int listens = 0;
+  std::vector<std::string> connects;
+  int closes = 0;
+
+  bool IsOpen() const override { return open; }
+  bool Send(std::string_view text) override {
+    if (log) log->push_back({"send", std::string(text)});
+    if (!open || failSends) return false;
+    sent.emplace_back(text);
+    return true;
+  }
+  void Listen() override { ++listens; }
+  void Connect(std::string_view ip) override { connects.emplace_back(ip); }
+  void Close() override {
+    ++closes;
+    open = false;
+  }
+};
+
+// A MainLogic wired to fresh fakes that all record into one event log.
+struct Harness {
+  std::vector<Event> log;
+  FakeUi ui;
+  FakeChat chat;
+  FakeSounds sounds;
+  FakeClock clock;
+  FakeNetwork net;
+  MainLogic game{Ports{&ui, &chat, &sounds, &clock, &net}};
+
+  Harness() {
+    ui.log = &log;
+    chat.log = &log;
+    sounds.log = &log;
+    net.log = &log;
+    for (bool& loaded : game.pictureLoaded) loaded = true;
+  }
+
+  // Events of one kind, in order.
+  std::vector<std::string> Only(const std::string& what) const {
+    std::vector<std::string> out;
+    for (const Event& e : log)
+      if (e.what == what) out.push_back(e.text);
+    return out;
+  }
+};
+
+}  // namespace kw::test

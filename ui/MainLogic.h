@@ -1,0 +1,174 @@
+// The main window's logic: the game state and every rule and flow behind the main window,
+// the chat window and the Internet Game dialog. The Qt windows forward their events here and
+// implement the ports. Routine names are those the rules use.
+//
+// The methods are defined by subsystem:
+//   game/Model.cpp        ResetGame, ShowButtons, CheckStatus
+//   game/Placement.cpp    manual placement
+//   game/RandomPlace.cpp  automatic placement
+//   game/Shots.cpp        shots, sinking, victory and loss
+//   game/Computer.cpp     Battle Bob
+//   ui/MainWindow.cpp     start-up, paint, keys, About, Quit, tune, shutdown
+//   ui/GameModes.cpp      New Game and the set-up of each kind of game
+//   ui/TurnFlow.cpp       board clicks, Done Placing, Play, EndTurn in local games
+//   ui/Rendering.cpp      PaintGame and the drawing routines
+//   storage/SaveLoad.cpp  Save Game and Load Game
+//   storage/HighScores.cpp the high-score table
+//   net/Connection.cpp    SendData and the connection errors
+//   net/Protocol.cpp      DecodeData, the field decoders, the encoders
+//   net/InternetFlow.cpp  the Internet Game dialog flow, internet placement and play
+//   net/ChatFlow.cpp      SendMessage, PostMessage, Chat
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/GameState.h"
+#include "game/Ports.h"
+#include "game/Random.h"
+#include "storage/HighScoreTable.h"
+#include "storage/SavedGame.h"
+
+namespace kw {
+
+inline constexpr std::string_view kAppTitle = "Keel War";
+inline constexpr int kKeyF8 = 119;
+
+// Which handlers the boards' mouse-down and the Done Placing click are bound to.
+enum class Binding : std::uint8_t { Local, Internet };
+
+class MainLogic {
+ public:
+  explicit MainLogic(Ports ports) : p_(ports) {}
+
+  GameState s;  // the one game state
+  Binding boardBinding = Binding::Local;
+
+  // ---- Events forwarded by the shell -----------------------------------------------------
+  void OnBoardMouseDown(Control grid, int x, int y);  // either mouse button
+  void OnDonePlacingClick();
+
+  // ---- Boards, ships and game state ------------------------------------------------------
+  void ResetGame();
+  void ShowButtons();
+  bool CheckStatus() const;
+  int SizeSelect() const { return kw::SizeSelect(s.SelectedShip); }
+
+  // ---- Manual placement ------------------------------------------------------------------
+  void btnPlaceShipClick(Control button);
+  void PlaceBoat(int player, int column, int row);
+  void PlaceInProgress(int player, int column, int row, int span);
+  void SetPlacements(int player, int column, int row, int span);
+  void CheckHorizontal(int player, int row, int firstCol, int lastCol);
+  void CheckVertical(int player, int column, int firstRow, int lastRow);
+  void ClearPlacements(int player);
+  void SetEndPt(int player, int column, int row, int type);
+  void BoatPlaced(int player, int ac, int ar, int ec, int er, int type);
+  void PlaceVertical(int player, int column, int r1, int r2, int type);
+  void PlaceHorizontal(int player, int row, int c1, int c2, int type);
+  void SuccessPlace(int type);
+
+  // ---- Automatic placement ---------------------------------------------------------------
+  void btnRandomPlaceClick();
+  void RandomGenerate();
+  void RandomPlace(int player);
+  void TryPlacing(int player, int span, int type);
+  RandomDraw rand;  // RandCol, RandRow, RandDir
+  Lcg lcg;
+  std::uint64_t randomDraws = 0;  // RandomGenerate calls, for measuring the clock retries
+
+  // ---- Shots, sinking and the end of a game ----------------------------------------------
+  void CannonFired(int board, int column, int row);
+  void CheckBoard(int board);
+  bool CheckSink(int board, int type);
+  void DeclareVictory(int winner);
+  void DeclareLoss(int loser);
+
+  // ---- Battle Bob ------------------------------------------------------------------------
+  void DoComputerTurn();
+  // False when board 1 has no cell that is neither hit nor missed.
+  bool GetShotCoord(int& column, int& row);
+
+  // ---- Start-up, main window and shutdown ------------------------------------------------
+  void FormCreate();
+  void FormPaint();
+  void FormKeyDown(int key);  // the shell calls it only while no control has the focus
+  void About1Click();
+  void Quit1Click();
+  void MediaPlayerNotify();
+  void FormClose();
+
+  // ---- New game and game modes -----------------------------------------------------------
+  void NewGame1Click();
+  void StartNewGame();
+  void StartSinglePlayerGame();
+  void StartMultiPlayerGame();
+  void ShowGame();
+  void HideGame();
+
+  // ---- Local turn flow -------------------------------------------------------------------
+  void BoardMouseDown(Control grid, int x, int y);
+  bool CurrentMouseToCell(int x, int y, int& column, int& row) const;
+  bool OpposingMouseToCell(int x, int y, int& column, int& row) const;
+  void btnDonePlacingClick();
+  void btnPlayClick();
+  void EndTurn();
+
+  // ---- Board rendering -------------------------------------------------------------------
+  void PaintGame();
+  void ErasePaint(int player);
+  void ColorCell(int player, int column, int row, std::uint32_t rgb);
+  void PaintCellStates(int player);
+  void PaintShips(int player);
+  void PaintShip(int player, int column, int row);
+  void PaintPic(int player, const Rect& rect, Picture picture);
+  bool pictureLoaded[static_cast<int>(Picture::kCount)] = {};  // set by the shell at start-up
+
+  // ---- Saved games -----------------------------------------------------------------------
+  void SaveGame1Click();
+  void LoadGame1Click();
+  TSavedGame SaveGame();
+  void LoadGame(const TSavedGame& record);
+
+  // ---- High scores -----------------------------------------------------------------------
+  void fillscorearray();
+  void writehighScores();
+  void searchScores(std::int32_t score, int player);
+  void TopScores1Click();
+  HighScoreTable HighScores;
+
+  // ---- Connection ------------------------------------------------------------------------
+  void SendData(std::string_view text);
+  void DisconnectError();
+  void CannotConnectError();
+
+  // ---- Wire protocol ---------------------------------------------------------------------
+  void DecodeData(std::string_view text);
+  void DecodeMessage(std::string_view body);
+  void DecodePlace(std::string_view body);
+  void DecodeMove(std::string_view body);
+  void DecodeOther(std::string_view body);
+  void EncodeMove(int board, int column, int row);
+  void EncodePlace(int board, std::uint8_t type, int c1, int r1, int c2, int r2);
+
+  // ---- Internet game ---------------------------------------------------------------------
+  void StartInternetGame();
+  void InternetBoardMouseDown(Control grid, int x, int y);
+  void InternetbtnDonePlacingClick();
+  int Role = 0;  // of the Internet Game dialog: 0 none, 1 hosting, 2 joining
+
+  // ---- Chat ------------------------------------------------------------------------------
+  void SendMessage(std::string_view text);
+  void PostMessage(std::string_view text);
+  void btnChatClick();
+
+  const Ports& ports() const { return p_; }
+
+ private:
+  Ports p_;
+  bool GameUnderWay() const;
+  void ShowIoError(std::string_view text);  // the error box: text and a period
+};
+
+}  // namespace kw
