@@ -80,6 +80,10 @@ class GameUi {
   virtual void SetCaption(Control control, std::string_view caption) = 0;
 
   // Canvas primitives of one grid (player 1 is Board1, any other value Board2).
+  // Pictures: loaded once at start-up (false when the file cannot be read), released at close.
+  virtual bool LoadPicture(Picture picture, std::string_view file) = 0;
+  virtual void ReleasePictures() = 0;
+
   virtual void ColorCell(int player, const Rect& rect, std::uint32_t rgb) = 0;
   virtual void RefreshGrid(int player) = 0;  // the grid repaints its lines at once
   virtual void PaintPic(int player, const Rect& rect, Picture picture) = 0;

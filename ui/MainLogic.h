@@ -27,6 +27,7 @@
 #include "game/GameState.h"
 #include "game/Ports.h"
 #include "game/Random.h"
+#include "ui/EventGate.h"
 #include "storage/HighScoreTable.h"
 #include "storage/SavedGame.h"
 
@@ -43,6 +44,7 @@ class MainLogic {
   explicit MainLogic(Ports ports) : p_(ports) {}
 
   GameState s;  // the one game state
+  EventGate gate;  // every event from the shell enters through it
   Binding boardBinding = Binding::Local;
 
   // ---- Events forwarded by the shell -----------------------------------------------------

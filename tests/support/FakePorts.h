@@ -83,6 +83,20 @@ class FakeUi : public GameUi {
     captions[c] = std::string(caption);
     Record("caption", Name(c) + "=" + std::string(caption));
   }
+  std::vector<Picture> failingPictures;  // LoadPicture answers false for these
+  std::vector<Picture> loadedPictures;
+  int releases = 0;
+  bool LoadPicture(Picture picture, std::string_view file) override {
+    Record("load-picture", std::string(file));
+    for (Picture p : failingPictures)
+      if (p == picture) return false;
+    loadedPictures.push_back(picture);
+    return true;
+  }
+  void ReleasePictures() override {
+    ++releases;
+    Record("release-pictures", "");
+  }
   void ColorCell(int player, const Rect&, std::uint32_t) override { (void)player; }
   void RefreshGrid(int player) override {
     erased.push_back(player);
