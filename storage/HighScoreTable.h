@@ -18,4 +18,8 @@ struct Thighscore {
 
 using HighScoreTable = std::array<Thighscore, kHighScoreEntries>;  // entries 1..10 at 0..9
 
+// What one press of "View High Scores" appends to the dialog's text box: for each entry a line
+// break (CR LF), the name, a tab, the score, a tab and the time text.
+std::string displayScores(const HighScoreTable& table);
+
 }  // namespace kw

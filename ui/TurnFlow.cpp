@@ -21,6 +21,12 @@ bool MainLogic::CurrentMouseToCell(int x, int y, int& column, int& row) const { 
 bool MainLogic::OpposingMouseToCell(int x, int y, int& column, int& row) const { return false; }
 void MainLogic::btnDonePlacingClick() { }
 void MainLogic::btnPlayClick() { }
-void MainLogic::EndTurn() { }
+void MainLogic::EndTurn() {
+  const bool toSecond = s.CurrentPlayer == 1;
+  s.CurrentPlayer = toSecond ? 2 : 1;
+  s.Opponent = toSecond ? 1 : 2;
+  p_.ui->SetVisible(toSecond ? Control::ShapeP2 : Control::ShapeP1, true);
+  p_.ui->SetVisible(toSecond ? Control::ShapeP1 : Control::ShapeP2, false);
+}
 
 }  // namespace kw
