@@ -139,6 +139,10 @@ class MainLogic {
   void searchScores(std::int32_t score, int player);
   void TopScores1Click();
   HighScoreTable HighScores;
+  // FormClose: CloseHighScoreFile, then writehighScores, which writes and closes the file.
+  void CloseHighScoreFile() { highScoreFileOpen = false; }
+  bool highScoreFileOpen = false;  // start-up found and opened the file
+  std::string highScorePath{kHighScoreFile};  // tests point it into a temporary folder
 
   // ---- Connection ------------------------------------------------------------------------
   void SendData(std::string_view text);
