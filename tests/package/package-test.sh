@@ -117,5 +117,27 @@ fi
 manifest >"$tmp/after"
 diff "$tmp/before" "$tmp/after" >"$tmp/root.diff" || fail "the game wrote into its installed tree: $(cat "$tmp/root.diff")"
 
+# ---- Installing and removing, with dpkg on a root of its own -------------------------------
+# Removal takes every installed file and leaves the player's folder as the game left it.
+if [ "$(id -u)" = 0 ]; then
+  sys=$tmp/sys
+  player=$tmp/sysdata/keelwar
+  mkdir -p "$sys/var/lib/dpkg/info" "$sys/var/lib/dpkg/updates" && touch "$sys/var/lib/dpkg/status"
+  if dpkg --root="$sys" --log=/dev/null --force-depends -i "$deb" >"$tmp/dpkg.log" 2>&1; then
+    XDG_DATA_HOME="$tmp/sysdata" HOME="$tmp/home" xvfb-run -a sh "$here/run-launcher.sh" \
+      "$sys/usr/bin/keelwar" >/dev/null || fail "the game installed by dpkg did not start"
+    cp "$player/highscore.txt.txt" "$tmp/played" 2>/dev/null
+    dpkg --root="$sys" --log=/dev/null -r keelwar >>"$tmp/dpkg.log" 2>&1 || fail "dpkg -r: $(cat "$tmp/dpkg.log")"
+    left=$(cd "$sys" && find . -path ./var/lib/dpkg -prune -o ! -name . ! -name var ! -path ./var/lib -print)
+    [ -z "$left" ] || fail "dpkg -r left installed files: $left"
+    cmp -s "$player/highscore.txt.txt" "$tmp/played" && [ -L "$player/Media" ] ||
+      fail "removing the package touched the player's folder"
+  else
+    fail "dpkg could not install the package: $(cat "$tmp/dpkg.log")"
+  fi
+else
+  echo "Note: not running as root, so the dpkg install and removal were not tried."
+fi
+
 [ $failures = 0 ] || exit 1
 echo "The package installs, starts from its launcher and keeps the player's files in their folder."
