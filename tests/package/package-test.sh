@@ -63,6 +63,10 @@ if [ -d "$build/icons/hicolor" ]; then
 fi
 writable=$(find "$root" ! -type l -perm /0022)
 [ -z "$writable" ] || fail "installed files that players could write: $writable"
+# The AppStream release list is kept by hand; it must list the packaged version.
+version=$(dpkg-deb -f "$deb" Version)
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/io.github.keelwar.keelwar.metainfo.xml" ||
+  fail "the AppStream metadata has no release $version"
 if command -v appstreamcli >/dev/null 2>&1; then
   appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 fi
