@@ -34,10 +34,14 @@ bool SearchTarget(const Boards& board, int& column, int& row) {
         const Around a = Look(board, c, r);
         int target = -1;
         if (pass == 1) {
-          if (a.hit[kRight] && a.untouched[kLeft]) target = kLeft;
-          else if (a.hit[kLeft] && a.untouched[kRight]) target = kRight;
-          else if (a.hit[kBelow] && a.untouched[kAbove]) target = kAbove;
-          else if (a.hit[kAbove] && a.untouched[kBelow]) target = kBelow;
+          if (a.hit[kRight] && a.untouched[kLeft])
+            target = kLeft;
+          else if (a.hit[kLeft] && a.untouched[kRight])
+            target = kRight;
+          else if (a.hit[kBelow] && a.untouched[kAbove])
+            target = kAbove;
+          else if (a.hit[kAbove] && a.untouched[kBelow])
+            target = kBelow;
         } else if (!(a.hit[kRight] || a.hit[kLeft] || a.hit[kBelow] || a.hit[kAbove])) {
           for (int n = 0; n < 4 && target < 0; ++n)
             if (a.untouched[n]) target = n;

@@ -1,6 +1,5 @@
-#include "ui/MainLogic.h"
-
 #include "game/ShipButtons.h"
+#include "ui/MainLogic.h"
 
 namespace kw {
 

@@ -1,8 +1,7 @@
-#include "ui/MainLogic.h"
-
 #include <algorithm>
 
 #include "game/ShipButtons.h"
+#include "ui/MainLogic.h"
 
 namespace kw {
 
@@ -106,16 +105,18 @@ void MainLogic::BoatPlaced(int player, int ac, int ar, int ec, int er, int type)
 
 void MainLogic::PlaceVertical(int player, int column, int r1, int r2, int type) {
   for (int row = r1; row <= r2; ++row)
-    s.Board(player, column, row) =
-        TCell{static_cast<std::uint8_t>(type), s.Board(player, column, row).State, column, r1,
-              column, r2};
+    s.Board(player, column, row) = TCell{static_cast<std::uint8_t>(type),
+                                         s.Board(player, column, row).State,
+                                         column,
+                                         r1,
+                                         column,
+                                         r2};
 }
 
 void MainLogic::PlaceHorizontal(int player, int row, int c1, int c2, int type) {
   for (int column = c1; column <= c2; ++column)
-    s.Board(player, column, row) =
-        TCell{static_cast<std::uint8_t>(type), s.Board(player, column, row).State, c1, row, c2,
-              row};
+    s.Board(player, column, row) = TCell{
+        static_cast<std::uint8_t>(type), s.Board(player, column, row).State, c1, row, c2, row};
 }
 
 void MainLogic::SuccessPlace(int type) {

@@ -1,7 +1,6 @@
-#include "ui/MainLogic.h"
-
 #include <string>
 
+#include "ui/MainLogic.h"
 #include "ui/Media.h"
 
 namespace kw {

@@ -1,8 +1,8 @@
-#include "ui/MainLogic.h"
-
 #include <cstddef>
 #include <optional>
 #include <string>
+
+#include "ui/MainLogic.h"
 
 namespace kw {
 
@@ -31,9 +31,8 @@ void MainLogic::StartNewGame() {
   GameUi& ui = *p_.ui;
   const NewGameResult chosen = ui.RunNewGameDialog();
   if (chosen.Cancelled) return;
-  if (GameUnderWay() &&
-      ui.MessageBox("Are you sure.  This will end your current game?", "Notice", BoxKind::Plain,
-                    BoxButtons::YesNo) != Answer::Yes)
+  if (GameUnderWay() && ui.MessageBox("Are you sure.  This will end your current game?", "Notice",
+                                      BoxKind::Plain, BoxButtons::YesNo) != Answer::Yes)
     return;
   // Whatever comes next, the old peer has no part in it.
   if (p_.net && p_.net->IsOpen()) p_.net->Close();
@@ -44,7 +43,8 @@ void MainLogic::StartNewGame() {
     case kSinglePlayer:
       ResetGame();
       ui.SetStatus("Single Player Game");
-      s.PlayerNames[1] = NameFrom(ui.InputBox("Please enter your name: ", "", "Player1"), "Player1");
+      s.PlayerNames[1] =
+          NameFrom(ui.InputBox("Please enter your name: ", "", "Player1"), "Player1");
       s.PlayerNames[2] = "Battle Bob";
       StartSinglePlayerGame();
       break;
@@ -104,11 +104,11 @@ void MainLogic::ShowGame() {
 }
 void MainLogic::HideGame() {
   GameUi& ui = *p_.ui;
-  for (Control c : {Control::ShapeP1, Control::ShapeP2, Control::btnDonePlacing,
-                    Control::btnRandomPlace, Control::btnPlay, Control::gbPlace,
-                    Control::btnACarrier, Control::btnKeelWar, Control::btnCarrier,
-                    Control::btnSubmarine, Control::btnDestroyer, Control::lblPlayer1,
-                    Control::lblPlayer2, Control::Board1, Control::Board2})
+  for (Control c :
+       {Control::ShapeP1, Control::ShapeP2, Control::btnDonePlacing, Control::btnRandomPlace,
+        Control::btnPlay, Control::gbPlace, Control::btnACarrier, Control::btnKeelWar,
+        Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer, Control::lblPlayer1,
+        Control::lblPlayer2, Control::Board1, Control::Board2})
     ui.SetVisible(c, false);
   ui.SetStatus("Click on File or press F8 to start new game.");
 }

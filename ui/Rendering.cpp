@@ -1,6 +1,5 @@
-#include "ui/MainLogic.h"
-
 #include "ui/GridGeometry.h"
+#include "ui/MainLogic.h"
 
 namespace kw {
 
@@ -11,8 +10,9 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Ship pictures by type code 1..5 (Keelwar, Aircraft Carrier, Carrier, Submarine, Destroyer).
 constexpr Picture kVertical[6] = {Picture::kCount,     Picture::NS_Keelwar, Picture::NS_Aircraft,
                                   Picture::NS_Carrier, Picture::NS_Sub,     Picture::NS_Destroyer};
-constexpr Picture kHorizontal[6] = {Picture::kCount,     Picture::WE_Keelwar, Picture::WE_Aircraft,
-                                    Picture::WE_Carrier, Picture::WE_Sub,     Picture::WE_Destroyer};
+constexpr Picture kHorizontal[6] = {Picture::kCount,      Picture::WE_Keelwar,
+                                    Picture::WE_Aircraft, Picture::WE_Carrier,
+                                    Picture::WE_Sub,      Picture::WE_Destroyer};
 
 }  // namespace
 

@@ -118,8 +118,9 @@ TEST_F(Computer, SinksShipsInItsOwnNameAndWinsWithTheLastOne) {
 
   EXPECT_EQ(h.ui.statusHistory,
             (std::vector<std::string>{"Hit!", "Battle Bob you sunk Annas Destroyer!"}));
-  EXPECT_EQ(h.Only("box"), (std::vector<std::string>{
-                               "Congratulations: Battle Bob you are the winner!", "Keel War: 10000"}));
+  EXPECT_EQ(h.Only("box"),
+            (std::vector<std::string>{"Congratulations: Battle Bob you are the winner!",
+                                      "Keel War: 10000"}));
   EXPECT_TRUE(g.s.GameOver);
   EXPECT_EQ(FleetFault(g, 1), "ship 1 has 0 cells");
   // No EndTurn after the winning shot: the new game is player 1's.

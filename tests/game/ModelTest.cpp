@@ -81,12 +81,10 @@ TEST(CheckStatus, IsFalseWhileAnyOneShipIsMissing) {
 }
 
 TEST(ShipButtons, EachButtonChoosesItsShipAndIsDisabledByThatShipsSlot) {
-  const std::pair<Control, int> rows[] = {{Control::btnACarrier, kAircraftCarrier},
-                                          {Control::btnKeelWar, kKeelwar},
-                                          {Control::btnCarrier, kCarrier},
-                                          {Control::btnSubmarine, kSubmarine},
-                                          {Control::btnDestroyer, kDestroyer},
-                                          {Control::btnPlay, kNoShip}};
+  const std::pair<Control, int> rows[] = {
+      {Control::btnACarrier, kAircraftCarrier}, {Control::btnKeelWar, kKeelwar},
+      {Control::btnCarrier, kCarrier},          {Control::btnSubmarine, kSubmarine},
+      {Control::btnDestroyer, kDestroyer},      {Control::btnPlay, kNoShip}};
   for (const auto& [button, type] : rows) {
     EXPECT_EQ(ShipOfButton(button), type);
     if (type != kNoShip) EXPECT_EQ(kShipButtons[FleetSlot(type)], button);

@@ -66,7 +66,12 @@ TEST_F(Placement, CandidatesAreTheFreeEndsOfEachDirectionOnTheGrid) {
        {},
        {{7, 5}, {9, 5}},
        {{1, 5}, {9, 5}, {5, 1}, {5, 9}}},
-      {"every way blocked or off the grid", kKeelwar, {0, 0}, {{kDestroyer, 0, 2, 0, 3}, {kCarrier, 2, 0, 4, 0}}, {}, {}},
+      {"every way blocked or off the grid",
+       kKeelwar,
+       {0, 0},
+       {{kDestroyer, 0, 2, 0, 3}, {kCarrier, 2, 0, 4, 0}},
+       {},
+       {}},
   };
   for (const CandidateCase& tc : cases) {
     SCOPED_TRACE(tc.name);

@@ -12,10 +12,10 @@ namespace {
 using Strings = std::vector<std::string>;
 
 constexpr Control kGameControls[] = {
-    Control::ShapeP1,      Control::ShapeP2,      Control::lblPlayer1,   Control::lblPlayer2,
-    Control::Board1,       Control::Board2,       Control::btnDonePlacing, Control::gbPlace,
-    Control::btnACarrier,  Control::btnKeelWar,   Control::btnCarrier,   Control::btnSubmarine,
-    Control::btnDestroyer, Control::btnChat,      Control::btnRandomPlace, Control::btnPlay};
+    Control::ShapeP1,      Control::ShapeP2,    Control::lblPlayer1,     Control::lblPlayer2,
+    Control::Board1,       Control::Board2,     Control::btnDonePlacing, Control::gbPlace,
+    Control::btnACarrier,  Control::btnKeelWar, Control::btnCarrier,     Control::btnSubmarine,
+    Control::btnDestroyer, Control::btnChat,    Control::btnRandomPlace, Control::btnPlay};
 
 TEST(StartUp, LoadsThePicturesInOrderThenResetsHidesAndStartsTheTune) {
   Harness h;

@@ -40,9 +40,9 @@ TEST(PaintGame, TheViewFollowsTheFlags) {
       {false, false, kMultiPlayer, 2, true, {1, 2}, {}, {1, 2}},
   };
   for (const ViewCase& tc : cases) {
-    SCOPED_TRACE(testing::Message() << "placing " << tc.placing << " over " << tc.over
-                                    << " type " << int(tc.type) << " current " << tc.current
-                                    << " hand-over " << tc.handOver);
+    SCOPED_TRACE(testing::Message()
+                 << "placing " << tc.placing << " over " << tc.over << " type " << int(tc.type)
+                 << " current " << tc.current << " hand-over " << tc.handOver);
     Harness h;
     MainLogic& g = h.game;
     StartPlaying(g, tc.type);
@@ -94,12 +94,12 @@ TEST(PaintShip, TheShipRectangleSpansBothEndsWhicheverIsStoredFirst) {
       {kKeelwar, 2, 3, 5, 3, {48, 72, 143, 95}, Picture::WE_Keelwar},
   };
   for (const Case& tc : cases) {
-    SCOPED_TRACE(testing::Message() << tc.startCol << "," << tc.startRow << " to " << tc.endCol
-                                    << "," << tc.endRow);
+    SCOPED_TRACE(testing::Message()
+                 << tc.startCol << "," << tc.startRow << " to " << tc.endCol << "," << tc.endRow);
     Harness h;
     h.game.ResetGame();
-    h.game.s.Board(1, tc.startCol, tc.startRow) =
-        TCell{static_cast<std::uint8_t>(tc.type), 0, tc.startCol, tc.startRow, tc.endCol, tc.endRow};
+    h.game.s.Board(1, tc.startCol, tc.startRow) = TCell{
+        static_cast<std::uint8_t>(tc.type), 0, tc.startCol, tc.startRow, tc.endCol, tc.endRow};
     h.game.PaintShips(1);
     ASSERT_EQ(h.ui.pics.size(), 1u);
     EXPECT_EQ(h.ui.pics[0].player, 1);

@@ -25,7 +25,8 @@ class TurnFlow : public ::testing::Test {
     g.s.GameType = type;
     g.s.PlayerNames[1] = "Anna";
     g.s.PlayerNames[2] = type == kSinglePlayer ? "Battle Bob" : "Carl";
-    for (const ShipAt& ship : kFleetA) g.BoatPlaced(1, ship.c1, ship.r1, ship.c2, ship.r2, ship.type);
+    for (const ShipAt& ship : kFleetA)
+      g.BoatPlaced(1, ship.c1, ship.r1, ship.c2, ship.r2, ship.type);
   }
 
   Harness h;
@@ -150,8 +151,8 @@ TEST_F(TurnFlow, DonePlacingInAMultiPlayerGameHandsOnThenEndsThePlacement) {
   EXPECT_EQ(h.Only("status"), (Strings{"Anna place your ships.", "Press Play to start the game."}));
   EXPECT_EQ(g.s.PlacingRound, 3);
   EXPECT_EQ(g.s.CurrentPlayer, 1);
-  for (Control c : {Control::Board1, Control::Board2, Control::btnDonePlacing,
-                    Control::btnRandomPlace})
+  for (Control c :
+       {Control::Board1, Control::Board2, Control::btnDonePlacing, Control::btnRandomPlace})
     EXPECT_FALSE(h.ui.isVisible(c)) << FakeUi::Name(c);
   EXPECT_TRUE(h.ui.isEnabled(Control::btnPlay));
   EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
