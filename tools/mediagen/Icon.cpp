@@ -71,12 +71,15 @@ RgbaImage DrawIcon(int size) {
   const int factor = std::max(4, 256 / size);
   Canvas canvas(size, size, factor);
   const float scale = kUnits / static_cast<float>(size);
+  // Distances back in pixels, as the canvas expects.
+  const auto inPixels = [scale](Shape scene) -> Shape {
+    return [scene, scale](Vec p) { return scene({p.x * scale, p.y * scale}) / scale; };
+  };
   for (const Element& element : Scene()) {
     const Shape outline = Outline(element);
-    const Shape scene = [outline, scale](Vec p) { return outline({p.x * scale, p.y * scale}); };
-    if (element.filled) canvas.Fill(scene, ToColour(element.fill));
+    if (element.filled) canvas.Fill(inPixels(outline), ToColour(element.fill));
     if (element.strokeWidth > 0) {
-      canvas.Fill(sdf::Ring(scene, element.strokeWidth / 2), ToColour(element.stroke));
+      canvas.Fill(inPixels(sdf::Ring(outline, element.strokeWidth / 2)), ToColour(element.stroke));
     }
   }
   return canvas.ResolveAlpha();

@@ -37,16 +37,29 @@ void Canvas::Fill(const Shape& shape, Colour colour) {
 }
 
 void Canvas::Fill(const Shape& shape, const Shader& shader) {
+  // Shapes are distance bounds, so one test at a pixel's centre settles the whole pixel
+  // unless the edge passes near it; the margin covers the half diagonal and slack in the
+  // approximate shapes.
+  constexpr float kMargin = 1.25f;
   const int sampleWidth = width_ * factor_;
-  const int sampleHeight = height_ * factor_;
   const float step = 1.0f / static_cast<float>(factor_);
-  for (int sy = 0; sy < sampleHeight; ++sy) {
-    for (int sx = 0; sx < sampleWidth; ++sx) {
-      const Vec p{(static_cast<float>(sx) + 0.5f) * step, (static_cast<float>(sy) + 0.5f) * step};
-      if (shape(p) < 0) {
-        const std::size_t index = static_cast<std::size_t>(sy) * sampleWidth + sx;
-        samples_[index] = shader(p);
-        covered_[index] = true;
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const float distance = shape({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+      if (distance > kMargin) continue;
+      const bool whole = distance < -kMargin;
+      for (int j = 0; j < factor_; ++j) {
+        for (int i = 0; i < factor_; ++i) {
+          const int sx = x * factor_ + i;
+          const int sy = y * factor_ + j;
+          const Vec p{(static_cast<float>(sx) + 0.5f) * step,
+                      (static_cast<float>(sy) + 0.5f) * step};
+          if (whole || shape(p) < 0) {
+            const std::size_t index = static_cast<std::size_t>(sy) * sampleWidth + sx;
+            samples_[index] = shader(p);
+            covered_[index] = true;
+          }
+        }
       }
     }
   }

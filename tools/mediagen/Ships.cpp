@@ -31,19 +31,18 @@ Shader Lit(Colour colour, float strength = 0.14f) {
   return [=](Vec p) { return Scale(colour, 1.0f + strength * (kMid - p.x) / kMid); };
 }
 
-// Hull outline from a half-width profile along the length: bow at the top.
-Shape Hull(float top, float bottom, const std::function<float(float)>& halfWidth) {
-  constexpr int kSteps = 64;
-  std::vector<Vec> points;
-  for (int i = 0; i <= kSteps; ++i) {
-    const float y = top + (bottom - top) * static_cast<float>(i) / kSteps;
-    points.push_back({kMid + halfWidth(y), y});
-  }
-  for (int i = kSteps; i >= 0; --i) {
-    const float y = top + (bottom - top) * static_cast<float>(i) / kSteps;
-    points.push_back({kMid - halfWidth(y), y});
-  }
-  return sdf::Polygon(std::move(points));
+// Hull outline from a half-width profile along the length: bow at the top. The distance
+// is the sideways gap scaled by the local slope, which is close enough for outlines and
+// far cheaper than a many-sided polygon.
+Shape Hull(float top, float bottom, std::function<float(float)> halfWidth) {
+  return [=, halfWidth = std::move(halfWidth)](Vec p) {
+    const float y = std::fmin(std::fmax(p.y, top), bottom);
+    const float h = 0.25f;
+    const float slope = (halfWidth(std::fmin(y + h, bottom)) - halfWidth(std::fmax(y - h, top))) /
+                        (std::fmin(y + h, bottom) - std::fmax(y - h, top));
+    const float side = (std::fabs(p.x - kMid) - halfWidth(y)) / std::sqrt(1.0f + slope * slope);
+    return std::fmax(side, std::fmax(top - p.y, p.y - bottom));
+  };
 }
 
 // A pointed bow that swells into a parallel body and narrows into a transom stern.
