@@ -54,7 +54,7 @@ inline void WriteWav(const QString& path, int milliseconds) {
 
 class TestMedia {
  public:
-  static constexpr int kEffectMs = 150;
+  static constexpr int kEffectMs = 200;  // whole frames at 22050 Hz, so the header gives it back exactly
   static constexpr int kTuneMs = 600;
 
   TestMedia() {
