@@ -1,5 +1,6 @@
 #include "storage/shell/highscore.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +26,8 @@ Tfrm_highscore::Tfrm_highscore(const HighScoreTable& table, QWidget* parent)
   edit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit1->setAccessibleName("edit1");
+  // Tab stops every eight average characters, as a plain text box has them.
+  edit1->setTabStopDistance(QFontMetricsF(edit1->font()).averageCharWidth() * 8);
 
   Button1 = new QPushButton("View High Scores", this);
   Button1->setObjectName("Button1");

@@ -158,7 +158,12 @@ void TFrmKeelWar::BuildControls() {
 void TFrmKeelWar::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  bar->setFont(QApplication::font());  // menus keep the system's font
+  // Menus keep the system's font: every attribute is set, so none comes from the window's.
+  QFont menuFont = QApplication::font();
+  menuFont.setFamilies(QStringList{menuFont.family()});
+  menuFont.setPointSizeF(menuFont.pointSizeF());
+  menuFont.setWeight(menuFont.weight());
+  bar->setFont(menuFont);
   auto item = [this](QMenu* menu, const char* name, const char* text,
                      std::function<void()> handler) {
     QAction* action = menu->addAction(text);

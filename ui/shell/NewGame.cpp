@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "ui/shell/Fonts.h"
 #include "ui/shell/Shape.h"
@@ -37,6 +38,8 @@ TFrmNewGame::TFrmNewGame(QWidget* owner)
   auto* title = Place(new QLabel("Start New Game", this), "StaticText1", 10, 10, 180, 33);
   title->setFont(SansFont(23));
   title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A static text sizes itself to its caption, so a wider face than the designed one still fits.
+  title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
   title->setAccessibleName(title->text());
   Place(new Shape(this), "Shape1", 14, 49, 214, 5)->setAccessibleName("Shape1");
 
