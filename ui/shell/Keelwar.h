@@ -2,6 +2,7 @@
 // gate, and is the screen the logic draws on and talks through (GameUi). It decides nothing.
 #pragma once
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -14,7 +15,6 @@
 #include "ui/shell/PictureSet.h"
 
 class QAction;
-class QDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
