@@ -1,7 +1,6 @@
 // The sound layer under SDL's dummy driver, with real wave files in a temporary folder.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +52,16 @@ TEST_F(SoundTest, AWaitingSoundReturnsOnceItHasEnded) {
   ASSERT_EQ(sound.output(), SdlSound::Output::Dummy);  // SDL_AUDIODRIVER=dummy in the tests
   sound.PlaySound(media::kGameBoardSet, SoundMode::Wait);
   EXPECT_FALSE(sound.EffectPlaying());
+}
+
+TEST_F(SoundTest, WithoutAUsableDeviceTheDummyDriverStandsIn) {
+  qputenv("SDL_AUDIODRIVER", "no-such-driver");
+  SdlSound sound(media_.base());
+  EXPECT_EQ(qgetenv("SDL_AUDIODRIVER"), "dummy");
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  ASSERT_EQ(sound.output(), SdlSound::Output::Dummy);
+  sound.PlaySound(media::kBoatSunk, SoundMode::Background);
+  EXPECT_TRUE(sound.EffectPlaying());
 }
 
 TEST_F(SoundTest, TimersRunWhileASoundWaits) {
