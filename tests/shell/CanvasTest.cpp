@@ -114,7 +114,8 @@ TEST_F(CanvasTest, AReleasedOrUnreadablePictureIsNeverDrawn) {
   const std::string_view miss = media::kPictures[static_cast<int>(Picture::Miss1)];
   media_.Remove(miss);
   EXPECT_FALSE(window().LoadPicture(Picture::Miss1, miss));
-  EXPECT_TRUE(window().LoadPicture(Picture::Hit1, media::kPictures[static_cast<int>(Picture::Hit1)]));
+  EXPECT_TRUE(
+      window().LoadPicture(Picture::Hit1, media::kPictures[static_cast<int>(Picture::Hit1)]));
   window().ReleasePictures();
   window().ReleasePictures();
   const QImage before = Canvas(1).copy();

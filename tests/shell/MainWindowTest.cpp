@@ -32,10 +32,10 @@ namespace {
 using shell::TFrmKeelWar;
 
 constexpr Control kGameControls[] = {
-    Control::ShapeP1,     Control::ShapeP2,    Control::btnDonePlacing, Control::btnRandomPlace,
-    Control::btnPlay,     Control::gbPlace,    Control::btnACarrier,    Control::btnKeelWar,
-    Control::btnCarrier,  Control::btnSubmarine, Control::btnDestroyer, Control::lblPlayer1,
-    Control::lblPlayer2,  Control::Board1,     Control::Board2};
+    Control::ShapeP1,    Control::ShapeP2,      Control::btnDonePlacing, Control::btnRandomPlace,
+    Control::btnPlay,    Control::gbPlace,      Control::btnACarrier,    Control::btnKeelWar,
+    Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer,   Control::lblPlayer1,
+    Control::lblPlayer2, Control::Board1,       Control::Board2};
 
 class MainWindowTest : public ShellFixture {
  protected:
@@ -83,10 +83,9 @@ TEST_F(MainWindowTest, StartUpShowsOnlyTheMenuTitleRulesAndStatus) {
   for (Control control : kGameControls)
     EXPECT_TRUE(window().ControlWidget(control)->isHidden()) << FakeUi::Name(control);
   EXPECT_TRUE(window().btnChat->isVisible());  // the Chat button keeps its design visibility
-  for (QWidget* shown : {static_cast<QWidget*>(window().lblTitle),
-                         static_cast<QWidget*>(window().Shape1),
-                         static_cast<QWidget*>(window().Shape2),
-                         static_cast<QWidget*>(window().StatusBar1)})
+  for (QWidget* shown :
+       {static_cast<QWidget*>(window().lblTitle), static_cast<QWidget*>(window().Shape1),
+        static_cast<QWidget*>(window().Shape2), static_cast<QWidget*>(window().StatusBar1)})
     EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
   EXPECT_FALSE(window().MediaPlayer->isVisible());
 
@@ -107,15 +106,15 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
   };
   const TFrmKeelWar& w = window();
   const Case cases[] = {
-      {w.ShapeP1, {19, 64, 244, 35}},         {w.ShapeP2, {439, 64, 244, 35}},
-      {w.lblTitle, {369, 1, 321, 49}},        {w.Shape1, {16, 48, 672, 4}},
-      {w.lblPlayer2, {446, 66, 233, 31}},     {w.Shape2, {16, 376, 672, 4}},
-      {w.lblPlayer1, {21, 66, 230, 31}},      {w.Board1, {20, 104, 242, 241}},
-      {w.Board2, {440, 104, 243, 243}},       {w.btnDonePlacing, {296, 320, 121, 26}},
-      {w.gbPlace, {287, 95, 138, 186}},       {w.btnACarrier, {10, 20, 118, 26}},
-      {w.btnKeelWar, {10, 52, 118, 27}},      {w.btnCarrier, {10, 85, 118, 26}},
-      {w.btnSubmarine, {10, 117, 118, 27}},   {w.btnDestroyer, {10, 150, 118, 26}},
-      {w.btnChat, {296, 63, 121, 26}},        {w.btnRandomPlace, {296, 347, 121, 26}},
+      {w.ShapeP1, {19, 64, 244, 35}},       {w.ShapeP2, {439, 64, 244, 35}},
+      {w.lblTitle, {369, 1, 321, 49}},      {w.Shape1, {16, 48, 672, 4}},
+      {w.lblPlayer2, {446, 66, 233, 31}},   {w.Shape2, {16, 376, 672, 4}},
+      {w.lblPlayer1, {21, 66, 230, 31}},    {w.Board1, {20, 104, 242, 241}},
+      {w.Board2, {440, 104, 243, 243}},     {w.btnDonePlacing, {296, 320, 121, 26}},
+      {w.gbPlace, {287, 95, 138, 186}},     {w.btnACarrier, {10, 20, 118, 26}},
+      {w.btnKeelWar, {10, 52, 118, 27}},    {w.btnCarrier, {10, 85, 118, 26}},
+      {w.btnSubmarine, {10, 117, 118, 27}}, {w.btnDestroyer, {10, 150, 118, 26}},
+      {w.btnChat, {296, 63, 121, 26}},      {w.btnRandomPlace, {296, 347, 121, 26}},
       {w.btnPlay, {296, 295, 121, 26}},
   };
   for (const Case& c : cases)
@@ -138,8 +137,8 @@ TEST_F(MainWindowTest, FontsAreNearestFacesAtTheirCharacterHeights) {
     QFont::StyleHint kind;
   };
   const Case cases[] = {
-      {w.lblTitle, 37, true, QFont::Serif},   {w.lblPlayer1, 27, true, QFont::Serif},
-      {w.lblPlayer2, 27, true, QFont::Serif}, {w.btnPlay, 11, true, QFont::SansSerif},
+      {w.lblTitle, 37, true, QFont::Serif},    {w.lblPlayer1, 27, true, QFont::Serif},
+      {w.lblPlayer2, 27, true, QFont::Serif},  {w.btnPlay, 11, true, QFont::SansSerif},
       {w.gbPlace, 11, true, QFont::SansSerif}, {w.btnACarrier, 11, true, QFont::SansSerif},
   };
   for (const Case& c : cases) {
@@ -155,13 +154,20 @@ TEST_F(MainWindowTest, FontsAreNearestFacesAtTheirCharacterHeights) {
 TEST_F(MainWindowTest, AccessibleNamesAreCaptionsOrControlNames) {
   const TFrmKeelWar& w = window();
   const std::pair<QWidget*, QString> cases[] = {
-      {w.Board1, "Board1"},           {w.Board2, "Board2"},
-      {w.ShapeP1, "ShapeP1"},         {w.ShapeP2, "ShapeP2"},
-      {w.Shape1, "Shape1"},           {w.Shape2, "Shape2"},
-      {w.lblTitle, "K e e l   W a r"}, {w.gbPlace, "Place Ships"},
-      {w.btnACarrier, "Aircraft Carrier"}, {w.btnKeelWar, "KeelWar"},
-      {w.btnDonePlacing, "Done Placing"},  {w.btnRandomPlace, "Place for me"},
-      {w.btnPlay, "Play"},                 {w.btnChat, "Chat"},
+      {w.Board1, "Board1"},
+      {w.Board2, "Board2"},
+      {w.ShapeP1, "ShapeP1"},
+      {w.ShapeP2, "ShapeP2"},
+      {w.Shape1, "Shape1"},
+      {w.Shape2, "Shape2"},
+      {w.lblTitle, "K e e l   W a r"},
+      {w.gbPlace, "Place Ships"},
+      {w.btnACarrier, "Aircraft Carrier"},
+      {w.btnKeelWar, "KeelWar"},
+      {w.btnDonePlacing, "Done Placing"},
+      {w.btnRandomPlace, "Place for me"},
+      {w.btnPlay, "Play"},
+      {w.btnChat, "Chat"},
   };
   for (const auto& [widget, name] : cases) {
     EXPECT_EQ(widget->accessibleName(), name);
@@ -232,8 +238,7 @@ TEST_F(MainWindowTest, MessageBoxesShowTextCaptionIconAndAnswer) {
   const Case cases[] = {
       {BoxKind::Plain, BoxButtons::YesNo, QMessageBox::No, QMessageBox::NoIcon, Answer::No},
       {BoxKind::Plain, BoxButtons::YesNo, QMessageBox::Yes, QMessageBox::NoIcon, Answer::Yes},
-      {BoxKind::Information, BoxButtons::Ok, QMessageBox::Ok, QMessageBox::Information,
-       Answer::Ok},
+      {BoxKind::Information, BoxButtons::Ok, QMessageBox::Ok, QMessageBox::Information, Answer::Ok},
       {BoxKind::Error, BoxButtons::Ok, QMessageBox::Ok, QMessageBox::Critical, Answer::Ok},
   };
   for (const Case& c : cases) {

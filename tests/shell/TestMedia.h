@@ -54,7 +54,8 @@ inline void WriteWav(const QString& path, int milliseconds) {
 
 class TestMedia {
  public:
-  static constexpr int kEffectMs = 200;  // whole frames at 22050 Hz, so the header gives it back exactly
+  static constexpr int kEffectMs =
+      200;  // whole frames at 22050 Hz, so the header gives it back exactly
   static constexpr int kTuneMs = 600;
 
   TestMedia() {
@@ -79,7 +80,7 @@ class TestMedia {
   }
   void Remove(std::string_view name) const { QFile::remove(File(name)); }
 
- // Ships: a key-coloured first column beside the body. Marks: a body square in the middle of
+  // Ships: a key-coloured first column beside the body. Marks: a body square in the middle of
   // a key-coloured field, so that a mark on a ship lets the ship show around it.
   static QImage Picture_(Picture picture) {
     const int i = static_cast<int>(picture);

@@ -24,7 +24,7 @@ class BoardGrid : public QWidget {
   const QImage& canvas() const { return canvas_; }
 
   void FillRect(const Rect& rect, std::uint32_t rgb);  // rgb as 0xRRGGBB
-  void Refresh();                                     // white cells and grid lines again
+  void Refresh();                                      // white cells and grid lines again
   // Draws a picture already stretched to the rectangle's size; alpha 0 is left out.
   void DrawPicture(const Rect& rect, const QImage& stretched);
 

@@ -11,8 +11,8 @@ namespace kw::shell {
 
 inline QFont SansFont(int pixelHeight, bool bold = false) {
   QFont font;
-  font.setFamilies({"MS Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans",
-                   "sans-serif"});
+  font.setFamilies(
+      {"MS Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans", "sans-serif"});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelHeight);
   font.setBold(bold);

@@ -1,6 +1,5 @@
 #include "ui/shell/Keelwar.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -101,8 +100,7 @@ void TFrmKeelWar::BuildControls() {
   ShapeP2 = Place(new Shape(client), "ShapeP2", 439, 64, 244, 35);
   lblTitle = Label(client, "lblTitle", "K e e l   W a r", 369, 1, 321, 49, roman37, Qt::AlignLeft);
   Shape1 = Place(new Shape(client), "Shape1", 16, 48, 672, 4);
-  lblPlayer2 =
-      Label(client, "lblPlayer2", "Player 2", 446, 66, 233, 31, roman27, Qt::AlignRight);
+  lblPlayer2 = Label(client, "lblPlayer2", "Player 2", 446, 66, 233, 31, roman27, Qt::AlignRight);
   Shape2 = Place(new Shape(client), "Shape2", 16, 376, 672, 4);
   lblPlayer1 = Label(client, "lblPlayer1", "Player 1", 21, 66, 230, 31, roman27, Qt::AlignLeft);
   MediaPlayer = Place(new QWidget(client), "MediaPlayer", 32, 24, 253, 20);
@@ -323,8 +321,7 @@ Answer TFrmKeelWar::MessageBox(std::string_view text, std::string_view caption, 
   }
 }
 
-std::optional<std::string> TFrmKeelWar::InputBox(std::string_view caption,
-                                                 std::string_view prompt,
+std::optional<std::string> TFrmKeelWar::InputBox(std::string_view caption, std::string_view prompt,
                                                  std::string_view defaultText) {
   QInputDialog dialog(this);
   dialog.setObjectName("InputBox");
@@ -397,8 +394,15 @@ void TFrmKeelWar::showEvent(QShowEvent* event) {
 // The boards are drawn again whenever the window is exposed, not on every blit of a canvas,
 // so a repaint never feeds itself and an idle window costs nothing.
 bool TFrmKeelWar::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
-    Enter([this] { logic_.FormPaint(); });
+  // Exposures that arrive while a box holds the window make one repaint after it, not many.
+  if (event->type() == QEvent::Expose && watched == windowHandle() &&
+      windowHandle()->isExposed() && !paintPending_) {
+    paintPending_ = true;
+    Enter([this] {
+      paintPending_ = false;
+      logic_.FormPaint();
+    });
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

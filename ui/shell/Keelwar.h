@@ -123,8 +123,8 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   void BuildControls();
   void BuildMenu();
   void Enter(std::function<void()> event) { logic_.gate.Run(std::move(event)); }
-  QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y,
-                      int w, int h, std::function<void()> click);
+  QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w,
+                      int h, std::function<void()> click);
   BoardGrid* Grid(int player) const;
   bool NoControlHasFocus() const;
   int RunModal(QDialog& dialog);
@@ -138,6 +138,7 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   QLabel* statusText_ = nullptr;
   QPointer<QDialog> highScoreDialog_;
   bool exposeWatched_ = false;
+  bool paintPending_ = false;
   bool formClosed_ = false;
 };
 

@@ -85,8 +85,7 @@ void TFrmNewGame::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
       event->accept();  // only a focused button acts on these, and it already has
       return;
-    default:
-      QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
   }
 }
 

@@ -10,8 +10,7 @@ std::filesystem::path MediaBaseFromEnvironment() {
   return dir.isEmpty() ? std::filesystem::path(".") : std::filesystem::path(dir.toStdString());
 }
 
-Program::Program(std::filesystem::path mediaBase)
-    : base_(std::move(mediaBase)), sounds_(base_) {}
+Program::Program(std::filesystem::path mediaBase) : base_(std::move(mediaBase)), sounds_(base_) {}
 
 Program::~Program() = default;
 

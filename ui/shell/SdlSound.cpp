@@ -153,8 +153,8 @@ void SdlSound::OnChannelFinished(int) {
   SdlSound* self = instance_;
   if (!self) return;
   const unsigned generation = self->generation_;
-  QMetaObject::invokeMethod(self, [self, generation] { self->EffectEnded(generation); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      self, [self, generation] { self->EffectEnded(generation); }, Qt::QueuedConnection);
 }
 
 void SdlSound::EffectEnded(unsigned generation) {
@@ -186,7 +186,8 @@ void SdlSound::SeekTune(int position) {
 void SdlSound::OnMusicFinished() {
   SdlSound* self = instance_;
   if (!self) return;
-  QMetaObject::invokeMethod(self, [self] { self->TuneEnded(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      self, [self] { self->TuneEnded(); }, Qt::QueuedConnection);
 }
 
 void SdlSound::TuneEnded() {
