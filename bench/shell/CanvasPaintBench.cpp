@@ -35,6 +35,7 @@ struct Scene {
     std::string error;
     if (!program->Build(error)) qFatal("%s", error.c_str());
     shell::TFrmKeelWar& w = program->FrmKeelWar();
+    w.modalHook = [](QDialog& dialog) { dialog.close(); };  // nothing may wait for a person
     MainLogic& logic = w.logic();
     for (int i = 0; i < static_cast<int>(Picture::kCount); ++i)
       logic.pictureLoaded[i] = w.LoadPicture(static_cast<Picture>(i), media::kPictures[i]);
@@ -127,10 +128,11 @@ void BM_DrawAndRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawAndRepaint)->Unit(benchmark::kMicrosecond);
 
-// A press on player 2's grid, through the core, until the window has repainted.
+// A press on the own grid during play (it only repaints the boards), through the core, until
+// the window has repainted.
 void BM_ClickToRepaint(benchmark::State& state) {
   Scene& scene = TheScene();
-  shell::BoardGrid* grid = scene.window().Board2;
+  shell::BoardGrid* grid = scene.window().Board1;
   for (auto _ : state) {
     QTest::mousePress(grid, Qt::LeftButton, {}, QPoint(60, 60));
     QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(60, 60));

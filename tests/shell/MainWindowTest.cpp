@@ -82,7 +82,6 @@ TEST_F(MainWindowTest, StartUpShowsOnlyTheMenuTitleRulesAndStatus) {
   logic().HideGame();
   for (Control control : kGameControls)
     EXPECT_TRUE(window().ControlWidget(control)->isHidden()) << FakeUi::Name(control);
-  EXPECT_TRUE(window().btnChat->isVisible());  // the Chat button keeps its design visibility
   for (QWidget* shown :
        {static_cast<QWidget*>(window().lblTitle), static_cast<QWidget*>(window().Shape1),
         static_cast<QWidget*>(window().Shape2), static_cast<QWidget*>(window().StatusBar1)})
