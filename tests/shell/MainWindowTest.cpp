@@ -53,6 +53,9 @@ class MainWindowTest : public ShellFixture {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window();
     QTest::keyClick(target, Qt::Key_F8);
     window().keyDownObserver = nullptr;
+    // An F8 that reached the game opened the New Game dialog; the window is active again after.
+    window().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
     return keys;
   }
 };
