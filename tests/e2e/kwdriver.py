@@ -1,23 +1,97 @@
 """Drives the real keelwar program the way a player does: real X input with xdotool, and the
 widgets found by their accessible names over AT-SPI.
 
-Each Game runs one keelwar process in its own working folder on the given X display. The
-caller provides the X server and the D-Bus session (see run_e2e.sh).
+A test script calls run_in_own_session() first: it re-runs the script inside its own D-Bus
+session, where the accessibility registry is started on demand. XServer starts an Xvfb on a
+free display; each Game runs one keelwar process on it in its own working folder.
+
+Clicks always go through xdotool at a control's screen extents: an AT-SPI action that opens a
+modal box would not return until the box is closed.
 """
+import argparse
+import contextlib
+import ctypes
+import importlib.util
 import os
+import select
 import shutil
+import signal
 import subprocess
+import sys
 import tempfile
 import time
 
-import pyatspi
-
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+SKIP = 77  # CTest's SKIP_RETURN_CODE for these tests
+
+# Cells are 23 px with a 1 px line after each, inside a 1 px frame.
+CELL_PITCH = 24
+CELL_SIZE = 23
+GRID_FRAME = 1
+
+pyatspi = None  # imported once the script runs on its own session bus
 
 
 class E2EError(AssertionError):
     pass
+
+
+# ---- session ------------------------------------------------------------------------------
+
+def run_in_own_session():
+    """Re-executes the calling script under dbus-run-session, or exits with SKIP when a tool
+    the tests need is missing."""
+    global pyatspi
+    if os.environ.get("KW_E2E_SESSION") != "1":
+        missing = [t for t in ("dbus-run-session", "Xvfb", "xdotool", "import")
+                   if shutil.which(t) is None]
+        if importlib.util.find_spec("pyatspi") is None:
+            missing.append("pyatspi (python3-pyatspi) for " + sys.executable)
+        if missing:
+            print("SKIPPED: missing " + ", ".join(missing), flush=True)
+            sys.exit(SKIP)
+        env = dict(os.environ, KW_E2E_SESSION="1")
+        os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv], env)
+    import pyatspi as module
+    pyatspi = module
+
+
+def _die_with_parent():
+    # Children must not outlive a test that is killed by its time-out.
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
+def _stop(proc, timeout=5.0):
+    if proc is None or proc.poll() is not None:
+        return
+    proc.terminate()
+    try:
+        proc.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
+# ---- steps and waits ----------------------------------------------------------------------
+
+class Steps:
+    """Names the step under way, so that a failure says where it happened; times the run."""
+
+    def __init__(self, test):
+        self.test = test
+        self.current = None
+        self.started = time.monotonic()
+
+    @contextlib.contextmanager
+    def __call__(self, name):
+        self.current = name
+        yield
+        self.current = None
+
+    def elapsed(self):
+        return time.monotonic() - self.started
 
 
 def wait_for(what, predicate, timeout=30.0, interval=0.05):
@@ -27,7 +101,7 @@ def wait_for(what, predicate, timeout=30.0, interval=0.05):
         if value:
             return value
         if time.monotonic() > deadline:
-            raise E2EError(f"timed out waiting for {what}")
+            raise E2EError(f"timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(interval)
 
 
@@ -53,32 +127,153 @@ def showing(acc):
         return False
 
 
+def enabled(acc):
+    try:
+        return acc.getState().contains(pyatspi.STATE_ENABLED)
+    except Exception:
+        return False
+
+
+def name_of(acc):
+    try:
+        return acc.name
+    except Exception:
+        return None
+
+
+def role_of(acc):
+    try:
+        return acc.getRoleName()
+    except Exception:
+        return None
+
+
+def text_of(acc):
+    """The text of a text widget (a memo), else its accessible name."""
+    try:
+        text = acc.queryText()
+        return text.getText(0, text.characterCount)
+    except Exception:
+        return name_of(acc)
+
+
+# ---- the X server -------------------------------------------------------------------------
+
+class XServer:
+    """An Xvfb on a display number that it picks itself (-displayfd), so tests never collide."""
+
+    def __init__(self, size="1280x1024x24", window_manager=False):
+        self.size = size
+        self.window_manager = window_manager
+        self.proc = None
+        self.wm = None
+        self.display = None
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp",
+             "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_die_with_parent)
+        os.close(write_end)
+        try:
+            number = b""
+            deadline = time.monotonic() + 30
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                    raise E2EError("Xvfb did not report its display within 30 s")
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise E2EError(f"Xvfb ended at start (exit {self.proc.wait()})")
+                number += chunk
+        finally:
+            os.close(read_end)
+        self.display = ":" + number.decode().strip()
+        if self.window_manager:
+            self.wm = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=self.display),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                       preexec_fn=_die_with_parent)
+        return self
+
+    def __exit__(self, *exc):
+        _stop(self.wm)
+        _stop(self.proc)
+        return False
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-display", self.display, "-window", "root", path],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+
+    def pixels(self, x, y, width, height):
+        """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+        out = subprocess.run(
+            ["import", "-display", self.display, "-window", "root", "-crop",
+             f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8", "ppm:-"],
+            capture_output=True, check=True, timeout=30).stdout
+        # Binary PPM: "P6", width, height, maximum, each after white space, then the samples.
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while out[pos:pos + 1].isspace():
+                pos += 1
+            start = pos
+            while not out[pos:pos + 1].isspace():
+                pos += 1
+            fields.append(out[start:pos])
+        pos += 1
+        w, h = int(fields[1]), int(fields[2])
+        if fields[0] != b"P6" or (w, h) != (width, height):
+            raise E2EError(f"unexpected screen capture {fields[:3]}")
+        data = out[pos:pos + 3 * w * h]
+        return [[tuple(data[3 * (r * w + c):3 * (r * w + c) + 3]) for c in range(w)]
+                for r in range(h)]
+
+
+# ---- one keelwar process ------------------------------------------------------------------
+
+def arguments():
+    """The command line of every test: the program to drive and its Media folder."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--keelwar", required=True, help="the keelwar program")
+    parser.add_argument("--media", required=True, help="the Media folder it reads")
+    return parser.parse_args()
+
+
 class Game:
-    def __init__(self, build, display, workdir=None, name="keelwar", env=None):
-        self.build = build
-        self.display = display
-        self.own_workdir = workdir is None
-        self.workdir = workdir or tempfile.mkdtemp(prefix="kw_e2e_")
-        media = os.path.join(self.workdir, "Media")
-        if not os.path.lexists(media):
-            os.symlink(os.path.join(build, "Media"), media)
-        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+    def __init__(self, args, xserver, label="keelwar"):
+        self.program = os.path.abspath(args.keelwar)
+        self.xserver = xserver
+        self.label = label
+        self.workdir = tempfile.mkdtemp(prefix=f"kw_e2e_{label}_")
+        os.symlink(os.path.abspath(args.media), os.path.join(self.workdir, "Media"))
+        self.env = dict(os.environ, DISPLAY=xserver.display, QT_QPA_PLATFORM="xcb",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy")
-        if env:
-            self.env.update(env)
+        self.env.pop("KW_MEDIA_DIR", None)
+        self.env.pop("KW_EXIT_WHEN_SHOWN", None)
         self.proc = None
         self.app = None
+        self.log = None
+        self._status_bar = None
 
-    # ---- process -------------------------------------------------------------------------
+    # ---- process -----------------------------------------------------------------------
     def seed_highscores(self):
-        subprocess.run([os.path.join(ROOT, "scripts", "seed-highscores.sh"), self.workdir], check=True)
+        subprocess.run([os.path.join(ROOT, "scripts", "seed-highscores.sh"), self.workdir],
+                       check=True)
+
+    def path(self, name):
+        return os.path.join(self.workdir, name)
 
     def start(self):
-        self.proc = subprocess.Popen([os.path.join(self.build, "keelwar")], cwd=self.workdir,
-                                     env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.log = open(self.path("keelwar.log"), "wb")
+        self.proc = subprocess.Popen([self.program], cwd=self.workdir,
+                                     env=self.env, stdout=self.log, stderr=subprocess.STDOUT,
+                                     preexec_fn=_die_with_parent)
         pid = self.proc.pid
 
         def find_app():
+            if self.proc.poll() is not None:
+                raise E2EError(f"keelwar ended at start with exit code {self.proc.returncode}")
             desk = pyatspi.Registry.getDesktop(0)
             for i in range(desk.childCount):
                 app = desk.getChildAtIndex(i)
@@ -89,93 +284,117 @@ class Game:
                     pass
             return None
 
-        self.app = wait_for("keelwar on the accessibility bus", find_app)
-        self.window("Keel War")
+        self.app = wait_for("keelwar on the accessibility bus", find_app, timeout=60)
         return self
 
-    def wait_exit(self, timeout=20):
-        return self.proc.wait(timeout=timeout)
+    def wait_exit(self, timeout=30):
+        try:
+            return self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise E2EError(f"keelwar did not end within {timeout} s")
 
-    def kill(self):
+    def cleanup(self, keep=False):
         if self.proc and self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
-
-    def cleanup(self):
-        self.kill()
-        if self.own_workdir:
+        if self.log:
+            self.log.close()
+        if not keep:
             shutil.rmtree(self.workdir, ignore_errors=True)
 
-    # ---- finding -------------------------------------------------------------------------
-    def find(self, name, role=None, root=None, visible=True):
-        for acc in walk(root or self.app):
+    # ---- finding -----------------------------------------------------------------------
+    def top_windows(self):
+        out = []
+        try:
+            count = self.app.childCount
+        except Exception:
+            return out
+        for i in range(count):
             try:
-                if acc.name != name:
-                    continue
-                if role and acc.getRoleName() != role:
-                    continue
+                w = self.app.getChildAtIndex(i)
             except Exception:
+                continue
+            if w is not None and showing(w):
+                out.append(w)
+        return out
+
+    def window(self, title, role=None, timeout=30.0):
+        """A shown top-level window by its title; role tells the main window ("frame") from a
+        box with the same title ("alert")."""
+        return wait_for(f"window '{title}'",
+                        lambda: next((w for w in self.top_windows() if name_of(w) == title
+                                      and (role is None or role_of(w) == role)), None),
+                        timeout)
+
+    def window_gone(self, title, role=None, timeout=30.0):
+        wait_for(f"window '{title}' to close",
+                 lambda: all(name_of(w) != title or (role is not None and role_of(w) != role)
+                             for w in self.top_windows()), timeout)
+
+    def window_names(self):
+        return [name_of(w) for w in self.top_windows()]
+
+    def find(self, name, role=None, root=None, visible=True):
+        for acc in walk(root or self.main()):
+            if name_of(acc) != name:
+                continue
+            if role and role_of(acc) != role:
                 continue
             if visible and not showing(acc):
                 continue
             return acc
         return None
 
-    def wait(self, name, role=None, timeout=30.0):
-        return wait_for(f"'{name}'", lambda: self.find(name, role), timeout)
+    def wait(self, name, role=None, root=None, timeout=30.0, need_enabled=False):
+        def ready():
+            acc = self.find(name, role, root)
+            return acc if acc is not None and (not need_enabled or enabled(acc)) else None
+        return wait_for(f"control '{name}'", ready, timeout)
 
-    def window(self, title, timeout=30.0):
-        def top():
-            for i in range(self.app.childCount):
-                w = self.app.getChildAtIndex(i)
-                if w is not None and w.name == title and showing(w):
-                    return w
-            return None
-        return wait_for(f"window '{title}'", top, timeout)
+    def main(self, timeout=30.0):
+        return self.window("Keel War", "frame", timeout)
 
-    def windows(self):
-        out = []
-        for i in range(self.app.childCount):
-            w = self.app.getChildAtIndex(i)
-            if w is not None and showing(w):
-                out.append(w.name)
-        return out
+    def status(self, timeout=30.0):
+        # The status bar stays the same object for the whole run; finding it once saves a walk
+        # of the window per reading.
+        if self._status_bar is None or not showing(self._status_bar):
+            self._status_bar = next(
+                (a for a in walk(self.main(timeout)) if role_of(a) == "status bar"), None)
+        return name_of(self._status_bar) if self._status_bar is not None else None
 
-    def status(self):
-        acc = self.find_status_bar()
-        return acc.name if acc else None
+    def wait_status(self, what, predicate, timeout=30.0):
+        def check():
+            s = self.status()
+            return s if s is not None and predicate(s) else None
+        try:
+            return wait_for(f"status {what}", check, timeout)
+        except E2EError as e:
+            raise E2EError(f"{e}; the status reads {self.status()!r}") from None
 
-    def find_status_bar(self):
-        main = self.window("Keel War")
-        for acc in walk(main):
-            try:
-                if acc.getRoleName() == "status bar":
-                    return acc
-            except Exception:
-                pass
-        return None
+    def box_text(self, box):
+        """The message of a message box: its labels' names, skipping an empty icon label."""
+        texts = [name_of(a) for a in walk(box) if role_of(a) == "label" and name_of(a)]
+        return "\n".join(texts)
 
-    def wait_status(self, predicate, timeout=30.0):
-        return wait_for("status text", lambda: (lambda s: s if s is not None and predicate(s) else None)(
-            self.status()), timeout)
-
-    # ---- input ---------------------------------------------------------------------------
+    # ---- input -------------------------------------------------------------------------
     def xdo(self, *args):
-        subprocess.run(["xdotool", *args], env=self.env, check=True)
+        subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=30)
 
-    def centre(self, acc):
+    def extents(self, acc):
         ext = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        return ext.x + ext.width // 2, ext.y + ext.height // 2, ext
+        if ext.width <= 0 or ext.height <= 0:
+            raise E2EError(f"'{name_of(acc)}' has no area on the screen")
+        return ext
 
     def click(self, acc, dx=None, dy=None, button=1):
-        x, y, ext = self.centre(acc)
+        ext = self.extents(acc)
+        x, y = ext.x + ext.width // 2, ext.y + ext.height // 2
         if dx is not None:
             x, y = ext.x + dx, ext.y + dy
-        self.xdo("mousemove", "--sync", str(x), str(y))
-        self.xdo("click", str(button))
+        self.xdo("mousemove", "--sync", str(x), str(y), "click", "--delay", "1", str(button))
 
-    def click_name(self, name, role=None):
-        self.click(self.wait(name, role))
+    def click_name(self, name, role=None, root=None, timeout=30.0):
+        self.click(self.wait(name, role, root, timeout, need_enabled=True))
 
     def key(self, *keys):
         self.xdo("key", "--clearmodifiers", *keys)
@@ -183,7 +402,104 @@ class Game:
     def type(self, text):
         self.xdo("type", "--delay", "5", text)
 
-    def click_cell(self, grid_name, column, row, button=1):
+    def cell_point(self, column, row):
+        return (GRID_FRAME + CELL_PITCH * column + CELL_SIZE // 2,
+                GRID_FRAME + CELL_PITCH * row + CELL_SIZE // 2)
+
+    def click_cell(self, grid, column, row, button=1):
+        """Clicks a cell of a grid, given by its name or its accessible."""
+        if isinstance(grid, str):
+            grid = self.wait(grid)
+        self.click(grid, *self.cell_point(column, row), button=button)
+
+    def menu(self, menu, item):
+        """Opens a menu of the menu bar with a click and clicks one of its items."""
+        self.click(self.wait(menu, "menu item"))
+        self.click(self.wait(item, "menu item"))
+
+    # ---- boxes -------------------------------------------------------------------------
+    def answer_box(self, title, button="OK", role="alert", timeout=30.0):
+        """Waits for a message box, returns its text, and closes it with one of its buttons."""
+        box = self.window(title, role, timeout)
+        text = self.box_text(box)
+        self.close_box(box, title, button, role)
+        return text
+
+    def close_box(self, box, title, button="OK", role="alert"):
+        self.click(self.wait(button, "push button", root=box))
+        self.window_gone(title, role)
+
+    def input_box(self, title, text, timeout=30.0):
+        """Types an answer into an input box, replacing its default, and presses OK."""
+        box = self.window(title, timeout=timeout)
+        edit = wait_for(f"the edit field of '{title}'",
+                        lambda: next((a for a in walk(box) if role_of(a) == "text"), None))
+        self.click(edit)
+        self.key("ctrl+a")
+        self.type(text)
+        wait_for(f"'{text}' in the edit field of '{title}'", lambda: text_of(edit) == text)
+        self.click(self.wait("OK", "push button", root=box))
+        self.window_gone(title)
+
+    # ---- boards ------------------------------------------------------------------------
+    def ship_cells(self, grid_name):
+        """Cells of a grid that show part of a ship picture: any cell whose inside is not all
+        white. Call while no shot marks are drawn."""
         grid = self.wait(grid_name)
-        # Cells are 23 px with a 1 px line after each, inside a 1 px frame.
-        self.click(grid, 1 + 24 * column + 11, 1 + 24 * row + 11, button)
+        ext = self.extents(grid)
+        pixels = self.xserver.pixels(ext.x, ext.y, ext.width, ext.height)
+        cells = set()
+        for column in range(10):
+            for row in range(10):
+                x0 = GRID_FRAME + CELL_PITCH * column
+                y0 = GRID_FRAME + CELL_PITCH * row
+                inside = (pixels[y][x] for y in range(y0 + 2, y0 + CELL_SIZE - 2)
+                          for x in range(x0 + 2, x0 + CELL_SIZE - 2))
+                if any(p != (255, 255, 255) for p in inside):
+                    cells.add((column, row))
+        return cells
+
+
+# ---- running a test -----------------------------------------------------------------------
+
+def describe(game):
+    """Prints what a game shows: its windows, the text of any box, and the status."""
+    try:
+        for w in game.top_windows():
+            text = game.box_text(w) if role_of(w) in ("alert", "dialog") else ""
+            print(f"  {game.label}: window '{name_of(w)}' ({role_of(w)}) {text!r}", flush=True)
+        print(f"  {game.label}: status {game.status(timeout=0)!r}", flush=True)
+    except Exception:
+        pass
+
+
+def run(test, body, displays=1, window_manager=False):
+    """Runs body(steps, servers, games) on its own X servers and reports either the failing
+    step with what was on the screen, or the time taken. The body appends each Game it starts
+    to games; they are killed and their folders removed here (kept after a failure)."""
+    steps = Steps(test)
+    games = []
+    with contextlib.ExitStack() as stack:
+        try:
+            servers = [stack.enter_context(XServer(window_manager=window_manager))
+                       for _ in range(displays)]
+            body(steps, servers, games)
+        except Exception as error:  # noqa: BLE001 - every failure is reported the same way
+            where = steps.current or "setting up"
+            print(f"FAILED: {test}: step '{where}': {type(error).__name__}: {error}", flush=True)
+            for g in games:
+                describe(g)
+                try:
+                    shot = g.path("failure.png")
+                    g.xserver.screenshot(shot)
+                    print(f"  {g.label}: screen in {shot}, output in {g.path('keelwar.log')}",
+                          flush=True)
+                except Exception:
+                    pass
+            for g in games:
+                g.cleanup(keep=True)
+            return 1
+        for g in games:
+            g.cleanup()
+    print(f"PASSED: {test} in {steps.elapsed():.1f} s", flush=True)
+    return 0
