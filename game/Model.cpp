@@ -1,9 +1,45 @@
+#include "game/ShipButtons.h"
 #include "ui/MainLogic.h"
 
 namespace kw {
 
-void MainLogic::ResetGame() { }
-void MainLogic::ShowButtons() { }
-bool MainLogic::CheckStatus() const { return false; }
+void MainLogic::ResetGame() {
+  for (int player = 1; player <= 2; ++player)
+    for (int column = 0; column < kGridSize; ++column)
+      for (int row = 0; row < kGridSize; ++row)
+        s.Board(player, column, row) = TCell{kNoShip, kUntouched, -1, -1, -1, -1};
+  ShowButtons();
+  p_.ui->SetEnabled(Control::btnPlay, false);
+  p_.ui->SetVisible(Control::btnChat, false);
+  s.Sunk[1] = {};
+  s.Sunk[2] = {};
+  s.PlacingPhase = true;
+  s.Playing = false;
+  s.PlacementPending = false;
+  s.Collision = false;
+  s.ShipPlaced = {};
+  s.SelectedShip = 0;
+  s.PlacingRound = 1;
+  s.CurrentPlayer = 1;
+  s.Opponent = 2;
+  s.OpponentDonePlacing = false;
+  s.LocalDonePlacing = false;
+  s.GameOver = false;
+  s.ShowAllShots = false;
+  s.Disconnected = false;
+  s.Tally[1] = 0;
+  s.Tally[2] = 0;
+}
+
+void MainLogic::ShowButtons() {
+  for (Control button : kShipButtons) p_.ui->SetEnabled(button, true);
+  s.ShipPlaced = {};
+}
+
+bool MainLogic::CheckStatus() const {
+  for (bool placed : s.ShipPlaced)
+    if (!placed) return false;
+  return true;
+}
 
 }  // namespace kw

@@ -1,18 +1,131 @@
+#include <algorithm>
+
+#include "game/ShipButtons.h"
 #include "ui/MainLogic.h"
 
 namespace kw {
 
-void MainLogic::btnPlaceShipClick(Control button) { }
-void MainLogic::PlaceBoat(int player, int column, int row) { }
-void MainLogic::PlaceInProgress(int player, int column, int row, int span) { }
-void MainLogic::SetPlacements(int player, int column, int row, int span) { }
-void MainLogic::CheckHorizontal(int player, int row, int firstCol, int lastCol) { }
-void MainLogic::CheckVertical(int player, int column, int firstRow, int lastRow) { }
-void MainLogic::ClearPlacements(int player) { }
-void MainLogic::SetEndPt(int player, int column, int row, int type) { }
-void MainLogic::BoatPlaced(int player, int ac, int ar, int ec, int er, int type) { }
-void MainLogic::PlaceVertical(int player, int column, int r1, int r2, int type) { }
-void MainLogic::PlaceHorizontal(int player, int row, int c1, int c2, int type) { }
-void MainLogic::SuccessPlace(int type) { }
+namespace {
+constexpr std::string_view kPlacedText =
+    "Click on the menu to place your ship(s).  Select Done when finished.";
+}  // namespace
+
+void MainLogic::btnPlaceShipClick(Control button) {
+  if (s.Disconnected) return;
+  if (s.PlacementPending) {
+    // The click only cancels; the player presses a ship button again to choose.
+    s.PlacementPending = false;
+    ClearPlacements(1);
+    ClearPlacements(2);
+    PaintGame();
+    return;
+  }
+  const int type = ShipOfButton(button);
+  if (type != kNoShip) s.SelectedShip = static_cast<std::uint8_t>(type);
+}
+
+void MainLogic::PlaceBoat(int player, int column, int row) {
+  const TCell& cell = s.Board(player, column, row);
+  if (cell.ShipType != kNoShip) return;
+  if (s.PlacementPending && cell.State == kCandidate) {
+    SetEndPt(player, column, row, s.SelectedShip);
+    ClearPlacements(player);
+    p_.ui->SetStatus(kPlacedText);
+    return;
+  }
+  ClearPlacements(player);
+  PlaceInProgress(player, column, row, SizeSelect());
+}
+
+void MainLogic::PlaceInProgress(int player, int column, int row, int span) {
+  s.AnchorCol = column;
+  s.AnchorRow = row;
+  SetPlacements(player, column, row, span);
+  s.PlacementPending = true;
+}
+
+void MainLogic::SetPlacements(int player, int column, int row, int span) {
+  // Left, right, up, down: a direction offers its end point when the whole line from the
+  // anchor to it lies on the grid and holds no ship.
+  auto mark = [&](int endCol, int endRow) {
+    if (!s.Collision) s.Board(player, endCol, endRow).State = kCandidate;
+    s.Collision = false;
+  };
+  if (column - span >= 0) {
+    CheckHorizontal(player, row, column - span, column);
+    mark(column - span, row);
+  }
+  if (column + span <= 9) {
+    CheckHorizontal(player, row, column, column + span);
+    mark(column + span, row);
+  }
+  if (row - span >= 0) {
+    CheckVertical(player, column, row - span, row);
+    mark(column, row - span);
+  }
+  if (row + span <= 9) {
+    CheckVertical(player, column, row, row + span);
+    mark(column, row + span);
+  }
+}
+
+void MainLogic::CheckHorizontal(int player, int row, int firstCol, int lastCol) {
+  for (int column = firstCol; column <= lastCol; ++column)
+    if (s.Board(player, column, row).ShipType != kNoShip) s.Collision = true;
+}
+
+void MainLogic::CheckVertical(int player, int column, int firstRow, int lastRow) {
+  for (int row = firstRow; row <= lastRow; ++row)
+    if (s.Board(player, column, row).ShipType != kNoShip) s.Collision = true;
+}
+
+void MainLogic::ClearPlacements(int player) {
+  for (int column = 0; column < kGridSize; ++column)
+    for (int row = 0; row < kGridSize; ++row) {
+      TCell& cell = s.Board(player, column, row);
+      if (cell.State == kCandidate) cell.State = kUntouched;
+    }
+}
+
+void MainLogic::SetEndPt(int player, int column, int row, int type) {
+  s.PlacementPending = false;
+  TCell& cell = s.Board(player, column, row);
+  cell.EndCol = column;
+  cell.EndRow = row;
+  BoatPlaced(player, s.AnchorCol, s.AnchorRow, column, row, type);
+}
+
+void MainLogic::BoatPlaced(int player, int ac, int ar, int ec, int er, int type) {
+  if (ec == ac)
+    PlaceVertical(player, ac, std::min(ar, er), std::max(ar, er), type);
+  else
+    PlaceHorizontal(player, ar, std::min(ac, ec), std::max(ac, ec), type);
+  SuccessPlace(type);
+}
+
+void MainLogic::PlaceVertical(int player, int column, int r1, int r2, int type) {
+  for (int row = r1; row <= r2; ++row)
+    s.Board(player, column, row) = TCell{static_cast<std::uint8_t>(type),
+                                         s.Board(player, column, row).State,
+                                         column,
+                                         r1,
+                                         column,
+                                         r2};
+}
+
+void MainLogic::PlaceHorizontal(int player, int row, int c1, int c2, int type) {
+  for (int column = c1; column <= c2; ++column)
+    s.Board(player, column, row) = TCell{
+        static_cast<std::uint8_t>(type), s.Board(player, column, row).State, c1, row, c2, row};
+}
+
+void MainLogic::SuccessPlace(int type) {
+  const int slot = FleetSlot(type);
+  if (slot >= 0) {
+    s.ShipPlaced[slot] = true;
+    p_.ui->SetEnabled(kShipButtons[slot], false);
+  }
+  s.SelectedShip = 0;
+}
 
 }  // namespace kw

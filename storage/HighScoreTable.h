@@ -1,9 +1,14 @@
-// The ten-entry table of winning scores.
+// The ten-entry table of winning scores and its text file.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <istream>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "storage/StorageTexts.h"
 
 namespace kw {
 
@@ -21,5 +26,24 @@ using HighScoreTable = std::array<Thighscore, kHighScoreEntries>;  // entries 1.
 // What one press of "View High Scores" appends to the dialog's text box: for each entry a line
 // break (CR LF), the name, a tab, the score, a tab and the time text.
 std::string displayScores(const HighScoreTable& table);
+
+// Reads up to ten entries of three lines (name, decimal score, time text) into the table, line
+// ends CR LF or LF; the rest of the file is never read. A score line that is not a decimal
+// integer, or missing, stops reading: the entries before it keep what was read, the entry
+// being read keeps its new name and its old score and time. Returns the conversion error text
+// in that case.
+std::optional<std::string> ReadHighScores(std::istream& in, HighScoreTable& table);
+
+// The file's text: 30 lines with CR LF. A line break inside a name or time text would shift
+// every later line, so it is written as a blank.
+std::string WriteHighScores(const HighScoreTable& table);
+
+// The score line's value: optional leading blanks, an optional sign, decimal digits, within
+// 32 bits; none otherwise.
+std::optional<std::int32_t> ParseScore(std::string_view line);
+
+// Index of the first entry whose score is strictly lower than the new one; none when no entry
+// is. Entries are overwritten in place, never shifted.
+std::optional<int> FindLowerScore(const HighScoreTable& table, std::int32_t score);
 
 }  // namespace kw

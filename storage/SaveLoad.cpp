@@ -1,13 +1,112 @@
-#include "ui/MainLogic.h"
-
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "storage/FileReplace.h"
+#include "storage/IoErrors.h"
+#include "storage/StorageTexts.h"
+#include "ui/MainLogic.h"
 
 namespace kw {
 
-void MainLogic::SaveGame1Click() { }
-void MainLogic::LoadGame1Click() { }
-TSavedGame MainLogic::SaveGame() { return {}; }
-void MainLogic::LoadGame(const TSavedGame& record) { }
+void MainLogic::SaveGame1Click() {
+  TSavedGame record = SaveGame();
+  std::optional<std::string> answer =
+      p_.ui->SaveFileDialog(kSaveDialogTitle, kSavedGameFilter, kSavedGameExtension);
+  if (!answer || answer->empty()) return;
+  std::string path = SavedGameFileName(*answer);
+  std::string_view bytes(reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size());
+  if (std::optional<std::string> error = ReplaceFile(path, bytes)) {
+    ShowIoError(*error);
+    return;
+  }
+  PostMessage(std::string(kFileSavedAsNote) + path);
+}
+
+void MainLogic::LoadGame1Click() {
+  std::optional<std::string> answer = p_.ui->OpenFileDialog(kOpenDialogTitle, kSavedGameFilter);
+  if (!answer || answer->empty()) return;
+  std::error_code ec;
+  // A folder opens for reading here but not as a file: refuse it before any note.
+  if (std::filesystem::is_directory(*answer, ec)) {
+    ShowIoError(IoErrorText(std::make_error_code(std::errc::is_a_directory)));
+    return;
+  }
+  errno = 0;
+  std::ifstream file(*answer, std::ios::binary);
+  if (!file.is_open()) {
+    ShowIoError(IoErrorText(LastFileError()));
+    return;
+  }
+  PostMessage(std::string(kFilePosAtOpenNote) + "0");
+  TSavedGame record;
+  errno = 0;
+  file.read(reinterpret_cast<char*>(record.bytes.data()),
+            static_cast<std::streamsize>(record.bytes.size()));
+  if (file.bad()) {
+    ShowIoError(IoErrorText(LastFileError()));
+    return;
+  }
+  if (static_cast<std::size_t>(file.gcount()) < kSavedGameSize) {
+    ShowIoError(IoErrorText(kReadBeyondEndOfFile));
+    return;
+  }
+  PostMessage(std::string(kFilePosAtEndNote) + "1");
+  file.close();
+  LoadGame(record);
+}
+
+TSavedGame MainLogic::SaveGame() {
+  PostMessage(kSavingGameNote);
+  TSavedGame record = EncodeSavedGame(s);
+  PostMessage(kGameSavedNote);
+  return record;
+}
+
+void MainLogic::LoadGame(const TSavedGame& record) {
+  SavedGameDecode decoded = DecodeSavedGame(record);
+  if (!decoded.fields) {
+    p_.ui->MessageBox(kNotASavedGame, kAppTitle, BoxKind::Error, BoxButtons::Ok);
+    return;
+  }
+  const SavedGameFields& f = *decoded.fields;
+
+  // The file holds no connection to resume: the game goes on at this machine.
+  boardBinding = Binding::Local;
+  if (p_.net && p_.net->IsOpen()) p_.net->Close();
+
+  s.Board = f.Board;
+  s.Sunk = f.Sunk;
+  s.PlayerNames[1] = f.PlayerNames[1];
+  s.PlayerNames[2] = f.PlayerNames[2];
+  if (f.GameType) s.GameType = *f.GameType;
+  s.PlacingPhase = false;
+  s.PlacementPending = false;
+  s.SelectedShip = 0;
+  s.Playing = f.Playing;
+  s.CurrentPlayer = f.CurrentPlayer;
+  s.Opponent = f.Opponent;
+  s.GameOver = f.GameOver;
+  s.ShowAllShots = f.ShowAllShots;
+  s.Disconnected = f.Disconnected;
+  s.OpponentDonePlacing = f.OpponentDonePlacing;
+  s.LocalDonePlacing = f.LocalDonePlacing;
+
+  ShowGame();
+  GameUi& ui = *p_.ui;
+  for (Control c : {Control::btnACarrier, Control::btnCarrier, Control::btnDestroyer,
+                    Control::btnSubmarine, Control::btnKeelWar})
+    ui.SetEnabled(c, false);
+  ui.SetVisible(Control::btnPlay, false);
+  ui.SetVisible(Control::btnRandomPlace, false);
+  ui.SetVisible(Control::btnChat, s.GameType == kInternetGame);
+  ui.SetVisible(Control::ShapeP1, s.CurrentPlayer == 1);
+  ui.SetVisible(Control::ShapeP2, s.CurrentPlayer == 2);
+  PostMessage(kGameLoadedNote);
+  PaintGame();
+}
+
 void MainLogic::ShowIoError(std::string_view text) {
   p_.ui->MessageBox(std::string(text) + ".", kAppTitle, BoxKind::Error, BoxButtons::Ok);
 }

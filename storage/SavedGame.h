@@ -4,14 +4,85 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/GameState.h"
 
 namespace kw {
 
 inline constexpr std::size_t kSavedGameSize = 1268;
 
 struct TSavedGame {
-  std::array<std::uint8_t, kSavedGameSize> bytes{};
+  using Bytes = std::array<std::uint8_t, kSavedGameSize>;
+  Bytes bytes{};
   friend bool operator==(const TSavedGame&, const TSavedGame&) = default;
 };
+
+// Layout of the record.
+inline constexpr std::size_t kSavedCellSize = 6;  // ship code, state, four signed coordinates
+inline constexpr std::size_t kPlayingOffset = 1200;
+inline constexpr std::size_t kName1Offset = 1201;  // length byte, then 20 character bytes
+inline constexpr std::size_t kName2Offset = 1222;
+inline constexpr std::size_t kMaxSavedNameLength = 20;
+inline constexpr std::size_t kAlignmentOffset = 1243;
+inline constexpr std::size_t kCurrentPlayerOffset = 1244;
+inline constexpr std::size_t kOpponentOffset = 1248;
+inline constexpr std::size_t kSunkOffset = 1252;  // five bytes per player, by file ship code
+inline constexpr std::size_t kGameTypeOffset = 1262;
+inline constexpr std::size_t kOpponentDonePlacingOffset = 1263;
+inline constexpr std::size_t kLocalDonePlacingOffset = 1264;
+inline constexpr std::size_t kGameOverOffset = 1265;
+inline constexpr std::size_t kShowAllShotsOffset = 1266;
+inline constexpr std::size_t kDisconnectedOffset = 1267;
+
+// Offset of the cell (player 1..2, column, row).
+constexpr std::size_t SavedCellOffset(int player, int column, int row) {
+  return 600 * static_cast<std::size_t>(player - 1) + 60 * static_cast<std::size_t>(column) +
+         kSavedCellSize * static_cast<std::size_t>(row);
+}
+
+// The file numbers the ships in its own order (Aircraft Carrier 1, Carrier 2, Keelwar 3,
+// Destroyer 4, Submarine 5). Codes that stand for no ship give 0 either way.
+std::uint8_t SaveShipType(std::uint8_t shipType);
+std::uint8_t LoadShipType(std::uint8_t fileCode);
+inline std::uint8_t SaveCellState(std::uint8_t state) { return state; }
+inline std::uint8_t LoadCellState(std::uint8_t state) { return state; }
+
+// The record of the live state. Names are cut to 20 characters of ISO-8859-1. A GameType
+// without a file code (no game chosen) is written as 255, which loading passes over.
+TSavedGame EncodeSavedGame(const GameState& state);
+
+// What a record sets when it is loaded; everything else of the state is left as it was.
+struct SavedGameFields {
+  Boards Board;
+  bool Playing = false;
+  std::array<std::string, 3> PlayerNames;  // [1] and [2], UTF-8
+  std::int32_t CurrentPlayer = 1;
+  std::int32_t Opponent = 2;
+  std::array<FleetFlags, 3> Sunk{};      // [1] and [2], in fleet order
+  std::optional<std::uint8_t> GameType;  // none: the code has no meaning, GameType stays
+  bool OpponentDonePlacing = false;
+  bool LocalDonePlacing = false;
+  bool GameOver = false;
+  bool ShowAllShots = false;
+  bool Disconnected = false;
+};
+
+// Either the fields of a record or the reason it is refused.
+struct SavedGameDecode {
+  std::optional<SavedGameFields> fields;
+  std::string refusal;
+};
+
+// A record from a file is outside input. It is refused whole when a value could not have come
+// from a game: a ship code above 5, a state above 3, a name longer than 20 or holding a
+// character below 32, a CurrentPlayer or Opponent other than 1 or 2, a coordinate outside
+// -1..9, an empty cell with a coordinate other than -1, or a ship cell whose ends do not lie
+// on one row or column of the grid through that cell.
+SavedGameDecode DecodeSavedGame(const TSavedGame& record);
+
+// The name the save dialog returned, with ".kwr" added when its file name has no extension.
+std::string SavedGameFileName(const std::string& dialogAnswer);
 
 }  // namespace kw

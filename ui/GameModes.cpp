@@ -1,11 +1,94 @@
+#include <cstddef>
+#include <optional>
+#include <string>
+
 #include "ui/MainLogic.h"
 
 namespace kw {
 
-void MainLogic::NewGame1Click() { }
-void MainLogic::StartNewGame() { }
-void MainLogic::StartSinglePlayerGame() { }
-void MainLogic::StartMultiPlayerGame() { }
+namespace {
+
+constexpr std::size_t kNameLimit = 255;  // characters an input box accepts
+
+// The answer of a name box: the default when it was cancelled, at most kNameLimit characters
+// (UTF-8 sequences are kept whole).
+std::string NameFrom(const std::optional<std::string>& answer, std::string_view fallback) {
+  if (!answer) return std::string(fallback);
+  const std::string& text = *answer;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (startsCharacter && ++characters > kNameLimit) return text.substr(0, i);
+  }
+  return text;
+}
+
+}  // namespace
+
+void MainLogic::NewGame1Click() { StartNewGame(); }
+
+void MainLogic::StartNewGame() {
+  GameUi& ui = *p_.ui;
+  const NewGameResult chosen = ui.RunNewGameDialog();
+  if (chosen.Cancelled) return;
+  if (GameUnderWay() && ui.MessageBox("Are you sure.  This will end your current game?", "Notice",
+                                      BoxKind::Plain, BoxButtons::YesNo) != Answer::Yes)
+    return;
+  // Whatever comes next, the old peer has no part in it.
+  if (p_.net && p_.net->IsOpen()) p_.net->Close();
+  s.GameType = chosen.ChosenType;
+  s.Disconnected = false;
+
+  switch (s.GameType) {
+    case kSinglePlayer:
+      ResetGame();
+      ui.SetStatus("Single Player Game");
+      s.PlayerNames[1] =
+          NameFrom(ui.InputBox("Please enter your name: ", "", "Player1"), "Player1");
+      s.PlayerNames[2] = "Battle Bob";
+      StartSinglePlayerGame();
+      break;
+    case kMultiPlayer:
+      ResetGame();
+      ui.SetStatus("Multi Player Game");
+      s.PlayerNames[1] = "Player1";
+      s.PlayerNames[2] = "Player2";
+      s.PlayerNames[1] =
+          NameFrom(ui.InputBox("Please enter player ones name: ", "", "Player1"), "Player1");
+      s.PlayerNames[2] =
+          NameFrom(ui.InputBox("Please enter player twos name: ", "", "Player2"), "Player2");
+      StartMultiPlayerGame();
+      break;
+    case kInternetGame:
+      ResetGame();
+      HideGame();
+      s.PlayerNames[1] = "Player1";
+      s.PlayerNames[2] = "Player2";
+      ui.SetStatus("Internet Game");
+      StartInternetGame();
+      break;
+    default: break;
+  }
+}
+
+void MainLogic::StartSinglePlayerGame() {
+  ShowGame();
+  p_.ui->SetVisible(Control::Board2, false);  // Battle Bob's board stays hidden until Play
+  p_.ui->SetVisible(Control::ShapeP1, true);
+  p_.ui->SetVisible(Control::ShapeP2, false);  // a game started on player 2's turn showed both
+  boardBinding = Binding::Local;
+}
+
+void MainLogic::StartMultiPlayerGame() {
+  ShowGame();
+  p_.ui->SetVisible(Control::ShapeP1, true);
+  p_.ui->SetVisible(Control::ShapeP2, false);
+  p_.ui->SetVisible(Control::Board2, false);
+  s.SelectedShip = 0;
+  p_.ui->SetStatus(s.PlayerNames[1] + " place your ships.");
+  boardBinding = Binding::Local;
+}
+
 void MainLogic::ShowGame() {
   GameUi& ui = *p_.ui;
   for (Control c : {Control::btnDonePlacing, Control::btnRandomPlace, Control::btnPlay,
@@ -21,14 +104,16 @@ void MainLogic::ShowGame() {
 }
 void MainLogic::HideGame() {
   GameUi& ui = *p_.ui;
-  for (Control c : {Control::ShapeP1, Control::ShapeP2, Control::btnDonePlacing,
-                    Control::btnRandomPlace, Control::btnPlay, Control::gbPlace,
-                    Control::btnACarrier, Control::btnKeelWar, Control::btnCarrier,
-                    Control::btnSubmarine, Control::btnDestroyer, Control::lblPlayer1,
-                    Control::lblPlayer2, Control::Board1, Control::Board2})
+  for (Control c :
+       {Control::ShapeP1, Control::ShapeP2, Control::btnDonePlacing, Control::btnRandomPlace,
+        Control::btnPlay, Control::gbPlace, Control::btnACarrier, Control::btnKeelWar,
+        Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer, Control::lblPlayer1,
+        Control::lblPlayer2, Control::Board1, Control::Board2})
     ui.SetVisible(c, false);
   ui.SetStatus("Click on File or press F8 to start new game.");
 }
-bool MainLogic::GameUnderWay() const { return false; }
+bool MainLogic::GameUnderWay() const {
+  return s.Playing || s.PlacementPending || s.OpponentDonePlacing || s.LocalDonePlacing;
+}
 
 }  // namespace kw

@@ -82,7 +82,7 @@ class MainLogic {
 
   // ---- Shots, sinking and the end of a game ----------------------------------------------
   void CannonFired(int board, int column, int row);
-  void CheckBoard(int board);
+  bool CheckBoard(int board);  // true when it ended the game
   bool CheckSink(int board, int type);
   void DeclareVictory(int winner);
   void DeclareLoss(int loser);
@@ -99,7 +99,8 @@ class MainLogic {
   void About1Click();
   void Quit1Click();
   void MediaPlayerNotify();
-  void FormClose();
+  void FormClose();  // runs once, so the pictures are released once
+  bool formClosed = false;
 
   // ---- New game and game modes -----------------------------------------------------------
   void NewGame1Click();
@@ -116,6 +117,8 @@ class MainLogic {
   void btnDonePlacingClick();
   void btnPlayClick();
   void EndTurn();
+  // The hand-over of a two-player game: marks only, then the box naming the next player.
+  void HandOver(int nextPlayer);
 
   // ---- Board rendering -------------------------------------------------------------------
   void PaintGame();
@@ -125,7 +128,7 @@ class MainLogic {
   void PaintShips(int player);
   void PaintShip(int player, int column, int row);
   void PaintPic(int player, const Rect& rect, Picture picture);
-  bool pictureLoaded[static_cast<int>(Picture::kCount)] = {};  // set by the shell at start-up
+  bool pictureLoaded[static_cast<int>(Picture::kCount)] = {};  // set by FormCreate
 
   // ---- Saved games -----------------------------------------------------------------------
   void SaveGame1Click();
@@ -139,6 +142,10 @@ class MainLogic {
   void searchScores(std::int32_t score, int player);
   void TopScores1Click();
   HighScoreTable HighScores;
+  // FormClose: CloseHighScoreFile, then writehighScores, which writes and closes the file.
+  void CloseHighScoreFile() { highScoreFileOpen = false; }
+  bool highScoreFileOpen = false;  // start-up found and opened the file
+  std::string highScorePath{kHighScoreFile};  // tests point it into a temporary folder
 
   // ---- Connection ------------------------------------------------------------------------
   void SendData(std::string_view text);

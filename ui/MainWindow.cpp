@@ -1,13 +1,50 @@
+#include <string>
+
 #include "ui/MainLogic.h"
+#include "ui/Media.h"
 
 namespace kw {
 
-void MainLogic::FormCreate() { }
-void MainLogic::FormPaint() { }
-void MainLogic::FormKeyDown(int key) { }
-void MainLogic::About1Click() { }
-void MainLogic::Quit1Click() { }
-void MainLogic::MediaPlayerNotify() { }
-void MainLogic::FormClose() { }
+void MainLogic::FormCreate() {
+  lcg.Seed(p_.clock->MillisecondsOfDayUtc());
+  for (int i = 0; i < static_cast<int>(Picture::kCount); ++i) {
+    const std::string_view file = media::kPictures[i];
+    pictureLoaded[i] = p_.ui->LoadPicture(static_cast<Picture>(i), file);
+    // Start-up goes on without the picture; PaintPic never draws one that is not loaded.
+    if (!pictureLoaded[i])
+      p_.ui->MessageBox("Cannot load the picture \"" + std::string(file) + "\".", kAppTitle,
+                        BoxKind::Error, BoxButtons::Ok);
+  }
+  ResetGame();
+  HideGame();
+  p_.sounds->PlayTune();
+  fillscorearray();
+}
+
+void MainLogic::FormPaint() { PaintGame(); }
+
+void MainLogic::FormKeyDown(int key) {
+  if (key == kKeyF8) NewGame1Click();
+}
+
+void MainLogic::About1Click() {
+  p_.ui->MessageBox("Quillfen KeelWar", "Information", BoxKind::Information, BoxButtons::Ok);
+}
+
+void MainLogic::Quit1Click() { p_.ui->CloseMainWindow(); }
+
+void MainLogic::MediaPlayerNotify() {
+  p_.sounds->SeekTune(0);
+  p_.sounds->PlayTune();
+}
+
+void MainLogic::FormClose() {
+  if (formClosed) return;
+  formClosed = true;
+  p_.ui->ReleasePictures();
+  for (bool& loaded : pictureLoaded) loaded = false;
+  // Reports its own failure; the window closes either way.
+  writehighScores();
+}
 
 }  // namespace kw

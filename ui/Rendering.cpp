@@ -1,13 +1,108 @@
+#include "ui/GridGeometry.h"
 #include "ui/MainLogic.h"
 
 namespace kw {
 
-void MainLogic::PaintGame() { }
-void MainLogic::ErasePaint(int player) { }
-void MainLogic::ColorCell(int player, int column, int row, std::uint32_t rgb) { }
-void MainLogic::PaintCellStates(int player) { }
-void MainLogic::PaintShips(int player) { }
-void MainLogic::PaintShip(int player, int column, int row) { }
-void MainLogic::PaintPic(int player, const Rect& rect, Picture picture) { }
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+// Ship pictures by type code 1..5 (Keelwar, Aircraft Carrier, Carrier, Submarine, Destroyer).
+constexpr Picture kVertical[6] = {Picture::kCount,     Picture::NS_Keelwar, Picture::NS_Aircraft,
+                                  Picture::NS_Carrier, Picture::NS_Sub,     Picture::NS_Destroyer};
+constexpr Picture kHorizontal[6] = {Picture::kCount,      Picture::WE_Keelwar,
+                                    Picture::WE_Aircraft, Picture::WE_Carrier,
+                                    Picture::WE_Sub,      Picture::WE_Destroyer};
+
+}  // namespace
+
+void MainLogic::PaintGame() {
+  const int current = s.CurrentPlayer;
+  const int opponent = s.Opponent;
+  // While the hand-over box is up the next player is already looking: no fleet is shown, so
+  // both grids are cleared, also the one of the player on turn.
+  if (s.ShowAllShots) {
+    ErasePaint(1);
+    ErasePaint(2);
+    PaintCellStates(1);
+    PaintCellStates(2);
+    return;
+  }
+  if (s.PlacingPhase) {
+    ErasePaint(1);
+    ErasePaint(2);
+  } else {
+    ErasePaint(current == 1 ? 2 : 1);
+  }
+  if (s.GameOver) {
+    PaintShips(1);
+    PaintShips(2);
+    PaintCellStates(1);
+    PaintCellStates(2);
+  }
+  if (s.GameType == kSinglePlayer && !s.GameOver) {
+    PaintShips(1);  // Battle Bob's fleet stays hidden until the end
+    PaintCellStates(1);
+    PaintCellStates(2);
+  } else {
+    PaintShips(current);
+    PaintCellStates(current);
+    PaintCellStates(opponent);
+  }
+}
+
+void MainLogic::ErasePaint(int player) {
+  for (int column = 0; column < kGridSize; ++column)
+    for (int row = 0; row < kGridSize; ++row) ColorCell(player, column, row, kWhite);
+  p_.ui->RefreshGrid(player);
+}
+
+void MainLogic::ColorCell(int player, int column, int row, std::uint32_t rgb) {
+  Rect rect = CellRect(player, column, row);
+  rect.right += kGridLineWidth;  // the grid line after the cell goes too
+  rect.bottom += kGridLineWidth;
+  p_.ui->ColorCell(player, rect, rgb);
+}
+
+void MainLogic::PaintCellStates(int player) {
+  for (int column = 0; column < kGridSize; ++column)
+    for (int row = 0; row < kGridSize; ++row) {
+      switch (s.Board(player, column, row).State) {
+        case kHit: PaintPic(player, CellRect(player, column, row), Picture::Hit1); break;
+        case kMiss: PaintPic(player, CellRect(player, column, row), Picture::Miss1); break;
+        case kCandidate: PaintPic(player, CellRect(player, column, row), Picture::Position); break;
+        default: break;
+      }
+    }
+}
+
+void MainLogic::PaintShips(int player) {
+  for (int column = 0; column < kGridSize; ++column)
+    for (int row = 0; row < kGridSize; ++row) {
+      const TCell& cell = s.Board(player, column, row);
+      if (cell.StartCol == column && cell.StartRow == row) PaintShip(player, column, row);
+    }
+}
+
+void MainLogic::PaintShip(int player, int column, int row) {
+  const TCell& cell = s.Board(player, column, row);
+  if (!ValidShipType(cell.ShipType)) return;
+  const int bearing = GetBearing(cell.StartCol, cell.StartRow, cell.EndCol, cell.EndRow);
+  // The rectangle runs from the top or left end's cell to the other end's, grid lines included.
+  const bool forward = bearing == 2 || bearing == 3;
+  const Rect given = CellRect(player, column, row);
+  const Rect other = CellRect(player, cell.EndCol, cell.EndRow);
+  const Rect& first = forward ? given : other;
+  const Rect& last = forward ? other : given;
+  const Rect ship{first.left, first.top, last.right, last.bottom};
+  const bool vertical = bearing == 0 || bearing == 2;
+  PaintPic(player, ship, (vertical ? kVertical : kHorizontal)[cell.ShipType]);
+}
+
+void MainLogic::PaintPic(int player, const Rect& rect, Picture picture) {
+  const int index = static_cast<int>(picture);
+  if (index < static_cast<int>(Picture::kCount) && pictureLoaded[index])
+    p_.ui->PaintPic(player, rect, picture);
+}
 
 }  // namespace kw

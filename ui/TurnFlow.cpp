@@ -1,4 +1,7 @@
+#include <string>
+
 #include "ui/MainLogic.h"
+#include "ui/Media.h"
 
 namespace kw {
 
@@ -16,11 +19,104 @@ void MainLogic::OnDonePlacingClick() {
     btnDonePlacingClick();
 }
 
-void MainLogic::BoardMouseDown(Control grid, int x, int y) { }
-bool MainLogic::CurrentMouseToCell(int x, int y, int& column, int& row) const { return false; }
-bool MainLogic::OpposingMouseToCell(int x, int y, int& column, int& row) const { return false; }
-void MainLogic::btnDonePlacingClick() { }
-void MainLogic::btnPlayClick() { }
+void MainLogic::BoardMouseDown(Control grid, int x, int y) {
+  if (s.Disconnected) return;
+  int column = 0, row = 0;
+  if (s.PlacingPhase) {
+    if (s.SelectedShip != kNoShip) {
+      if (CurrentMouseToCell(x, y, column, row)) {
+        p_.ui->SetStatus(s.PlayerNames[s.CurrentPlayer] + " select the end point for your " +
+                         ShipName(s.SelectedShip) + ".");
+        PlaceBoat(s.CurrentPlayer, column, row);
+        PaintGame();
+      }
+    } else {
+      p_.ui->SetStatus(s.PlayerNames[s.CurrentPlayer] + " you must select a ship first!");
+    }
+  }
+  if (s.Playing && OpposingMouseToCell(x, y, column, row)) {
+    int target = 0;  // the board fired at, when the click is a shot
+    if (grid == Control::Board2 && s.CurrentPlayer == 1)
+      target = 2;
+    else if (grid == Control::Board1 && s.CurrentPlayer == 2 && s.GameType != kSinglePlayer)
+      target = 1;
+    if (target != 0) {
+      if (s.Board(target, column, row).State != kUntouched) {
+        p_.ui->SetStatus("You have already shot there!");
+      } else {
+        CannonFired(target, column, row);
+        // A shot that ends the game leaves a fresh game behind: no hand-over, no turn to pass
+        // and nothing for Battle Bob to fire at.
+        if (!CheckBoard(target)) {
+          if (s.GameType == kMultiPlayer) HandOver(target);
+          EndTurn();
+          if (s.GameType == kSinglePlayer) DoComputerTurn();
+        }
+      }
+    }
+  }
+  PaintGame();
+}
+
+void MainLogic::HandOver(int nextPlayer) {
+  s.ShowAllShots = true;
+  PaintGame();
+  p_.ui->MessageBox(s.PlayerNames[nextPlayer] + " are you ready?", "End Turn", BoxKind::Plain,
+                    BoxButtons::Ok);
+  s.ShowAllShots = false;
+}
+
+// Both grids have the same cells, so the conversion is the same whichever grid is named.
+bool MainLogic::CurrentMouseToCell(int x, int y, int& column, int& row) const {
+  return MouseToCell(x, y, column, row);
+}
+bool MainLogic::OpposingMouseToCell(int x, int y, int& column, int& row) const {
+  return MouseToCell(x, y, column, row);
+}
+
+void MainLogic::btnDonePlacingClick() {
+  if (s.Disconnected) return;
+  GameUi& ui = *p_.ui;
+  if (!CheckStatus()) {
+    ui.SetStatus("You must place ALL your ships.");
+    return;
+  }
+  ui.SetStatus(s.PlayerNames[s.Opponent] + " place your ships.");
+  ++s.PlacingRound;
+  if (s.PlacingRound <= 2) {
+    ui.SetVisible(Control::Board1, false);
+    ShowButtons();
+    if (s.GameType == kSinglePlayer) {
+      // Battle Bob places at once; the inner press finishes the placement with its own EndTurn.
+      RandomPlace(2);
+      btnDonePlacingClick();
+    } else {
+      ui.SetVisible(Control::Board2, true);
+    }
+  } else {
+    ui.SetVisible(Control::Board2, false);
+    ui.SetVisible(Control::btnDonePlacing, false);
+    ui.SetVisible(Control::btnRandomPlace, false);
+    ui.SetEnabled(Control::btnPlay, true);
+    ui.SetStatus("Press Play to start the game.");
+  }
+  EndTurn();
+}
+
+void MainLogic::btnPlayClick() {
+  if (s.Disconnected) return;
+  GameUi& ui = *p_.ui;
+  s.PlacingPhase = false;
+  s.Playing = true;
+  ui.SetVisible(Control::btnPlay, false);
+  p_.sounds->PlaySound(media::kGameBoardSet, SoundMode::Wait);
+  ui.SetStatus("Let us Play");
+  ui.SetVisible(Control::Board1, true);
+  ui.SetVisible(Control::Board2, true);
+  PaintGame();
+  ui.SetEnabled(Control::SaveGame1, true);
+}
+
 void MainLogic::EndTurn() {
   const bool toSecond = s.CurrentPlayer == 1;
   s.CurrentPlayer = toSecond ? 2 : 1;

@@ -35,6 +35,12 @@ struct DrawnPic {
   Picture picture;
 };
 
+struct FilledCell {
+  int player;
+  Rect rect;
+  std::uint32_t rgb;
+};
+
 class FakeUi : public GameUi {
  public:
   std::vector<Event>* log = nullptr;
@@ -97,7 +103,10 @@ class FakeUi : public GameUi {
     ++releases;
     Record("release-pictures", "");
   }
-  void ColorCell(int player, const Rect&, std::uint32_t) override { (void)player; }
+  std::vector<FilledCell> filled;  // every ColorCell, in order
+  void ColorCell(int player, const Rect& rect, std::uint32_t rgb) override {
+    filled.push_back({player, rect, rgb});
+  }
   void RefreshGrid(int player) override {
     erased.push_back(player);
     Record("erase", std::to_string(player));

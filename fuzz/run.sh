@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang, ASan and UBSan, and runs them.
+#   fuzz/run.sh --quick   each target for about 30 s, then its corpus replayed (./test.sh)
+#   fuzz/run.sh --long    the long campaign: at least 10 million executions per target
+# New inputs found during a run go to build-fuzz/corpus/, never into the kept seed corpora.
+set -u
+KW_ROOT=$(cd "$(dirname "$0")/.." && pwd)
+mode=${1:---quick}
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "clang++ is not installed: skipping the fuzz targets (apt-get install clang libclang-rt-14-dev)"
+  exit 0
+fi
+BUILD="$KW_ROOT/build-fuzz"
+if [ ! -f "$BUILD/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S "$KW_ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKW_FUZZ=ON -DKW_BUILD_SHELL=OFF -DKW_BUILD_TESTS=OFF -DKW_BUILD_BENCH=OFF || exit 1
+fi
+cmake --build "$BUILD" --target fuzz_targets || exit 1
+
+status=0
+for target in $(cat "$BUILD/fuzz/targets.txt"); do
+  exe="$BUILD/fuzz/$target"
+  seeds="$KW_ROOT/fuzz/corpus/$target"
+  work="$BUILD/corpus/$target"
+  mkdir -p "$work" "$BUILD/findings/$target"
+  case $mode in
+    --quick) limits=(-max_total_time=30) ;;
+    --long) limits=(-runs=10000000) ;;
+    *) echo "usage: fuzz/run.sh [--quick|--long]"; exit 2 ;;
+  esac
+  echo "-- $target: replaying the kept corpus"
+  "$exe" -runs=0 "$seeds" >"$BUILD/findings/$target/replay.log" 2>&1 ||
+    { status=1; tail -30 "$BUILD/findings/$target/replay.log"; continue; }
+  echo "-- $target: fuzzing ${limits[*]}"
+  "$exe" "${limits[@]}" -print_final_stats=1 -artifact_prefix="$BUILD/findings/$target/" \
+    "$work" "$seeds" >"$BUILD/findings/$target/run.log" 2>&1 ||
+    { status=1; tail -40 "$BUILD/findings/$target/run.log"; continue; }
+  grep -E 'stat::number_of_executed_units|Done [0-9]+ runs' "$BUILD/findings/$target/run.log" | tail -2
+done
+exit $status

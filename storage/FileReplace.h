@@ -1,0 +1,16 @@
+// Writing a whole file so that a failure never leaves it half written.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kw {
+
+// Writes the bytes to a new file beside the target and renames it over the target. On
+// failure the target is as it was and the error text (see IoErrors.h) is returned. A target
+// that exists but may not be written is refused, as rewriting it in place would be; a
+// symbolic link is followed, so the file it names is the one replaced.
+std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes);
+
+}  // namespace kw

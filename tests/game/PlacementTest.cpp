@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "game/ShipButtons.h"
+#include "support/FakePorts.h"
+#include "support/Fleets.h"
+
+namespace kw::test {
+namespace {
+
+constexpr const char* kPlacedText =
+    "Click on the menu to place your ship(s).  Select Done when finished.";
+
+// A multi-player game in player 1's placement, clicks going through the board handler.
+class Placement : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g.ResetGame();
+    g.s.GameType = kMultiPlayer;
+    g.s.PlayerNames[1] = "Anna";
+    g.s.PlayerNames[2] = "Carl";
+  }
+  void Click(int c, int r) { g.OnBoardMouseDown(Control::Board1, CellX(c), CellY(r)); }
+  void Place(Control button, int c1, int r1, int c2, int r2) {
+    g.btnPlaceShipClick(button);
+    Click(c1, r1);
+    Click(c2, r2);
+  }
+  std::set<Cell> Candidates(int player = 1) { return CellsWithState(g, player, kCandidate); }
+
+  Harness h;
+  MainLogic& g = h.game;
+};
+
+struct CandidateCase {
+  const char* name;
+  int type;
+  Cell anchor;
+  std::vector<ShipAt> ships;  // already on the board
+  std::vector<Cell> misses;   // shots do not block a ship
+  std::set<Cell> expected;
+};
+
+TEST_F(Placement, CandidatesAreTheFreeEndsOfEachDirectionOnTheGrid) {
+  const CandidateCase cases[] = {
+      {"corner, span 1", kDestroyer, {0, 0}, {}, {}, {{1, 0}, {0, 1}}},
+      {"middle, span 4", kAircraftCarrier, {5, 5}, {}, {}, {{1, 5}, {9, 5}, {5, 1}, {5, 9}}},
+      {"column 10 is off the grid", kAircraftCarrier, {6, 5}, {}, {}, {{2, 5}, {6, 1}, {6, 9}}},
+      {"a ship across the path blocks the free end behind it",
+       kAircraftCarrier,
+       {5, 5},
+       {{kDestroyer, 7, 4, 7, 5}},
+       {},
+       {{1, 5}, {5, 1}, {5, 9}}},
+      {"ships beside the path or diagonal to it do not block",
+       kAircraftCarrier,
+       {5, 5},
+       {{kDestroyer, 6, 4, 7, 4}, {kCarrier, 0, 6, 0, 8}, {kSubmarine, 6, 0, 8, 0}},
+       {},
+       {{1, 5}, {9, 5}, {5, 1}, {5, 9}}},
+      {"a miss on the path does not block",
+       kAircraftCarrier,
+       {5, 5},
+       {},
+       {{7, 5}, {9, 5}},
+       {{1, 5}, {9, 5}, {5, 1}, {5, 9}}},
+      {"every way blocked or off the grid",
+       kKeelwar,
+       {0, 0},
+       {{kDestroyer, 0, 2, 0, 3}, {kCarrier, 2, 0, 4, 0}},
+       {},
+       {}},
+  };
+  for (const CandidateCase& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    g.ResetGame();
+    for (const ShipAt& ship : tc.ships) PutShip(g, 1, ship);
+    for (const Cell& miss : tc.misses) g.s.Board(1, miss.first, miss.second).State = kMiss;
+    g.s.SelectedShip = static_cast<std::uint8_t>(tc.type);
+    Click(tc.anchor.first, tc.anchor.second);
+    EXPECT_EQ(Candidates(), tc.expected);
+    EXPECT_TRUE(g.s.PlacementPending);
+    EXPECT_EQ(g.s.AnchorCol, tc.anchor.first);
+    EXPECT_EQ(g.s.AnchorRow, tc.anchor.second);
+    EXPECT_FALSE(g.s.Collision);
+    EXPECT_TRUE(Candidates(2).empty());
+  }
+}
+
+TEST_F(Placement, ClickingACandidatePlacesTheShipAndClearsTheMarks) {
+  g.btnPlaceShipClick(Control::btnDestroyer);
+  Click(0, 0);
+  EXPECT_EQ(h.ui.status(), "Anna select the end point for your Destroyer.");
+  Click(1, 0);
+
+  for (int c : {0, 1}) EXPECT_EQ(g.s.Board(1, c, 0), (TCell{kDestroyer, 0, 0, 0, 1, 0}));
+  EXPECT_TRUE(Candidates().empty());
+  EXPECT_EQ(h.ui.status(), kPlacedText);
+  EXPECT_FALSE(g.s.PlacementPending);
+  EXPECT_EQ(g.s.SelectedShip, 0);
+  EXPECT_TRUE(g.s.ShipPlaced[FleetSlot(kDestroyer)]);
+  EXPECT_FALSE(h.ui.isEnabled(Control::btnDestroyer));
+
+  // The next ship needs its own button.
+  Click(5, 5);
+  EXPECT_EQ(h.ui.status(), "Anna you must select a ship first!");
+  EXPECT_FALSE(g.s.PlacementPending);
+  EXPECT_TRUE(Candidates().empty());
+}
+
+TEST_F(Placement, TheTopOrLeftEndIsTheStartWhicheverEndIsClickedFirst) {
+  struct Case {
+    Control button;
+    int type;
+    Cell first, second;
+    TCell expected;
+  };
+  const Case cases[] = {
+      {Control::btnKeelWar, kKeelwar, {3, 5}, {3, 2}, {kKeelwar, 0, 3, 2, 3, 5}},
+      {Control::btnKeelWar, kKeelwar, {3, 2}, {3, 5}, {kKeelwar, 0, 3, 2, 3, 5}},
+      {Control::btnACarrier, kAircraftCarrier, {5, 7}, {1, 7}, {kAircraftCarrier, 0, 1, 7, 5, 7}},
+      {Control::btnACarrier, kAircraftCarrier, {1, 7}, {5, 7}, {kAircraftCarrier, 0, 1, 7, 5, 7}},
+  };
+  for (const Case& tc : cases) {
+    g.ResetGame();
+    Place(tc.button, tc.first.first, tc.first.second, tc.second.first, tc.second.second);
+    const ShipAt ship{tc.type, tc.expected.StartCol, tc.expected.StartRow, tc.expected.EndCol,
+                      tc.expected.EndRow};
+    for (const Cell& cell : CellsOf(ship))
+      EXPECT_EQ(g.s.Board(1, cell.first, cell.second), tc.expected);
+    int cells = 0;
+    for (int c = 0; c < kGridSize; ++c)
+      for (int r = 0; r < kGridSize; ++r) cells += g.s.Board(1, c, r).ShipType != 0;
+    EXPECT_EQ(cells, SizeSelect(tc.type) + 1);
+  }
+}
+
+TEST_F(Placement, ClickingAnotherEmptyCellOrTheAnchorStartsAgainThere) {
+  g.btnPlaceShipClick(Control::btnDestroyer);
+  Click(0, 0);
+  Click(5, 5);  // not a candidate
+  EXPECT_EQ(Candidates(), (std::set<Cell>{{4, 5}, {6, 5}, {5, 4}, {5, 6}}));
+  Click(5, 5);  // the anchor itself
+  EXPECT_TRUE(g.s.PlacementPending);
+  EXPECT_EQ(g.s.AnchorCol, 5);
+  EXPECT_EQ(Candidates(), (std::set<Cell>{{4, 5}, {6, 5}, {5, 4}, {5, 6}}));
+  EXPECT_EQ(g.s.Board(1, 5, 5).ShipType, 0);
+}
+
+TEST_F(Placement, AClickOnAShipCellChangesNothingEvenWhilePending) {
+  PutShip(g, 1, {kCarrier, 2, 2, 4, 2});
+  g.btnPlaceShipClick(Control::btnDestroyer);
+  Click(3, 3);
+  const Boards before = g.s.Board;
+  Click(3, 2);
+  EXPECT_EQ(g.s.Board, before);
+  EXPECT_TRUE(g.s.PlacementPending);
+  EXPECT_EQ(g.s.AnchorCol, 3);
+  EXPECT_EQ(g.s.AnchorRow, 3);
+}
+
+TEST_F(Placement, AShipButtonWhilePendingOnlyCancels) {
+  g.s.Board(2, 0, 0).State = kCandidate;  // marks on either board go
+  g.btnPlaceShipClick(Control::btnDestroyer);
+  Click(4, 4);
+  h.ui.ClearDrawing();
+  g.btnPlaceShipClick(Control::btnKeelWar);
+
+  EXPECT_FALSE(g.s.PlacementPending);
+  EXPECT_TRUE(Candidates(1).empty());
+  EXPECT_TRUE(Candidates(2).empty());
+  EXPECT_EQ(g.s.SelectedShip, kDestroyer);
+  EXPECT_FALSE(h.ui.erased.empty()) << "the cancel repaints";
+
+  Click(0, 0);  // still the Destroyer
+  EXPECT_EQ(h.ui.status(), "Anna select the end point for your Destroyer.");
+  EXPECT_EQ(Candidates(), (std::set<Cell>{{1, 0}, {0, 1}}));
+}
+
+TEST_F(Placement, ShipButtonsDoNothingWhileDisconnected) {
+  g.s.Disconnected = true;
+  g.btnPlaceShipClick(Control::btnCarrier);
+  EXPECT_EQ(g.s.SelectedShip, 0);
+  g.s.Disconnected = false;
+  g.btnPlaceShipClick(Control::btnCarrier);
+  EXPECT_EQ(g.s.SelectedShip, kCarrier);
+}
+
+TEST_F(Placement, AWholeFleetByHandDisablesEveryButtonOnce) {
+  h.log.clear();
+  for (const ShipAt& ship : kFleetA)
+    Place(kShipButtons[FleetSlot(ship.type)], ship.c1, ship.r1, ship.c2, ship.r2);
+  EXPECT_TRUE(g.CheckStatus());
+  for (const ShipAt& ship : kFleetA)
+    for (const Cell& cell : CellsOf(ship))
+      EXPECT_EQ(g.s.Board(1, cell.first, cell.second).ShipType, ship.type);
+  EXPECT_EQ(h.Only("disable").size(), 5u);
+}
+
+}  // namespace
+}  // namespace kw::test

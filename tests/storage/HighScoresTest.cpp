@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "storage/HighScoreTable.h"
+#include "tests/storage/StorageFixtures.h"
+#include "tests/support/FakePorts.h"
+
+namespace kw {
+namespace {
+
+using test::Harness;
+using test::ReadAll;
+using test::TempDir;
+using test::WriteAll;
+using Lines = std::vector<std::string>;
+
+HighScoreTable Scores(std::initializer_list<std::int32_t> scores) {
+  HighScoreTable table;
+  int i = 0;
+  for (std::int32_t score : scores) {
+    table[i].Name = "P" + std::to_string(i + 1);
+    table[i].Score = score;
+    table[i].TimeText = "T" + std::to_string(i + 1);
+    ++i;
+  }
+  return table;
+}
+
+// ---- Entering a score ---------------------------------------------------------------------
+
+TEST(searchScores, OverwritesTheFirstStrictlyLowerEntryInPlace) {
+  struct Row {
+    const char* what;
+    HighScoreTable before;
+    std::int32_t score;
+    int replaced;  // index, -1 for none
+  };
+  const Row rows[] = {
+      {"4000 into 5000/3000/0", Scores({5000, 3000, 0}), 4000, 1},
+      {"equal to entry 1", Scores({5000, 3000, 0}), 5000, 1},
+      {"equal to all", Scores({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000}), 5000,
+       -1},
+      {"0 into an empty table", HighScoreTable{}, 0, -1},
+      {"2000 into an empty table", HighScoreTable{}, 2000, 0},
+      {"0 above a negative score from a file", Scores({100, -5}), 0, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Harness h;
+    h.game.s.PlayerNames = {"", "Anna", "Battle Bob"};
+    h.clock.nowText = "won at noon";
+    h.game.HighScores = row.before;
+    h.game.searchScores(row.score, 2);
+    HighScoreTable expected = row.before;
+    if (row.replaced >= 0) expected[row.replaced] = {"Battle Bob", row.score, "won at noon"};
+    EXPECT_EQ(h.game.HighScores, expected);
+  }
+}
+
+TEST(searchScores, ALaterHigherWinOverwritesTheFirstEntryAgain) {
+  Harness h;
+  h.game.s.PlayerNames = {"", "Anna", "Carl"};
+  h.game.searchScores(2000, 1);
+  h.game.searchScores(3000, 2);
+  EXPECT_EQ(h.game.HighScores[0].Name, "Carl");
+  EXPECT_EQ(h.game.HighScores[0].Score, 3000);
+  EXPECT_EQ(h.game.HighScores[1], Thighscore{});
+}
+
+TEST(TopScores, OpensTheDialog) {
+  Harness h;
+  h.game.TopScores1Click();
+  EXPECT_EQ(h.ui.highScoreDialogs, 1);
+}
+
+// ---- The file's text ----------------------------------------------------------------------
+
+TEST(HighScoreText, ScoreLinesAreDecimalIntegers) {
+  const std::pair<const char*, std::optional<std::int32_t>> rows[] = {
+      {"0", 0},
+      {"7000", 7000},
+      {"-12", -12},
+      {"+7", 7},
+      {"  42", 42},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"", std::nullopt},
+      {"12a", std::nullopt},
+      {"4 ", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"+-3", std::nullopt},
+      {"-", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1.5", std::nullopt},
+      {"\t5", std::nullopt},
+  };
+  for (auto [line, value] : rows) EXPECT_EQ(ParseScore(line), value) << "'" << line << "'";
+}
+
+TEST(HighScoreText, WritesThirtyLinesAndReadsThemBack) {
+  HighScoreTable table = Scores({7000, -3000, 0});
+  table[3] = {"Zo\xC3\xAB", 12, "22/12/2026 10:00:00"};
+  table[4].Name = std::string(5000, 'n');  // lines are read whole
+  const std::string text = WriteHighScores(table);
+  EXPECT_EQ(text.substr(0, 18), "P1\r\n7000\r\nT1\r\nP2\r\n");
+  EXPECT_NE(text.find("\r\n-3000\r\n"), std::string::npos);
+  std::size_t lines = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+    ++lines;
+  EXPECT_EQ(lines, 30u);
+  EXPECT_EQ(text.find('\n', text.size() - 1), text.size() - 1);
+
+  std::istringstream in(text);
+  HighScoreTable read;
+  EXPECT_EQ(ReadHighScores(in, read), std::nullopt);
+  EXPECT_EQ(read, table);
+}
+
+TEST(HighScoreText, AnEmptyTableIsTenEmptyEntries) {
+  std::string expected;
+  for (int i = 0; i < 10; ++i) expected += "\r\n0\r\n\r\n";
+  EXPECT_EQ(WriteHighScores(HighScoreTable{}), expected);
+}
+
+TEST(HighScoreText, ALineBreakInANameIsWrittenAsABlank) {
+  HighScoreTable table;
+  table[0] = {"two\r\nlines", 5, "a\nb"};
+  std::istringstream in(WriteHighScores(table));
+  HighScoreTable read;
+  EXPECT_EQ(ReadHighScores(in, read), std::nullopt);
+  EXPECT_EQ(read[0], (Thighscore{"two  lines", 5, "a b"}));
+  EXPECT_EQ(read[1], Thighscore{});
+}
+
+TEST(HighScoreText, ReadsWhatTheFileHoldsAndStopsAtABadScore) {
+  const HighScoreTable old = Scores({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  struct Row {
+    const char* what;
+    std::string text;
+    std::optional<std::string> error;
+    std::vector<Thighscore> entries;  // the table after reading, from entry 1; the rest as old
+  };
+  const Row rows[] = {
+      {"an empty file", "", std::nullopt, {}},
+      {"LF line ends",
+       "Anna\n5000\nmidnight\nCarl\n-2\n\n",
+       std::nullopt,
+       {{"Anna", 5000, "midnight"}, {"Carl", -2, ""}}},
+      {"no line end at the end",
+       "Anna\r\n5000\r\nmidnight",
+       std::nullopt,
+       {{"Anna", 5000, "midnight"}}},
+      {"a bad score line",
+       "Anna\r\n5000\r\nt\r\nCarl\r\nlots\r\nt2\r\nDora\r\n1\r\nt3\r\n",
+       "'lots' is not a valid integer value",
+       {{"Anna", 5000, "t"}, {"Carl", 2, "T2"}}},
+      {"a missing score line",
+       "Anna\r\n5000\r\nt\r\nCarl",
+       "'' is not a valid integer value",
+       {{"Anna", 5000, "t"}, {"Carl", 2, "T2"}}},
+      {"an empty line after three entries",
+       "A\r\n1\r\na\r\nB\r\n2\r\nb\r\nC\r\n3\r\nc\r\n\r\n",
+       "'' is not a valid integer value",
+       {{"A", 1, "a"}, {"B", 2, "b"}, {"C", 3, "c"}, {"", 4, "T4"}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::istringstream in(row.text);
+    HighScoreTable table = old;
+    EXPECT_EQ(ReadHighScores(in, table), row.error);
+    HighScoreTable expected = old;
+    for (std::size_t i = 0; i < row.entries.size(); ++i) expected[i] = row.entries[i];
+    EXPECT_EQ(table, expected);
+  }
+}
+
+TEST(HighScoreText, ReadsTenEntriesAndLeavesTheRestUnread) {
+  std::string text;
+  for (int i = 1; i <= 12; ++i)
+    text += "N" + std::to_string(i) + "\r\n" + std::to_string(i) + "\r\nt\r\n";
+  text += "not a score either\r\n";
+  std::istringstream in(text);
+  HighScoreTable table;
+  EXPECT_EQ(ReadHighScores(in, table), std::nullopt);
+  EXPECT_EQ(table[9], (Thighscore{"N10", 10, "t"}));
+  EXPECT_EQ(table[0].Name, "N1");
+  std::string rest;
+  std::getline(in, rest);
+  EXPECT_EQ(rest, "N11\r");  // the eleventh entry is where reading stopped
+}
+
+// ---- The file at start-up and shutdown ----------------------------------------------------
+
+class HighScoreFile : public testing::Test {
+ protected:
+  HighScoreFile() { h.game.highScorePath = path; }
+  Lines Boxes() const {
+    Lines texts;
+    for (const test::ShownBox& box : h.ui.boxes) {
+      EXPECT_EQ(box.caption, "Keel War");
+      EXPECT_EQ(box.kind, BoxKind::Error);
+      texts.push_back(box.text);
+    }
+    return texts;
+  }
+  // FormClose's part: the reading handle closed, then the table written.
+  void Shutdown() {
+    h.game.CloseHighScoreFile();
+    h.game.writehighScores();
+  }
+  TempDir dir;
+  std::string path = dir / "highscore.txt.txt";
+  Harness h;
+};
+
+TEST_F(HighScoreFile, TheFileNameIsFixed) {
+  EXPECT_EQ(Harness().game.highScorePath, "highscore.txt.txt");
+}
+
+TEST_F(HighScoreFile, ATableSurvivesARestart) {
+  h.game.HighScores = Scores({7000, 3000, 0});
+  h.game.HighScores[3] = {"Zo\xC3\xAB", -4000, "22/12/2026 10:00:00"};
+  Shutdown();
+  EXPECT_TRUE(h.ui.boxes.empty());
+  EXPECT_EQ(dir.Names(), Lines{"highscore.txt.txt"});
+
+  Harness next;
+  next.game.highScorePath = path;
+  next.game.fillscorearray();
+  EXPECT_TRUE(next.ui.boxes.empty());
+  EXPECT_TRUE(next.game.highScoreFileOpen);
+  EXPECT_EQ(next.game.HighScores, h.game.HighScores);
+}
+
+TEST_F(HighScoreFile, AMissingFileIsReportedOnceAndCreatedAtShutdown) {
+  h.game.fillscorearray();
+  EXPECT_EQ(Boxes(), Lines{"File not found."});
+  EXPECT_FALSE(h.game.highScoreFileOpen);
+  EXPECT_EQ(h.game.HighScores, HighScoreTable{});
+  Shutdown();
+  EXPECT_EQ(Boxes(), Lines{"File not found."});
+  EXPECT_EQ(ReadAll(path), WriteHighScores(HighScoreTable{}));
+}
+
+TEST_F(HighScoreFile, ABadScoreLineIsReportedAndWhatWasReadIsKept) {
+  WriteAll(path, "Anna\r\n5000\r\nt\r\nCarl\r\nlots\r\nt2\r\n");
+  h.game.fillscorearray();
+  EXPECT_EQ(Boxes(), Lines{"'lots' is not a valid integer value."});
+  EXPECT_TRUE(h.game.highScoreFileOpen);
+  EXPECT_EQ(h.game.HighScores[0], (Thighscore{"Anna", 5000, "t"}));
+  EXPECT_EQ(h.game.HighScores[1], (Thighscore{"Carl", 0, ""}));
+  Shutdown();
+  std::string expected = "Anna\r\n5000\r\nt\r\nCarl\r\n0\r\n\r\n";
+  for (int i = 0; i < 8; ++i) expected += "\r\n0\r\n\r\n";
+  EXPECT_EQ(ReadAll(path), expected);
+}
+
+TEST_F(HighScoreFile, MoreThanTenEntriesReadTheFirstTen) {
+  std::string text;
+  for (int i = 1; i <= 11; ++i)
+    text += "N" + std::to_string(i) + "\r\n" + std::to_string(i) + "\r\n\r\n";
+  WriteAll(path, text + "\r\n");
+  h.game.fillscorearray();
+  EXPECT_TRUE(h.ui.boxes.empty());
+  EXPECT_EQ(h.game.HighScores[9].Name, "N10");
+}
+
+TEST_F(HighScoreFile, AFailedWriteKeepsTheOldTable) {
+  const std::string old = WriteHighScores(Scores({900}));
+  WriteAll(path, old);
+  h.game.fillscorearray();
+  h.game.HighScores[1] = {"New", 800, "now"};
+  {
+    test::FileSizeLimit limit(32);
+    Shutdown();
+  }
+  EXPECT_EQ(Boxes(), Lines{"I/O error 27."});
+  EXPECT_EQ(ReadAll(path), old);
+  EXPECT_EQ(dir.Names(), Lines{"highscore.txt.txt"});
+}
+
+TEST_F(HighScoreFile, AFolderInTheFilesPlaceIsReportedAtBothEnds) {
+  std::filesystem::create_directory(path);
+  h.game.fillscorearray();
+  Shutdown();
+  EXPECT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[1], "File access denied.");
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+}  // namespace
+}  // namespace kw

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "storage/SavedGame.h"
+#include "storage/StorageTexts.h"
+#include "tests/storage/SavedGameSample.h"
+#include "tests/support/FakePorts.h"
+
+namespace kw {
+namespace {
+
+using test::Harness;
+using test::SampleGame;
+using test::SampleRecord;
+
+auto Tie(const GameState& s) {
+  return std::tie(s.Board, s.GameType, s.CurrentPlayer, s.Opponent, s.PlacingPhase, s.Playing,
+                  s.PlacingRound, s.PlacementPending, s.Collision, s.ShipPlaced, s.SelectedShip,
+                  s.AnchorCol, s.AnchorRow, s.PlayerNames, s.Sunk, s.Tally, s.GameOver,
+                  s.ShowAllShots, s.Disconnected, s.OpponentDonePlacing, s.LocalDonePlacing);
+}
+
+// A game being placed, which a load must leave alone or end, depending on the file.
+GameState PlacementUnderWay() {
+  GameState s = test::EmptyGame();
+  test::PutShip(s.Board, 1, kDestroyer, 2, 2, 3, 2);
+  s.Board(1, 5, 5).State = kCandidate;
+  s.GameType = kSinglePlayer;
+  s.PlayerNames[1] = "Dora";
+  s.PlayerNames[2] = "Battle Bob";
+  s.PlacementPending = true;
+  s.SelectedShip = kCarrier;
+  s.PlacingRound = 2;
+  s.AnchorCol = 5;
+  s.AnchorRow = 3;
+  s.ShipPlaced = {false, false, false, false, true};
+  s.Tally = {0, 5, -3};
+  return s;
+}
+
+constexpr int Cell(int p, int c, int r) { return 600 * (p - 1) + 60 * c + 6 * r; }
+
+struct Case {
+  const char* what;
+  std::function<void(TSavedGame::Bytes&)> change;
+  const char* refusal;  // the reason's start; nullptr when the record is accepted
+  std::function<void(const GameState&)> check = [](const GameState&) {};
+};
+
+void SetEnds(TSavedGame::Bytes& x, int at, int sc, int sr, int ec, int er) {
+  x[at + 2] = static_cast<std::uint8_t>(sc), x[at + 3] = static_cast<std::uint8_t>(sr);
+  x[at + 4] = static_cast<std::uint8_t>(ec), x[at + 5] = static_cast<std::uint8_t>(er);
+}
+
+// (1, 0, 0) is a cell of player 1's Aircraft Carrier (0,0)-(0,4); (1, 1, 0) is water.
+const Case kCases[] = {
+    {"ship code 6", [](auto& x) { x[Cell(1, 1, 0)] = 6; },
+     "ship code 6 at player 1 column 1 row 0"},
+    {"state 4", [](auto& x) { x[Cell(2, 9, 9) + 1] = 4; }, "state 4"},
+    {"name length 21", [](auto& x) { x[1201] = 21; }, "name length 21"},
+    {"name of player 2 with a control character", [](auto& x) { x[1224] = 31; },
+     "control character"},
+    {"CurrentPlayer 0", [](auto& x) { x[1244] = 0; }, "player number 0"},
+    {"CurrentPlayer 3", [](auto& x) { x[1244] = 3; }, "player number 3"},
+    {"CurrentPlayer 258", [](auto& x) { x[1245] = 1; }, "player number 258"},
+    {"Opponent -1", [](auto& x) { x[1248] = x[1249] = x[1250] = x[1251] = 255; },
+     "player number -1"},
+    {"coordinate 10", [](auto& x) { x[Cell(1, 0, 0) + 5] = 10; }, "coordinate 10"},
+    {"coordinate -2", [](auto& x) { x[Cell(1, 0, 0) + 2] = 254; }, "coordinate -2"},
+    {"coordinate 10 on water", [](auto& x) { SetEnds(x, Cell(1, 1, 0), 10, -1, -1, -1); },
+     "coordinate 10"},
+    {"water with coordinates", [](auto& x) { SetEnds(x, Cell(1, 1, 0), 1, 0, 1, 0); },
+     "coordinates on an empty cell"},
+    {"ship cell with no ends", [](auto& x) { x[Cell(1, 1, 0)] = 3; }, "ship end off the grid"},
+    {"ship end at -1", [](auto& x) { x[Cell(1, 0, 0) + 2] = 255; }, "ship end off the grid"},
+    {"ship line away from its cell", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 5, 5, 5, 7); },
+     "ship does not cover its cell"},
+    {"ship line beside its cell", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 1, 0, 1, 4); },
+     "ship does not cover its cell"},
+    {"diagonal ship", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 0, 0, 2, 2); },
+     "ship ends not in one row or column"},
+    {"ends in reverse order", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 0, 4, 0, 0); }, nullptr,
+     [](const GameState& s) { EXPECT_EQ(s.Board(1, 0, 0).StartRow, 4); }},
+    {"a line of one cell", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 0, 0, 0, 0); }, nullptr},
+    {"a candidate mark", [](auto& x) { x[Cell(2, 9, 9) + 1] = 3; }, nullptr,
+     [](const GameState& s) { EXPECT_EQ(s.Board(2, 9, 9).State, kCandidate); }},
+    {"name of 20 characters",
+     [](auto& x) {
+       x[1201] = 20;
+       for (int i = 0; i < 20; ++i) x[1202 + i] = 'x';
+       x[1221] = 0xFF;
+     },
+     nullptr,
+     [](const GameState& s) { EXPECT_EQ(s.PlayerNames[1], std::string(19, 'x') + "\xC3\xBF"); }},
+    {"bytes after a name", [](auto& x) { x[1206] = 'Z', x[1221] = 1; }, nullptr,
+     [](const GameState& s) { EXPECT_EQ(s.PlayerNames[1], "Anna"); }},
+    {"alignment byte set", [](auto& x) { x[1243] = 7; }, nullptr},
+    {"game-type code 3", [](auto& x) { x[1262] = 3; }, nullptr,
+     [](const GameState& s) { EXPECT_EQ(s.GameType, kSinglePlayer); }},
+    {"flag byte 2", [](auto& x) { x[1265] = 2; }, nullptr,
+     [](const GameState& s) { EXPECT_TRUE(s.GameOver); }},
+};
+
+TEST(LoadGame, RefusesWhatNoGameCanHoldAndLeavesTheRunningGameAsItWas) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    TSavedGame record = SampleRecord();
+    c.change(record.bytes);
+    SavedGameDecode decoded = DecodeSavedGame(record);
+    EXPECT_EQ(decoded.fields.has_value(), c.refusal == nullptr) << decoded.refusal;
+    if (c.refusal) EXPECT_TRUE(decoded.refusal.starts_with(c.refusal)) << decoded.refusal;
+
+    Harness h;
+    h.game.s = PlacementUnderWay();
+    h.game.boardBinding = Binding::Internet;
+    h.net.open = true;
+    const GameState before = h.game.s;
+    h.game.LoadGame(record);
+    if (!c.refusal) {
+      EXPECT_TRUE(h.ui.boxes.empty());
+      EXPECT_EQ(h.chat.lines, std::vector<std::string>{"Game Loaded."});
+      c.check(h.game.s);
+      continue;
+    }
+    ASSERT_EQ(h.ui.boxes.size(), 1u);
+    EXPECT_EQ(h.ui.boxes[0].text, kNotASavedGame);
+    EXPECT_EQ(h.ui.boxes[0].caption, "Keel War");
+    EXPECT_EQ(h.ui.boxes[0].kind, BoxKind::Error);
+    EXPECT_TRUE(Tie(h.game.s) == Tie(before));
+    EXPECT_TRUE(h.chat.lines.empty());
+    EXPECT_EQ(h.game.boardBinding, Binding::Internet);
+    EXPECT_EQ(h.net.closes, 0);
+    EXPECT_EQ(h.log.size(), 1u);  // the box and nothing else
+  }
+}
+
+TEST(LoadGame, EndsAPlacementAndShowsTheLoadedGame) {
+  Harness h;
+  h.game.s = PlacementUnderWay();
+  h.game.LoadGame(SampleRecord());
+
+  const GameState& s = h.game.s;
+  const GameState saved = SampleGame();
+  EXPECT_TRUE(s.Board == saved.Board);
+  EXPECT_EQ(s.Sunk, saved.Sunk);
+  EXPECT_EQ(s.PlayerNames, saved.PlayerNames);
+  EXPECT_EQ(s.GameType, kMultiPlayer);
+  EXPECT_EQ(s.CurrentPlayer, 2);
+  EXPECT_EQ(s.Opponent, 1);
+  EXPECT_TRUE(s.Playing);
+  EXPECT_TRUE(s.ShowAllShots);
+  EXPECT_TRUE(s.OpponentDonePlacing);
+  EXPECT_FALSE(s.PlacingPhase);
+  EXPECT_FALSE(s.PlacementPending);
+  EXPECT_EQ(s.SelectedShip, 0);
+  // What the file does not hold stays as it was.
+  EXPECT_EQ(s.Tally, (std::array<std::int32_t, 3>{0, 5, -3}));
+  EXPECT_EQ(s.PlacingRound, 2);
+  EXPECT_EQ(s.AnchorCol, 5);
+  EXPECT_EQ(s.ShipPlaced, (FleetFlags{false, false, false, false, true}));
+
+  const test::FakeUi& ui = h.ui;
+  EXPECT_EQ(h.Only("disable"),
+            (std::vector<std::string>{"btnACarrier", "btnCarrier", "btnDestroyer", "btnSubmarine",
+                                      "btnKeelWar"}));
+  EXPECT_FALSE(ui.isVisible(Control::btnPlay));
+  EXPECT_FALSE(ui.isVisible(Control::btnRandomPlace));
+  EXPECT_TRUE(ui.isVisible(Control::btnDonePlacing));
+  EXPECT_TRUE(ui.isVisible(Control::Board1));
+  EXPECT_TRUE(ui.isVisible(Control::Board2));
+  EXPECT_EQ(ui.captions.at(Control::lblPlayer1), "Anna");
+  EXPECT_EQ(ui.captions.at(Control::lblPlayer2), "Carl");
+  EXPECT_FALSE(ui.isVisible(Control::btnChat));
+  EXPECT_FALSE(ui.isVisible(Control::ShapeP1));
+  EXPECT_TRUE(ui.isVisible(Control::ShapeP2));
+  EXPECT_EQ(h.chat.lines, std::vector<std::string>{"Game Loaded."});
+  EXPECT_TRUE(h.chat.visible);
+  EXPECT_TRUE(ui.statusHistory.empty());
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+// The file holds no connection: a loaded game of any kind is played at this machine.
+TEST(LoadGame, BindsTheLocalHandlersAndShowsChatByGameType) {
+  struct Row {
+    std::uint8_t code;
+    std::uint8_t before;  // GameType of the running game
+    bool connected;
+    std::uint8_t after;
+    bool chat;
+  };
+  const Row rows[] = {
+      {0, kNoGame, false, kSinglePlayer, false},
+      {1, kSinglePlayer, false, kMultiPlayer, false},
+      {2, kMultiPlayer, false, kInternetGame, true},
+      {2, kInternetGame, true, kInternetGame, true},
+      {0, kInternetGame, true, kSinglePlayer, false},
+      {9, kInternetGame, true, kInternetGame, true},
+      {9, kSinglePlayer, false, kSinglePlayer, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "code " << int(row.code) << " before " << int(row.before));
+    Harness h;
+    h.game.s = PlacementUnderWay();
+    h.game.s.GameType = row.before;
+    h.game.boardBinding = row.before == kInternetGame ? Binding::Internet : Binding::Local;
+    h.net.open = row.connected;
+    TSavedGame record = SampleRecord();
+    record.bytes[1262] = row.code;
+    h.game.LoadGame(record);
+    EXPECT_EQ(h.game.s.GameType, row.after);
+    EXPECT_EQ(h.ui.isVisible(Control::btnChat), row.chat);
+    EXPECT_EQ(h.game.boardBinding, Binding::Local);
+    EXPECT_EQ(h.net.closes, row.connected ? 1 : 0);
+    EXPECT_FALSE(h.net.open);
+  }
+}
+
+TEST(LoadGame, ShowsTheTurnMarkerOfThePlayerOnTurn) {
+  for (int player : {1, 2}) {
+    Harness h;
+    TSavedGame record = SampleRecord();
+    record.bytes[1244] = static_cast<std::uint8_t>(player);
+    record.bytes[1248] = static_cast<std::uint8_t>(3 - player);
+    h.game.LoadGame(record);
+    EXPECT_EQ(h.ui.isVisible(Control::ShapeP1), player == 1);
+    EXPECT_EQ(h.ui.isVisible(Control::ShapeP2), player == 2);
+  }
+}
+
+}  // namespace
+}  // namespace kw

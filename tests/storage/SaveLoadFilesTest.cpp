@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "storage/StorageTexts.h"
+#include "tests/storage/SavedGameSample.h"
+#include "tests/storage/StorageFixtures.h"
+#include "tests/support/FakePorts.h"
+
+namespace kw {
+namespace {
+
+using test::Harness;
+using test::ReadAll;
+using test::TempDir;
+using test::WriteAll;
+using Lines = std::vector<std::string>;
+
+std::string SampleBytes() {
+  TSavedGame r = test::SampleRecord();
+  return {r.bytes.begin(), r.bytes.end()};
+}
+
+class SaveLoadFiles : public testing::Test {
+ protected:
+  // Saves the sample game under the given dialog answer.
+  void Save(Harness& h, std::string answer) {
+    h.game.s = test::SampleGame();
+    h.ui.fileAnswers.push_back(std::move(answer));
+    h.game.SaveGame1Click();
+  }
+  void Load(Harness& h, std::string answer) {
+    h.ui.fileAnswers.push_back(std::move(answer));
+    h.game.LoadGame1Click();
+  }
+  static std::vector<std::string> BoxTexts(const Harness& h) {
+    std::vector<std::string> texts;
+    for (const test::ShownBox& box : h.ui.boxes) {
+      EXPECT_EQ(box.caption, "Keel War");
+      EXPECT_EQ(box.kind, BoxKind::Error);
+      texts.push_back(box.text);
+    }
+    return texts;
+  }
+  TempDir dir;
+};
+
+TEST_F(SaveLoadFiles, ASavedGameLoadsBackInAnotherRun) {
+  Harness first;
+  Save(first, dir / "harbour");
+  const std::string path = dir / "harbour.kwr";
+  EXPECT_EQ(first.Only("save-dialog"), Lines{"Save Ship Data As|KeelWar Files|*.kwr|.kwr"});
+  EXPECT_EQ(first.chat.lines, (Lines{"Saving Game...", "Game Saved.", "File saved as: " + path}));
+  EXPECT_TRUE(first.ui.boxes.empty());
+  EXPECT_EQ(dir.Names(), Lines{"harbour.kwr"});  // no temporary file left behind
+  EXPECT_EQ(ReadAll(path), SampleBytes());
+
+  Harness second;
+  second.game.s.Tally = {0, 9, 9};
+  Load(second, path);
+  EXPECT_EQ(second.Only("open-dialog"), Lines{"Open Ship Data|KeelWar Files|*.kwr"});
+  EXPECT_EQ(second.chat.lines,
+            (Lines{"FilePos at open: 0", "FilePos at end of read: 1", "Game Loaded."}));
+  EXPECT_TRUE(second.ui.boxes.empty());
+  const GameState saved = test::SampleGame();
+  EXPECT_TRUE(second.game.s.Board == saved.Board);
+  EXPECT_EQ(second.game.s.PlayerNames, saved.PlayerNames);
+  EXPECT_EQ(second.game.s.Sunk, saved.Sunk);
+  EXPECT_EQ(second.game.s.GameType, saved.GameType);
+  EXPECT_EQ(second.game.s.CurrentPlayer, saved.CurrentPlayer);
+  EXPECT_EQ(second.game.s.Tally, (std::array<std::int32_t, 3>{0, 9, 9}));
+}
+
+TEST_F(SaveLoadFiles, ANameWithAnExtensionIsKept) {
+  Harness h;
+  Save(h, dir / "harbour.sav");
+  EXPECT_EQ(dir.Names(), Lines{"harbour.sav"});
+}
+
+TEST_F(SaveLoadFiles, CancellingTheSaveDialogWritesNothingAfterTheNotes) {
+  Harness h;
+  h.game.s = test::SampleGame();
+  h.game.SaveGame1Click();
+  EXPECT_EQ(h.chat.lines, (Lines{"Saving Game...", "Game Saved."}));
+  EXPECT_TRUE(h.ui.boxes.empty());
+  EXPECT_TRUE(dir.Names().empty());
+}
+
+TEST_F(SaveLoadFiles, SavingReplacesAnExistingFileWhole) {
+  const std::string path = dir / "old.kwr";
+  WriteAll(path, std::string(5000, 'x'));
+  Harness h;
+  Save(h, path);
+  EXPECT_EQ(ReadAll(path), SampleBytes());
+  EXPECT_EQ(dir.Names(), Lines{"old.kwr"});
+}
+
+TEST_F(SaveLoadFiles, AFailedWriteLeavesTheExistingFileAsItWas) {
+  const std::string path = dir / "old.kwr";
+  const std::string old = "an older game";
+  WriteAll(path, old);
+  Harness h;
+  {
+    test::FileSizeLimit limit(600);  // the record does not fit
+    Save(h, path);
+  }
+  EXPECT_EQ(ReadAll(path), old);
+  EXPECT_EQ(dir.Names(), Lines{"old.kwr"});
+  EXPECT_EQ(BoxTexts(h), Lines{"I/O error 27."});  // EFBIG has no text of its own
+  EXPECT_EQ(h.chat.lines, (Lines{"Saving Game...", "Game Saved."}));
+}
+
+TEST_F(SaveLoadFiles, SaveFailuresNameTheirCause) {
+  const std::string folder = dir / "folder.kwr";
+  std::filesystem::create_directory(folder);
+  WriteAll(dir / "plain", "x");
+  struct Row {
+    std::string answer;
+    std::string box;
+  };
+  const Row rows[] = {
+      {dir / "missing/harbour.kwr", "File not found."},
+      {folder, "File access denied."},
+      {dir / "plain/harbour.kwr", "Invalid filename."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.answer);
+    Harness h;
+    Save(h, row.answer);
+    EXPECT_EQ(BoxTexts(h), Lines{row.box});
+    EXPECT_EQ(h.chat.lines, (Lines{"Saving Game...", "Game Saved."}));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_EQ(dir.Names(), (Lines{"folder.kwr", "plain"}));
+}
+
+TEST_F(SaveLoadFiles, AReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  const std::string path = dir / "kept.kwr";
+  WriteAll(path, "kept");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  Harness h;
+  Save(h, path);
+  EXPECT_EQ(BoxTexts(h), Lines{"File access denied."});
+  EXPECT_EQ(ReadAll(path), "kept");
+}
+
+TEST_F(SaveLoadFiles, SavingThroughALinkReplacesTheFileItNames) {
+  const std::string real = dir / "real.kwr";
+  WriteAll(real, "old");
+  std::filesystem::create_symlink(real, dir / "link.kwr");
+  Harness h;
+  Save(h, dir / "link.kwr");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.kwr"));
+  EXPECT_EQ(ReadAll(real), SampleBytes());
+}
+
+TEST_F(SaveLoadFiles, LoadFailuresLeaveTheGameAsItWas) {
+  WriteAll(dir / "short.kwr", SampleBytes().substr(0, 1267));
+  std::filesystem::create_directory(dir / "folder.kwr");
+  struct Row {
+    std::string name;
+    Lines notes;
+    std::string box;
+  };
+  const Row rows[] = {
+      {"missing.kwr", {}, "File not found."},
+      {"folder.kwr", {}, "File access denied."},
+      {"short.kwr", {"FilePos at open: 0"}, "Read beyond end of file."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Harness h;
+    h.game.s.PlayerNames[1] = "Dora";
+    Load(h, dir / row.name);
+    EXPECT_EQ(h.chat.lines, row.notes);
+    EXPECT_EQ(BoxTexts(h), Lines{row.box});
+    EXPECT_EQ(h.log.back().what, "box");  // the note comes first, the box last
+    EXPECT_EQ(h.game.s.PlayerNames[1], "Dora");
+    EXPECT_TRUE(h.game.s.PlacingPhase);
+    EXPECT_TRUE(h.ui.visible.empty());
+  }
+}
+
+TEST_F(SaveLoadFiles, ALongerFileLoadsItsFirstRecord) {
+  WriteAll(dir / "long.kwr", SampleBytes() + std::string(300, '\x07'));
+  Harness h;
+  Load(h, dir / "long.kwr");
+  EXPECT_TRUE(h.ui.boxes.empty());
+  EXPECT_EQ(h.chat.lines.back(), "Game Loaded.");
+  EXPECT_TRUE(h.game.s.Board == test::SampleGame().Board);
+}
+
+TEST_F(SaveLoadFiles, AFileThatIsNoSavedGameIsRefusedAfterTheNotes) {
+  WriteAll(dir / "notes.kwr", std::string(kSavedGameSize, 'A'));
+  Harness h;
+  h.game.s.PlayerNames[1] = "Dora";
+  Load(h, dir / "notes.kwr");
+  EXPECT_EQ(h.chat.lines, (Lines{"FilePos at open: 0", "FilePos at end of read: 1"}));
+  EXPECT_EQ(BoxTexts(h), Lines{std::string(kNotASavedGame)});
+  EXPECT_EQ(h.game.s.PlayerNames[1], "Dora");
+}
+
+TEST_F(SaveLoadFiles, CancellingTheOpenDialogDoesNothing) {
+  Harness h;
+  h.game.LoadGame1Click();
+  EXPECT_EQ(h.log,
+            (std::vector<test::Event>{{"open-dialog", "Open Ship Data|KeelWar Files|*.kwr"}}));
+}
+
+}  // namespace
+}  // namespace kw

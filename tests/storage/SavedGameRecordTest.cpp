@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "storage/SavedGame.h"
+#include "tests/storage/SavedGameSample.h"
+
+namespace kw {
+namespace {
+
+using test::SampleGame;
+using test::SampleRecord;
+
+TEST(SavedGameRecord, EncodesTheGameByteForByte) {
+  TSavedGame record = EncodeSavedGame(SampleGame());
+  const TSavedGame expected = SampleRecord();
+  for (std::size_t i = 0; i < kSavedGameSize; ++i)
+    ASSERT_EQ(record.bytes[i], expected.bytes[i]) << "offset " << i;
+}
+
+TEST(SavedGameRecord, DecodesTheHandBuiltRecordBackIntoTheGame) {
+  const GameState game = SampleGame();
+  SavedGameDecode decoded = DecodeSavedGame(SampleRecord());
+  ASSERT_TRUE(decoded.fields) << decoded.refusal;
+  const SavedGameFields& f = *decoded.fields;
+  EXPECT_TRUE(f.Board == game.Board);
+  EXPECT_EQ(f.Sunk, game.Sunk);
+  EXPECT_EQ(f.PlayerNames[1], "Anna");
+  EXPECT_EQ(f.PlayerNames[2], "Carl");
+  EXPECT_EQ(f.GameType, kMultiPlayer);
+  EXPECT_EQ(f.CurrentPlayer, 2);
+  EXPECT_EQ(f.Opponent, 1);
+  EXPECT_TRUE(f.Playing);
+  EXPECT_TRUE(f.ShowAllShots);
+  EXPECT_TRUE(f.OpponentDonePlacing);
+  EXPECT_FALSE(f.LocalDonePlacing);
+  EXPECT_FALSE(f.GameOver);
+  EXPECT_FALSE(f.Disconnected);
+}
+
+TEST(SavedGameRecord, ShipCodesAndSunkBytesFollowTheFileNumbering) {
+  const TSavedGame r = EncodeSavedGame(SampleGame());
+  // An empty cell: player 1, column 1, row 0.
+  const std::size_t empty = 60;
+  EXPECT_EQ((std::array<int, 6>{r.bytes[empty], r.bytes[empty + 1], r.bytes[empty + 2],
+                                r.bytes[empty + 3], r.bytes[empty + 4], r.bytes[empty + 5]}),
+            (std::array<int, 6>{0, 0, 255, 255, 255, 255}));
+  EXPECT_EQ(r.bytes[60 * 2 + 6 * 9], 3);  // Keelwar at (2, 9)
+  EXPECT_EQ(r.bytes[60 * 9 + 6 * 8], 4);  // Destroyer at (9, 8)
+  EXPECT_EQ(r.bytes[1256], 1);            // player 1's Submarine sunk
+  EXPECT_EQ(r.bytes[1255], 0);            // and not the Destroyer
+  for (std::uint8_t type = 0; type <= 5; ++type) EXPECT_EQ(LoadShipType(SaveShipType(type)), type);
+}
+
+TEST(SavedGameRecord, GameTypesMapToTheirCodesAndNoGameToACodeLoadingPassesOver) {
+  const std::pair<std::uint8_t, std::uint8_t> rows[] = {
+      {kSinglePlayer, 0}, {kMultiPlayer, 1}, {kInternetGame, 2}, {kNoGame, 255}};
+  for (auto [type, code] : rows) {
+    GameState s = SampleGame();
+    s.GameType = type;
+    TSavedGame r = EncodeSavedGame(s);
+    EXPECT_EQ(r.bytes[1262], code) << int(type);
+    SavedGameDecode d = DecodeSavedGame(r);
+    ASSERT_TRUE(d.fields);
+    EXPECT_EQ(d.fields->GameType, type == kNoGame ? std::nullopt : std::optional(type));
+  }
+}
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// Names are stored as ISO-8859-1, cut to 20 characters, the bytes after them 0.
+TEST(SavedGameRecord, NamesAreCutToTwentyLatin1Characters) {
+  const std::string eAcute = "\xC3\xA9";
+  struct Row {
+    std::string name;
+    std::string stored;  // the character bytes
+    std::string loaded;  // UTF-8 again
+  };
+  const Row rows[] = {
+      {"", "", ""},
+      {"Abcdefghijklmnopqrstuvwxy", "Abcdefghijklmnopqrst", "Abcdefghijklmnopqrst"},
+      {Repeat(eAcute, 25), std::string(20, '\xE9'), Repeat(eAcute, 20)},
+      {"Zo\xC3\xAB \xC3\xBF", "Zo\xEB \xFF", "Zo\xC3\xAB \xC3\xBF"},  // within Latin-1
+      {"5\xE2\x82\xAC \xF0\x9F\x9A\xA2", "5? ?", "5? ?"},             // a euro sign, a ship
+      {"a\tb\xFF", "a?b?", "a?b?"},  // a control character and a stray byte
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    GameState s = SampleGame();
+    s.PlayerNames[2] = row.name;
+    TSavedGame r = EncodeSavedGame(s);
+    ASSERT_EQ(r.bytes[1222], row.stored.size());
+    EXPECT_EQ(std::string(r.bytes.begin() + 1223, r.bytes.begin() + 1223 + row.stored.size()),
+              row.stored);
+    for (std::size_t i = 1223 + row.stored.size(); i < 1243; ++i) EXPECT_EQ(r.bytes[i], 0);
+    EXPECT_EQ(r.bytes[1243], 0);
+    EXPECT_EQ(r.bytes[1201], 4);  // the other name stays where it is
+    SavedGameDecode d = DecodeSavedGame(r);
+    ASSERT_TRUE(d.fields) << d.refusal;
+    EXPECT_EQ(d.fields->PlayerNames[2], row.loaded);
+  }
+}
+
+TEST(SavedGameRecord, SaveFileNameGetsTheDefaultExtensionOnlyWhenItHasNone) {
+  EXPECT_EQ(SavedGameFileName("/home/a/game"), "/home/a/game.kwr");
+  EXPECT_EQ(SavedGameFileName("/home/a.b/game"), "/home/a.b/game.kwr");
+  EXPECT_EQ(SavedGameFileName("/home/a/game.kwr"), "/home/a/game.kwr");
+  EXPECT_EQ(SavedGameFileName("/home/a/game.sav"), "/home/a/game.sav");
+}
+
+}  // namespace
+}  // namespace kw

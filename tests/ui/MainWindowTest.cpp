@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/FakePorts.h"
+#include "support/Fleets.h"
+#include "ui/Media.h"
+
+namespace kw::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+constexpr Control kGameControls[] = {
+    Control::ShapeP1,      Control::ShapeP2,    Control::lblPlayer1,     Control::lblPlayer2,
+    Control::Board1,       Control::Board2,     Control::btnDonePlacing, Control::gbPlace,
+    Control::btnACarrier,  Control::btnKeelWar, Control::btnCarrier,     Control::btnSubmarine,
+    Control::btnDestroyer, Control::btnChat,    Control::btnRandomPlace, Control::btnPlay};
+
+TEST(StartUp, LoadsThePicturesInOrderThenResetsHidesAndStartsTheTune) {
+  Harness h;
+  h.game.FormCreate();
+
+  Strings files(media::kPictures.begin(), media::kPictures.end());
+  EXPECT_EQ(h.Only("load-picture"), files);
+  const auto firstReset = std::find(h.log.begin(), h.log.end(), Event{"enable", "btnACarrier"});
+  const auto lastLoad = std::find(h.log.begin(), h.log.end(),
+                                  Event{"load-picture", std::string(media::kPictures.back())});
+  EXPECT_LT(lastLoad, firstReset) << "pictures come before the reset";
+
+  for (Control c : kGameControls) EXPECT_FALSE(h.ui.isVisible(c)) << FakeUi::Name(c);
+  EXPECT_EQ(h.ui.statusHistory, Strings{"Click on File or press F8 to start new game."});
+  EXPECT_EQ(std::count(h.log.begin(), h.log.end(), Event{"enable", "SaveGame1"}), 0);
+  EXPECT_FALSE(h.ui.isEnabled(Control::btnPlay));
+  EXPECT_EQ(h.sounds.tunePlays, 1);
+  EXPECT_TRUE(h.ui.boxes.empty());
+  EXPECT_EQ(h.game.s.GameType, kNoGame);
+  EXPECT_TRUE(h.game.s.PlacingPhase);
+  EXPECT_TRUE(std::all_of(std::begin(h.game.pictureLoaded), std::end(h.game.pictureLoaded),
+                          [](bool loaded) { return loaded; }));
+}
+
+TEST(StartUp, APictureThatFailsIsReportedOnceAndNeverDrawn) {
+  Harness h;
+  h.ui.failingPictures = {Picture::Hit1};
+  h.game.FormCreate();
+
+  ASSERT_EQ(h.ui.boxes.size(), 1u);
+  EXPECT_EQ(h.ui.boxes[0].kind, BoxKind::Error);
+  EXPECT_EQ(h.ui.boxes[0].caption, "Keel War");
+  EXPECT_NE(h.ui.boxes[0].text.find("Media\\Hit1.bmp"), std::string::npos);
+  EXPECT_EQ(h.Only("load-picture").size(), 13u) << "the other pictures still load";
+  EXPECT_EQ(h.ui.status(), "Click on File or press F8 to start new game.");
+  EXPECT_EQ(h.sounds.tunePlays, 1);
+  EXPECT_FALSE(h.game.pictureLoaded[static_cast<int>(Picture::Hit1)]);
+
+  h.game.s.Board(1, 2, 2).State = kHit;
+  h.game.s.Board(1, 3, 3).State = kMiss;
+  h.game.PaintCellStates(1);
+  ASSERT_EQ(h.ui.pics.size(), 1u);
+  EXPECT_EQ(h.ui.pics[0].picture, Picture::Miss1);
+}
+
+TEST(MainWindow, F8AloneOpensTheNewGameDialog) {
+  Harness h;
+  h.game.FormCreate();
+  h.log.clear();
+  for (int key : {118, 120, 13, 27}) h.game.FormKeyDown(key);
+  EXPECT_TRUE(h.log.empty());
+  h.game.FormKeyDown(kKeyF8);
+  EXPECT_EQ(h.Only("new-game-dialog").size(), 1u);
+}
+
+TEST(MainWindow, AboutQuitTuneAndPaint) {
+  Harness h;
+  h.game.About1Click();
+  ASSERT_EQ(h.ui.boxes.size(), 1u);
+  EXPECT_EQ(h.ui.boxes[0].text, "Quillfen KeelWar");
+  EXPECT_EQ(h.ui.boxes[0].caption, "Information");
+  EXPECT_EQ(h.ui.boxes[0].kind, BoxKind::Information);
+  EXPECT_EQ(h.ui.boxes[0].buttons, BoxButtons::Ok);
+
+  h.game.MediaPlayerNotify();
+  EXPECT_EQ(h.sounds.tuneSeeks, 1);
+  EXPECT_EQ(h.sounds.tunePlays, 1);
+
+  h.game.ResetGame();
+  h.game.FormPaint();
+  EXPECT_EQ(h.ui.erased, (std::vector<int>{1, 2}));
+
+  h.game.Quit1Click();
+  EXPECT_TRUE(h.ui.closed);
+}
+
+TEST(MainWindow, ClosingReleasesThePicturesOnceAndStopsDrawingThem) {
+  Harness h;
+  h.game.FormCreate();
+  h.game.FormClose();
+  h.game.FormClose();
+  EXPECT_EQ(h.ui.releases, 1);
+  h.game.s.Board(2, 0, 0).State = kMiss;
+  h.ui.ClearDrawing();
+  h.game.PaintCellStates(2);
+  EXPECT_TRUE(h.ui.pics.empty());
+}
+
+}  // namespace
+}  // namespace kw::test

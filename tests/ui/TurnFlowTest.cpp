@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/ShipButtons.h"
+#include "support/FakePorts.h"
+#include "support/Fleets.h"
+
+namespace kw::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class TurnFlow : public ::testing::Test {
+ protected:
+  void Click(Control grid, int c, int r) { g.OnBoardMouseDown(grid, CellX(c), CellY(r)); }
+  bool IsShipPicture(Picture p) const { return p < Picture::Hit1; }
+  int Shots() const {
+    return static_cast<int>(std::count(h.sounds.played.begin(), h.sounds.played.end(),
+                                       "Media\\sounds\\Missile.wav|wait"));
+  }
+  // A placing phase with player 1's whole fleet on the board, as Done Placing expects it.
+  void Player1Placed(std::uint8_t type) {
+    g.ResetGame();
+    g.s.GameType = type;
+    g.s.PlayerNames[1] = "Anna";
+    g.s.PlayerNames[2] = type == kSinglePlayer ? "Battle Bob" : "Carl";
+    for (const ShipAt& ship : kFleetA)
+      g.BoatPlaced(1, ship.c1, ship.r1, ship.c2, ship.r2, ship.type);
+  }
+
+  Harness h;
+  MainLogic& g = h.game;
+};
+
+TEST_F(TurnFlow, ARepeatedShotIsRefusedAndTheTurnStays) {
+  StartPlaying(g, kSinglePlayer);
+  g.s.Board(2, 6, 6).State = kMiss;
+  const Boards before = g.s.Board;
+  g.OnBoardMouseDown(Control::Board2, CellX(6), CellY(6));
+  EXPECT_EQ(h.ui.status(), "You have already shot there!");
+  EXPECT_EQ(g.s.Board, before) << "Battle Bob does not move either";
+  EXPECT_EQ(Shots(), 0);
+  EXPECT_EQ(g.s.CurrentPlayer, 1);
+}
+
+TEST_F(TurnFlow, ClicksThatAreNoShotsOnlyRepaint) {
+  struct Case {
+    std::uint8_t type;
+    int current;
+    Control grid;
+    int x, y;
+  };
+  const Case cases[] = {
+      {kMultiPlayer, 1, Control::Board1, CellX(5), CellY(5)},   // own board
+      {kMultiPlayer, 2, Control::Board2, CellX(5), CellY(5)},   // own board
+      {kSinglePlayer, 1, Control::Board1, CellX(5), CellY(5)},  // own board
+      {kSinglePlayer, 2, Control::Board1, CellX(5), CellY(5)},  // Battle Bob's turn is no click
+      {kMultiPlayer, 1, Control::Board2, 240, CellY(5)},        // a point on no cell
+      {kMultiPlayer, 1, Control::Board2, CellX(3), 240},
+  };
+  for (const Case& tc : cases) {
+    StartPlaying(g, tc.type);
+    if (tc.current == 2) g.EndTurn();
+    const Boards before = g.s.Board;
+    h.ui.ClearDrawing();
+    h.ui.boxes.clear();
+    g.OnBoardMouseDown(tc.grid, tc.x, tc.y);
+    EXPECT_EQ(g.s.Board, before);
+    EXPECT_EQ(g.s.CurrentPlayer, tc.current);
+    EXPECT_TRUE(h.ui.boxes.empty());
+    EXPECT_FALSE(h.ui.erased.empty()) << "the handler still repaints";
+  }
+  EXPECT_EQ(Shots(), 0);
+}
+
+TEST_F(TurnFlow, APlacementClickOffTheCellsIsIgnored) {
+  g.ResetGame();
+  g.s.PlayerNames[1] = "Anna";
+  g.btnPlaceShipClick(Control::btnDestroyer);
+  const Boards before = g.s.Board;
+  g.OnBoardMouseDown(Control::Board1, 240, 5);
+  g.OnBoardMouseDown(Control::Board1, -1, 5);
+  EXPECT_EQ(g.s.Board, before);
+  EXPECT_FALSE(g.s.PlacementPending);
+}
+
+TEST_F(TurnFlow, TheHandOverShowsOnlyTheMarksAndNamesTheNextPlayer) {
+  StartPlaying(g, kMultiPlayer);
+  g.s.Board(1, 0, 0).State = kHit;  // an earlier shot at each board
+  g.s.Board(2, 9, 9).State = kMiss;
+  std::vector<DrawnPic> drawnDuringBox;
+  std::vector<int> erasedDuringBox;
+  bool shownAllShots = false;
+  h.ui.onBox = [&] {
+    shownAllShots = g.s.ShowAllShots;
+    drawnDuringBox = h.ui.pics;
+    erasedDuringBox = h.ui.erased;
+    h.ui.ClearDrawing();
+    g.FormPaint();  // a repaint while the box is up
+    drawnDuringBox.insert(drawnDuringBox.end(), h.ui.pics.begin(), h.ui.pics.end());
+  };
+  h.ui.ClearDrawing();
+  Click(Control::Board2, 5, 1);  // a hit on Carl's Aircraft Carrier
+
+  EXPECT_EQ(h.Only("box"), Strings{"End Turn: Carl are you ready?"});
+  EXPECT_TRUE(shownAllShots);
+  EXPECT_FALSE(g.s.ShowAllShots);
+  EXPECT_EQ(erasedDuringBox, (std::vector<int>{1, 2}));
+  for (const DrawnPic& pic : drawnDuringBox) EXPECT_FALSE(IsShipPicture(pic.picture));
+  for (int player : {1, 2})
+    EXPECT_TRUE(std::any_of(drawnDuringBox.begin(), drawnDuringBox.end(),
+                            [&](const DrawnPic& p) { return p.player == player; }));
+  EXPECT_EQ(g.s.CurrentPlayer, 2);
+  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP2));
+  EXPECT_FALSE(h.ui.isVisible(Control::ShapeP1));
+  // Afterwards Carl sees his own fleet and no other.
+  for (const DrawnPic& pic : h.ui.pics)
+    if (IsShipPicture(pic.picture)) EXPECT_EQ(pic.player, 2);
+
+  h.log.clear();
+  Click(Control::Board1, 9, 0);
+  EXPECT_EQ(h.Only("box"), Strings{"End Turn: Anna are you ready?"});
+  EXPECT_EQ(g.s.CurrentPlayer, 1);
+}
+
+TEST_F(TurnFlow, DonePlacingInAMultiPlayerGameHandsOnThenEndsThePlacement) {
+  Player1Placed(kMultiPlayer);
+  g.s.ShipPlaced[FleetSlot(kSubmarine)] = false;
+  g.btnDonePlacingClick();
+  EXPECT_EQ(h.ui.status(), "You must place ALL your ships.");
+  EXPECT_EQ(g.s.PlacingRound, 1);
+  EXPECT_EQ(g.s.CurrentPlayer, 1);
+
+  g.s.ShipPlaced[FleetSlot(kSubmarine)] = true;
+  h.log.clear();
+  g.btnDonePlacingClick();
+  EXPECT_EQ(h.Only("status"), Strings{"Carl place your ships."});
+  EXPECT_EQ(g.s.PlacingRound, 2);
+  EXPECT_EQ(g.s.CurrentPlayer, 2);
+  EXPECT_FALSE(h.ui.isVisible(Control::Board1));
+  EXPECT_TRUE(h.ui.isVisible(Control::Board2));
+  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP2));
+  EXPECT_EQ(g.s.ShipPlaced, FleetFlags{});
+  for (Control button : kShipButtons) EXPECT_TRUE(h.ui.isEnabled(button));
+
+  g.btnRandomPlaceClick();
+  ASSERT_EQ(FleetFault(g, 2), "");
+  h.log.clear();
+  g.btnDonePlacingClick();
+  EXPECT_EQ(h.Only("status"), (Strings{"Anna place your ships.", "Press Play to start the game."}));
+  EXPECT_EQ(g.s.PlacingRound, 3);
+  EXPECT_EQ(g.s.CurrentPlayer, 1);
+  for (Control c :
+       {Control::Board1, Control::Board2, Control::btnDonePlacing, Control::btnRandomPlace})
+    EXPECT_FALSE(h.ui.isVisible(c)) << FakeUi::Name(c);
+  EXPECT_TRUE(h.ui.isEnabled(Control::btnPlay));
+  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
+  EXPECT_FALSE(h.ui.isVisible(Control::ShapeP2));
+}
+
+TEST_F(TurnFlow, DonePlacingInASinglePlayerGamePlacesBattleBobInOnePress) {
+  Player1Placed(kSinglePlayer);
+  h.log.clear();
+  g.OnDonePlacingClick();
+  EXPECT_EQ(FleetFault(g, 2), "");
+  EXPECT_EQ(FleetFault(g, 1), "");
+  EXPECT_EQ(g.s.PlacingRound, 3);
+  EXPECT_EQ(g.s.CurrentPlayer, 1);
+  EXPECT_EQ(h.ui.status(), "Press Play to start the game.");
+  EXPECT_FALSE(h.ui.isVisible(Control::Board1));
+  EXPECT_FALSE(h.ui.isVisible(Control::Board2));
+  EXPECT_TRUE(h.ui.isEnabled(Control::btnPlay));
+  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
+}
+
+TEST_F(TurnFlow, PlayStartsTheShootingInOrderAndEnablesSaving) {
+  Player1Placed(kSinglePlayer);
+  g.btnDonePlacingClick();
+  h.log.clear();
+  g.btnPlayClick();
+  EXPECT_FALSE(g.s.PlacingPhase);
+  EXPECT_TRUE(g.s.Playing);
+  std::vector<Event> steps;
+  for (const Event& e : h.log)
+    if (e.what != "erase" || steps.empty() || steps.back().what != "erase") steps.push_back(e);
+  EXPECT_EQ(steps, (std::vector<Event>{{"hide", "btnPlay"},
+                                       {"sound", "Media\\sounds\\GameBoardSet.wav|wait"},
+                                       {"status", "Let us Play"},
+                                       {"show", "Board1"},
+                                       {"show", "Board2"},
+                                       {"erase", "2"},
+                                       {"enable", "SaveGame1"}}));
+}
+
+TEST_F(TurnFlow, WhileDisconnectedClicksAndButtonsDoNothing) {
+  StartPlaying(g, kMultiPlayer);
+  g.s.Disconnected = true;
+  const Boards before = g.s.Board;
+  h.log.clear();
+  Click(Control::Board2, 5, 1);
+  g.btnDonePlacingClick();
+  g.btnPlayClick();
+  EXPECT_TRUE(h.log.empty());
+  EXPECT_EQ(g.s.Board, before);
+}
+
+TEST_F(TurnFlow, AShotThatEndsTheGameSkipsTheHandOverTheTurnAndBattleBob) {
+  for (std::uint8_t type : {kMultiPlayer, kSinglePlayer}) {
+    SCOPED_TRACE(int(type));
+    StartPlaying(g, type);
+    for (const ShipAt& ship : kFleetB)
+      for (const Cell& cell : CellsOf(ship)) g.s.Board(2, cell.first, cell.second).State = kHit;
+    g.s.Board(2, 8, 9).State = kUntouched;  // the Destroyer's last cell
+    g.s.Sunk[2] = {true, true, true, true, false};
+    h.log.clear();
+    h.sounds.played.clear();
+
+    Click(Control::Board2, 8, 9);
+
+    EXPECT_EQ(h.Only("box").front(), "Congratulations: Anna you are the winner!");
+    EXPECT_EQ(h.Only("box").size(), 2u) << "no hand-over box";
+    EXPECT_EQ(Shots(), 1) << "Battle Bob does not fire at the cleared board";
+    EXPECT_EQ(g.s.CurrentPlayer, 1);
+    EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
+    EXPECT_FALSE(h.ui.isVisible(Control::ShapeP2));
+    EXPECT_EQ(CellsWithState(g, 1, kUntouched).size(), 100u);
+  }
+}
+
+TEST_F(TurnFlow, InASinglePlayerGameBattleBobAnswersEveryShotWithinTheClick) {
+  StartPlaying(g, kSinglePlayer);
+  Click(Control::Board2, 6, 6);
+  EXPECT_EQ(Shots(), 2);
+  EXPECT_EQ(CellsWithState(g, 1, kUntouched).size(), 99u);
+  EXPECT_EQ(g.s.CurrentPlayer, 1);
+  EXPECT_TRUE(h.Only("box").empty());
+}
+
+}  // namespace
+}  // namespace kw::test
