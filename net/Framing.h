@@ -26,6 +26,7 @@ class FrameReader {
   // resynchronised, so TooLarge is answered from then on.
   Result Next(std::string& message);
   std::size_t buffered() const { return buffer_.size() - start_; }
+  std::size_t held() const { return buffer_.size(); }  // buffered, plus bytes handed out
   void Clear();
 
  private:

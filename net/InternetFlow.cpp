@@ -32,6 +32,7 @@ void MainLogic::StartInternetGame() {
     return;
   }
   invalidNoted = false;
+  link = Link::Idle;  // whatever came before was closed by the New Game flow
   // The dialog must see connection events while it is up: they are what closes it.
   gate.OpenWhile([this] {
     FormShow();
