@@ -31,6 +31,7 @@ class FakeInternet : public InternetUi {
   int runs = 0;
   int closes = 0;
   std::function<void()> onRun;       // what the player does while the dialog is up
+  std::function<void()> whileOpen;   // then, e.g. an event loop until a connection closes it
   std::function<void()> onCloseBox;  // the close box, if the dialog is still up afterwards
 
   std::string status() const { return statusHistory.empty() ? "" : statusHistory.back(); }
@@ -58,6 +59,7 @@ class FakeInternet : public InternetUi {
     open = true;
     if (log) log->push_back({"dialog-run", ""});
     if (onRun) onRun();
+    if (open && whileOpen) whileOpen();
     if (open && onCloseBox) onCloseBox();
     open = false;
   }
