@@ -32,7 +32,8 @@ for target in $(cat "$BUILD/fuzz/targets.txt"); do
   "$exe" -runs=0 "$seeds" >"$BUILD/findings/$target/replay.log" 2>&1 ||
     { status=1; tail -30 "$BUILD/findings/$target/replay.log"; continue; }
   echo "-- $target: fuzzing ${limits[*]}"
-  "$exe" "${limits[@]}" -print_final_stats=1 -artifact_prefix="$BUILD/findings/$target/" \
+  # Leaks are checked by the sanitizer test suites; here the scan would only slow the search.
+  "$exe" "${limits[@]}" -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$target/" \
     "$work" "$seeds" >"$BUILD/findings/$target/run.log" 2>&1 ||
     { status=1; tail -40 "$BUILD/findings/$target/run.log"; continue; }
   grep -E 'stat::number_of_executed_units|Done [0-9]+ runs' "$BUILD/findings/$target/run.log" | tail -2

@@ -43,6 +43,7 @@ void MainLogic::FormClose() {
   formClosed = true;
   p_.ui->ReleasePictures();
   for (bool& loaded : pictureLoaded) loaded = false;
+  CloseHighScoreFile();
   // Reports its own failure; the window closes either way.
   writehighScores();
 }

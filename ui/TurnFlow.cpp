@@ -48,7 +48,8 @@ void MainLogic::BoardMouseDown(Control grid, int x, int y) {
         // A shot that ends the game leaves a fresh game behind: no hand-over, no turn to pass
         // and nothing for Battle Bob to fire at.
         if (!CheckBoard(target)) {
-          if (s.GameType == kMultiPlayer) HandOver(target);
+          // A loaded internet game goes on here as a game between two people at one machine.
+          if (s.GameType != kSinglePlayer) HandOver(target);
           EndTurn();
           if (s.GameType == kSinglePlayer) DoComputerTurn();
         }

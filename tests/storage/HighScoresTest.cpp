@@ -216,7 +216,7 @@ class HighScoreFile : public testing::Test {
 };
 
 TEST_F(HighScoreFile, TheFileNameIsFixed) {
-  EXPECT_EQ(Harness().game.highScorePath, "highscore.txt.txt");
+  EXPECT_EQ(MainLogic(Ports{}).highScorePath, "highscore.txt.txt");
 }
 
 TEST_F(HighScoreFile, ATableSurvivesARestart) {

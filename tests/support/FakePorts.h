@@ -3,11 +3,15 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "game/Ports.h"
 #include "ui/MainLogic.h"
@@ -277,12 +281,29 @@ struct Harness {
   MainLogic game{Ports{&ui, &chat, &sounds, &clock, &net}};
 
   Harness() {
+    // Each harness reads and writes its own high-score file, empty at first, so that no test
+    // sees another's scores or leaves a file behind in the working directory.
+    static int serial = 0;
+    scratch = std::filesystem::temp_directory_path() /
+              ("kw_harness_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+    std::filesystem::create_directories(scratch);
+    game.highScorePath = (scratch / "highscore.txt.txt").string();
+    std::ofstream(game.highScorePath, std::ios::binary);
     ui.log = &log;
     chat.log = &log;
     sounds.log = &log;
     net.log = &log;
     for (bool& loaded : game.pictureLoaded) loaded = true;
   }
+
+  ~Harness() {
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+  }
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  std::filesystem::path scratch;
 
   // Events of one kind, in order.
   std::vector<std::string> Only(const std::string& what) const {

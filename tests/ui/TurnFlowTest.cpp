@@ -124,6 +124,14 @@ TEST_F(TurnFlow, TheHandOverShowsOnlyTheMarksAndNamesTheNextPlayer) {
   EXPECT_EQ(g.s.CurrentPlayer, 1);
 }
 
+TEST_F(TurnFlow, ALoadedInternetGameHandsOverLikeAGameAtOneMachine) {
+  StartPlaying(g, kInternetGame);
+  g.boardBinding = Binding::Local;  // as loading leaves it
+  Click(Control::Board2, 5, 1);
+  EXPECT_EQ(h.Only("box"), Strings{"End Turn: Carl are you ready?"});
+  EXPECT_EQ(g.s.CurrentPlayer, 2);
+}
+
 TEST_F(TurnFlow, DonePlacingInAMultiPlayerGameHandsOnThenEndsThePlacement) {
   Player1Placed(kMultiPlayer);
   g.s.ShipPlaced[FleetSlot(kSubmarine)] = false;

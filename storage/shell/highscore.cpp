@@ -1,0 +1,60 @@
+#include "storage/shell/highscore.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/shell/Fonts.h"
+
+namespace kw::shell {
+
+Tfrm_highscore::Tfrm_highscore(const HighScoreTable& table, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      table_(table) {
+  setObjectName("frm_highscore");
+  setWindowTitle("High Scores..LOSER!");
+  setFont(SansFont(11));
+  setFixedSize(252, 241);
+  move(192, 107);
+
+  edit1 = new QPlainTextEdit("edit1", this);
+  edit1->setObjectName("edit1");
+  edit1->setGeometry(8, 8, 233, 185);
+  edit1->setReadOnly(true);
+  edit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit1->setAccessibleName("edit1");
+  // Tab stops every eight average characters, as a plain text box has them.
+  edit1->setTabStopDistance(QFontMetricsF(edit1->font()).averageCharWidth() * 8);
+
+  Button1 = new QPushButton("View High Scores", this);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(88, 200, 89, 33);
+  Button1->setAccessibleName(Button1->text());
+  connect(Button1, &QPushButton::clicked, this, &Tfrm_highscore::Button1Click);
+
+  FormCreate();
+}
+
+// Only the close box closes the dialog.
+void Tfrm_highscore::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void Tfrm_highscore::FormCreate() { edit1->clear(); }
+
+// The dialog is modal and opened from inside the Top Scores handler, so the table cannot change
+// while it is up; the press only reads it.
+void Tfrm_highscore::Button1Click() {
+  QString added = QString::fromStdString(displayScores(table_));
+  added.replace("\r\n", "\n");
+  edit1->setPlainText(edit1->toPlainText() + added);
+}
+
+}  // namespace kw::shell

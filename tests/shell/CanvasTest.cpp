@@ -1,0 +1,140 @@
+// The grids' canvases as the drawing routines leave them, read back pixel by pixel.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tests/shell/ShellFixture.h"
+#include "ui/GridGeometry.h"
+#include "ui/shell/BoardGrid.h"
+
+namespace kw::test {
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+
+// The smallest rectangle holding every canvas pixel of the colour; null when there is none.
+QRect Extent(const QImage& canvas, QRgb colour) {
+  QRect box;
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x)
+      if (canvas.pixel(x, y) == (colour | 0xFF000000u)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// The ship rectangle spanning two cells, as the drawing routines build it.
+Rect Span(int player, int c1, int r1, int c2, int r2) {
+  const Rect a = CellRect(player, c1, r1);
+  const Rect b = CellRect(player, c2, r2);
+  return {a.left, a.top, b.right, b.bottom};
+}
+
+class CanvasTest : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    LoadAllPictures();
+  }
+  const QImage& Canvas(int player) {
+    return (player == 1 ? window().Board1 : window().Board2)->canvas();
+  }
+};
+
+TEST_F(CanvasTest, FreshGridIsWhiteWithALineAfterEveryCell) {
+  EXPECT_EQ(Canvas(1).size(), QSize(240, 239));
+  EXPECT_EQ(Canvas(2).size(), QSize(241, 241));
+  EXPECT_EQ(window().Board1->size(), QSize(242, 241));
+  EXPECT_EQ(window().Board2->size(), QSize(243, 243));
+  for (int player : {1, 2}) {
+    const QImage& canvas = Canvas(player);
+    EXPECT_EQ(canvas.pixel(0, 0), kWhite);
+    EXPECT_EQ(canvas.pixel(22, 22), kWhite);
+    EXPECT_EQ(canvas.pixel(24, 24), kWhite);
+    EXPECT_EQ(canvas.pixel(23, 5), shell::BoardGrid::kLineColour);
+    EXPECT_EQ(canvas.pixel(5, 23), shell::BoardGrid::kLineColour);
+    EXPECT_EQ(canvas.pixel(9 * 24 + 23, 100), shell::BoardGrid::kLineColour);
+  }
+}
+
+TEST_F(CanvasTest, ShipPicturesFillTheirRectangleExactly) {
+  struct Case {
+    int c1, r1, c2, r2;
+    Picture picture;
+    QRect area;  // 23 x 95 at (72, 48) and 119 x 23 at (24, 168)
+  };
+  const Case cases[] = {
+      {3, 2, 3, 5, Picture::NS_Sub, QRect(72, 48, 23, 95)},
+      {1, 7, 5, 7, Picture::WE_Aircraft, QRect(24, 168, 119, 23)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.picture));
+    window().RefreshGrid(1);
+    window().PaintPic(1, Span(1, c.c1, c.r1, c.c2, c.r2), c.picture);
+    const QRect body = Extent(Canvas(1), BodyColour(c.picture));
+    // The body reaches the rectangle's right, top and bottom edges and nothing beyond them;
+    // its left edge is the picture's transparent first column.
+    EXPECT_EQ(body.right(), c.area.right());
+    EXPECT_EQ(body.top(), c.area.top());
+    EXPECT_EQ(body.bottom(), c.area.bottom());
+    EXPECT_GT(body.left(), c.area.left());
+    EXPECT_LT(body.left(), c.area.left() + c.area.width() / 3);
+    // The picture covers the lines between its cells; where it is transparent, white and the
+    // grid lines show through.
+    EXPECT_EQ(Canvas(1).pixel(c.area.left(), c.area.top() + 5), kWhite);
+    EXPECT_EQ(Canvas(1).pixel(c.area.right(), c.area.bottom() + 1) | 0xFF000000u,
+              shell::BoardGrid::kLineColour);
+  }
+  // A grid line crossing the transparent column of the vertical ship stays a grid line.
+  window().RefreshGrid(1);
+  window().PaintPic(1, Span(1, 3, 2, 3, 5), Picture::NS_Sub);
+  EXPECT_EQ(Canvas(1).pixel(72, 71), shell::BoardGrid::kLineColour);
+  EXPECT_EQ(Canvas(1).pixel(80, 71), BodyColour(Picture::NS_Sub));
+}
+
+TEST_F(CanvasTest, MarkOnAShipLetsTheShipShowAroundIt) {
+  window().PaintPic(2, Span(2, 2, 4, 6, 4), Picture::WE_Keelwar);
+  window().PaintPic(2, CellRect(2, 4, 4), Picture::Hit1);
+  const QImage& canvas = Canvas(2);
+  EXPECT_EQ(canvas.pixel(96 + 11, 96 + 11), BodyColour(Picture::Hit1));
+  EXPECT_EQ(canvas.pixel(96 + 1, 96 + 1), BodyColour(Picture::WE_Keelwar));
+  const QRect mark = Extent(canvas, BodyColour(Picture::Hit1));
+  EXPECT_TRUE(QRect(97, 97, 21, 21).contains(mark)) << mark.x() << "," << mark.width();
+}
+
+TEST_F(CanvasTest, ColorCellFillsTheCellAndItsLinesUntilTheGridIsRefreshed) {
+  window().ColorCell(1, {0, 0, 24, 24}, 0x112233);
+  EXPECT_EQ(Canvas(1).pixel(0, 0), qRgb(0x11, 0x22, 0x33));
+  EXPECT_EQ(Canvas(1).pixel(23, 23), qRgb(0x11, 0x22, 0x33));
+  EXPECT_EQ(Canvas(1).pixel(24, 24), kWhite);
+  EXPECT_EQ(Canvas(2).pixel(0, 0), kWhite);
+  window().RefreshGrid(1);
+  EXPECT_EQ(Canvas(1).pixel(0, 0), kWhite);
+  EXPECT_EQ(Canvas(1).pixel(23, 5), shell::BoardGrid::kLineColour);
+}
+
+TEST_F(CanvasTest, AReleasedOrUnreadablePictureIsNeverDrawn) {
+  const std::string_view miss = media::kPictures[static_cast<int>(Picture::Miss1)];
+  media_.Remove(miss);
+  EXPECT_FALSE(window().LoadPicture(Picture::Miss1, miss));
+  EXPECT_TRUE(
+      window().LoadPicture(Picture::Hit1, media::kPictures[static_cast<int>(Picture::Hit1)]));
+  window().ReleasePictures();
+  window().ReleasePictures();
+  const QImage before = Canvas(1).copy();
+  for (int i = 0; i <= static_cast<int>(Picture::kCount); ++i)
+    window().PaintPic(1, CellRect(1, i % 10, i / 10), static_cast<Picture>(i));
+  EXPECT_EQ(Canvas(1), before);
+}
+
+TEST(BoardGridTest, AnyButtonReportsThePointInClientCoordinatesAndTakesTheFocus) {
+  shell::BoardGrid grid(1, nullptr);
+  QSignalSpy spy(&grid, &shell::BoardGrid::mouseDown);
+  QTest::mousePress(&grid, Qt::LeftButton, {}, QPoint(31, 51));
+  QTest::mousePress(&grid, Qt::RightButton, {}, QPoint(1, 1));
+  ASSERT_EQ(spy.count(), 2);
+  EXPECT_EQ(spy.at(0), (QList<QVariant>{30, 50}));
+  EXPECT_EQ(spy.at(1), (QList<QVariant>{0, 0}));
+  EXPECT_EQ(grid.cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_TRUE(grid.focusPolicy() & Qt::ClickFocus);
+}
+
+}  // namespace
+}  // namespace kw::test

@@ -1,0 +1,384 @@
+// The main window's own mapping: controls, captions, geometry, accessible names, the menu, F8
+// and the focus, and the standard dialogs behind the port.
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QWindow>
+
+#include "storage/shell/highscore.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/FakePorts.h"
+#include "ui/shell/BoardGrid.h"
+#include "ui/shell/FileFilter.h"
+#include "ui/shell/NewGame.h"
+#include "ui/shell/Shape.h"
+
+namespace kw::test {
+namespace {
+
+using shell::TFrmKeelWar;
+
+constexpr Control kGameControls[] = {
+    Control::ShapeP1,    Control::ShapeP2,      Control::btnDonePlacing, Control::btnRandomPlace,
+    Control::btnPlay,    Control::gbPlace,      Control::btnACarrier,    Control::btnKeelWar,
+    Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer,   Control::lblPlayer1,
+    Control::lblPlayer2, Control::Board1,       Control::Board2};
+
+class MainWindowTest : public ShellFixture {
+ protected:
+  QPoint ClientPos(QWidget* w) { return w->mapTo(window().centralWidget(), QPoint(0, 0)); }
+
+  // Shows the window and makes it the active one, so that focus and keys behave as on screen.
+  void ShowActive() {
+    program_->Start();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  }
+  std::vector<int> PressF8() {
+    std::vector<int> keys;
+    window().keyDownObserver = [&keys](int key) { keys.push_back(key); };
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window();
+    QTest::keyClick(target, Qt::Key_F8);
+    window().keyDownObserver = nullptr;
+    // An F8 that reached the game opened the New Game dialog; the window is active again after.
+    window().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+    return keys;
+  }
+};
+
+TEST_F(MainWindowTest, EveryControlMapsToTheWidgetOfItsName) {
+  for (int i = 0; i < static_cast<int>(Control::SaveGame1); ++i) {
+    const auto control = static_cast<Control>(i);
+    QWidget* widget = window().ControlWidget(control);
+    ASSERT_NE(widget, nullptr) << FakeUi::Name(control);
+    EXPECT_EQ(widget->objectName().toStdString(), FakeUi::Name(control));
+    window().SetVisible(control, true);
+    EXPECT_FALSE(widget->isHidden()) << FakeUi::Name(control);
+    window().SetVisible(control, false);
+    EXPECT_TRUE(widget->isHidden()) << FakeUi::Name(control);
+    window().SetEnabled(control, false);
+    EXPECT_FALSE(widget->isEnabled()) << FakeUi::Name(control);
+    window().SetEnabled(control, true);
+    EXPECT_TRUE(widget->isEnabled()) << FakeUi::Name(control);
+  }
+  window().SetEnabled(Control::SaveGame1, true);
+  EXPECT_TRUE(window().SaveGame1->isEnabled());
+}
+
+TEST_F(MainWindowTest, StartUpShowsOnlyTheMenuTitleRulesAndStatus) {
+  EXPECT_EQ(window().StatusText(), "Test Text");
+  program_->Start();
+  logic().HideGame();
+  for (Control control : kGameControls)
+    EXPECT_TRUE(window().ControlWidget(control)->isHidden()) << FakeUi::Name(control);
+  for (QWidget* shown :
+       {static_cast<QWidget*>(window().lblTitle), static_cast<QWidget*>(window().Shape1),
+        static_cast<QWidget*>(window().Shape2), static_cast<QWidget*>(window().StatusBar1)})
+    EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+  EXPECT_FALSE(window().MediaPlayer->isVisible());
+
+  const QString status = "Click on File or press F8 to start new game.";
+  EXPECT_EQ(window().StatusText(), status);
+  EXPECT_EQ(window().StatusBar1->accessibleName(), status);
+  EXPECT_EQ(window().StatusBar1->accessibleDescription(), status);
+  EXPECT_FALSE(window().SaveGame1->isEnabled());
+  EXPECT_FALSE(window().btnPlay->isEnabled());
+  EXPECT_EQ(window().windowTitle(), "Keel War");
+}
+
+TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
+  program_->Start();
+  struct Case {
+    QWidget* widget;
+    QRect client;  // in the client area below the menu; ship buttons in their group box
+  };
+  const TFrmKeelWar& w = window();
+  const Case cases[] = {
+      {w.ShapeP1, {19, 64, 244, 35}},       {w.ShapeP2, {439, 64, 244, 35}},
+      {w.lblTitle, {369, 1, 321, 49}},      {w.Shape1, {16, 48, 672, 4}},
+      {w.lblPlayer2, {446, 66, 233, 31}},   {w.Shape2, {16, 376, 672, 4}},
+      {w.lblPlayer1, {21, 66, 230, 31}},    {w.Board1, {20, 104, 242, 241}},
+      {w.Board2, {440, 104, 243, 243}},     {w.btnDonePlacing, {296, 320, 121, 26}},
+      {w.gbPlace, {287, 95, 138, 186}},     {w.btnACarrier, {10, 20, 118, 26}},
+      {w.btnKeelWar, {10, 52, 118, 27}},    {w.btnCarrier, {10, 85, 118, 26}},
+      {w.btnSubmarine, {10, 117, 118, 27}}, {w.btnDestroyer, {10, 150, 118, 26}},
+      {w.btnChat, {296, 63, 121, 26}},      {w.btnRandomPlace, {296, 347, 121, 26}},
+      {w.btnPlay, {296, 295, 121, 26}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.widget->geometry(), c.client) << c.widget->objectName().toStdString();
+  // The status bar fills the client area's bottom 30 pixels, 716 wide from y = 413.
+  const QWidget* client = w.centralWidget();
+  EXPECT_EQ(client->size(), QSize(716, 413));
+  EXPECT_EQ(w.StatusBar1->geometry(),
+            QRect(0, client->geometry().top() + 413, 716, TFrmKeelWar::kStatusHeight));
+  EXPECT_EQ(w.width(), TFrmKeelWar::kClientWidth);
+  EXPECT_EQ(w.height(), w.menuBar()->height() + TFrmKeelWar::kClientHeight);
+}
+
+TEST_F(MainWindowTest, FontsAreNearestFacesAtTheirCharacterHeights) {
+  const TFrmKeelWar& w = window();
+  struct Case {
+    QWidget* widget;
+    int pixels;
+    bool bold;
+    QFont::StyleHint kind;
+  };
+  const Case cases[] = {
+      {w.lblTitle, 37, true, QFont::Serif},    {w.lblPlayer1, 27, true, QFont::Serif},
+      {w.lblPlayer2, 27, true, QFont::Serif},  {w.btnPlay, 11, true, QFont::SansSerif},
+      {w.gbPlace, 11, true, QFont::SansSerif}, {w.btnACarrier, 11, true, QFont::SansSerif},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.widget->font().pixelSize(), c.pixels) << c.widget->objectName().toStdString();
+    EXPECT_EQ(c.widget->font().bold(), c.bold);
+    EXPECT_EQ(c.widget->font().styleHint(), c.kind);
+  }
+  const QFont status = w.StatusBar1->findChild<QLabel*>()->font();
+  EXPECT_EQ(status.pixelSize(), 15);
+  EXPECT_FALSE(status.bold());
+}
+
+TEST_F(MainWindowTest, AccessibleNamesAreCaptionsOrControlNames) {
+  const TFrmKeelWar& w = window();
+  const std::pair<QWidget*, QString> cases[] = {
+      {w.Board1, "Board1"},
+      {w.Board2, "Board2"},
+      {w.ShapeP1, "ShapeP1"},
+      {w.ShapeP2, "ShapeP2"},
+      {w.Shape1, "Shape1"},
+      {w.Shape2, "Shape2"},
+      {w.lblTitle, "K e e l   W a r"},
+      {w.gbPlace, "Place Ships"},
+      {w.btnACarrier, "Aircraft Carrier"},
+      {w.btnKeelWar, "KeelWar"},
+      {w.btnDonePlacing, "Done Placing"},
+      {w.btnRandomPlace, "Place for me"},
+      {w.btnPlay, "Play"},
+      {w.btnChat, "Chat"},
+  };
+  for (const auto& [widget, name] : cases) {
+    EXPECT_EQ(widget->accessibleName(), name);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), name);
+  }
+  // A caption set by the game becomes the accessible name too.
+  logic().s.PlayerNames = {"", "Ann", "Battle Bob"};
+  logic().ShowGame();
+  EXPECT_EQ(w.lblPlayer1->text(), "Ann");
+  EXPECT_EQ(w.lblPlayer1->accessibleName(), "Ann");
+  EXPECT_EQ(w.lblPlayer2->accessibleName(), "Battle Bob");
+  window().SetStatus("Let us Play");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(w.StatusBar1)->text(QAccessible::Name),
+            "Let us Play");
+}
+
+TEST_F(MainWindowTest, MenuHasItsItemsInOrderAndNoShortcuts) {
+  const QList<QAction*> top = window().menuBar()->actions();
+  ASSERT_EQ(top.size(), 2);
+  EXPECT_EQ(top[0]->text(), "&File");
+  EXPECT_EQ(top[1]->text(), "Help");
+  QStringList file;
+  for (QAction* a : window().File1->actions()) {
+    file << (a->isSeparator() ? "-" : a->text());
+    EXPECT_TRUE(a->shortcut().isEmpty());
+  }
+  EXPECT_EQ(file, (QStringList{"&New Game", "&Load Game", "&Save Game", "-", "&Top Scores", "-",
+                               "&Quit"}));
+  ASSERT_EQ(window().Help1->actions().size(), 1);
+  EXPECT_EQ(window().Help1->actions()[0]->text(), "&About");
+  EXPECT_TRUE(window().Help1->actions()[0]->shortcut().isEmpty());
+}
+
+TEST_F(MainWindowTest, F8ReachesTheGameOnlyWhileNoControlHasTheFocus) {
+  ShowActive();
+  EXPECT_EQ(PressF8(), std::vector<int>{kKeyF8});
+
+  logic().ShowGame();
+  window().btnDonePlacing->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), window().btnDonePlacing);
+  EXPECT_TRUE(PressF8().empty());
+
+  // Hiding the focused control leaves the focus with no control.
+  window().SetVisible(Control::btnDonePlacing, false);
+  EXPECT_EQ(PressF8(), std::vector<int>{kKeyF8});
+
+  // A click on a grid gives it the focus.
+  QTest::mouseClick(window().Board1, Qt::LeftButton, {}, QPoint(10, 10));
+  ASSERT_EQ(QApplication::focusWidget(), window().Board1);
+  EXPECT_TRUE(PressF8().empty());
+
+  // A box does not hand the focus to a control when it closes.
+  window().SetVisible(Control::Board1, false);
+  window().MessageBox("text", "caption", BoxKind::Plain, BoxButtons::Ok);
+  EXPECT_EQ(PressF8(), std::vector<int>{kKeyF8});
+}
+
+TEST_F(MainWindowTest, MessageBoxesShowTextCaptionIconAndAnswer) {
+  struct Case {
+    BoxKind kind;
+    BoxButtons buttons;
+    QMessageBox::StandardButton press;
+    QMessageBox::Icon icon;
+    Answer answer;
+  };
+  const Case cases[] = {
+      {BoxKind::Plain, BoxButtons::YesNo, QMessageBox::No, QMessageBox::NoIcon, Answer::No},
+      {BoxKind::Plain, BoxButtons::YesNo, QMessageBox::Yes, QMessageBox::NoIcon, Answer::Yes},
+      {BoxKind::Information, BoxButtons::Ok, QMessageBox::Ok, QMessageBox::Information, Answer::Ok},
+      {BoxKind::Error, BoxButtons::Ok, QMessageBox::Ok, QMessageBox::Critical, Answer::Ok},
+  };
+  for (const Case& c : cases) {
+    QString text, caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    window().modalHook = [&](QDialog& dialog) {
+      auto& box = dynamic_cast<QMessageBox&>(dialog);
+      text = box.text();
+      caption = box.windowTitle();
+      icon = box.icon();
+      buttons = static_cast<int>(box.buttons().size());
+      box.button(c.press)->click();
+    };
+    EXPECT_EQ(window().MessageBox("Are you sure.  This will end your current game?", "Notice",
+                                  c.kind, c.buttons),
+              c.answer);
+    EXPECT_EQ(text, "Are you sure.  This will end your current game?");
+    EXPECT_EQ(caption, "Notice");
+    EXPECT_EQ(icon, c.icon);
+    EXPECT_EQ(buttons, c.buttons == BoxButtons::YesNo ? 2 : 1);
+  }
+}
+
+TEST_F(MainWindowTest, InputBoxGivesTheTextOrNothingWhenCancelled) {
+  window().modalHook = [](QDialog& dialog) {
+    auto& box = dynamic_cast<QInputDialog&>(dialog);
+    EXPECT_EQ(box.windowTitle(), "Please enter your name: ");
+    EXPECT_EQ(box.labelText(), "");
+    EXPECT_EQ(box.textValue(), "Player1");
+    QLineEdit* edit = box.findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->maxLength(), 255);
+    box.setTextValue("Ann");
+    box.accept();
+  };
+  EXPECT_EQ(window().InputBox("Please enter your name: ", "", "Player1"), "Ann");
+  window().modalHook = [](QDialog& dialog) { dialog.reject(); };
+  EXPECT_EQ(window().InputBox("Please enter your name: ", "", "Player1"), std::nullopt);
+}
+
+TEST(FileFilterTest, TranslatesDescriptionAndMaskPairs) {
+  const std::pair<std::string_view, QString> cases[] = {
+      {"KeelWar Files|*.kwr", "KeelWar Files (*.kwr)"},
+      {"Games|*.kwr;*.bak|All|*.*", "Games (*.kwr *.bak);;All (*.*)"},
+      {"", ""},
+      {"Dangling", ""},
+  };
+  for (const auto& [filter, qt] : cases) EXPECT_EQ(shell::QtFileFilter(filter), qt) << filter;
+}
+
+TEST_F(MainWindowTest, FileDialogsUseTitleFilterAndDefaultExtension) {
+  const QString folder = QDir::currentPath();
+  window().modalHook = [&](QDialog& dialog) {
+    auto& box = dynamic_cast<QFileDialog&>(dialog);
+    EXPECT_EQ(box.windowTitle(), "Save Ship Data As");
+    EXPECT_EQ(box.nameFilters(), QStringList{"KeelWar Files (*.kwr)"});
+    EXPECT_EQ(box.defaultSuffix(), "kwr");
+    EXPECT_TRUE(box.testOption(QFileDialog::DontConfirmOverwrite));
+    box.selectFile(folder + "/game");
+    static_cast<QDialog&>(box).accept();
+  };
+  const auto saved = window().SaveFileDialog("Save Ship Data As", "KeelWar Files|*.kwr", ".kwr");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(QString::fromStdString(*saved), folder + "/game.kwr");
+
+  window().modalHook = [&](QDialog& dialog) {
+    auto& box = dynamic_cast<QFileDialog&>(dialog);
+    EXPECT_EQ(box.windowTitle(), "Open Ship Data");
+    EXPECT_EQ(box.acceptMode(), QFileDialog::AcceptOpen);
+    box.selectFile(folder + "/missing.kwr");  // a name that does not exist is accepted
+    static_cast<QDialog&>(box).accept();
+  };
+  const auto opened = window().OpenFileDialog("Open Ship Data", "KeelWar Files|*.kwr");
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_EQ(QString::fromStdString(*opened), folder + "/missing.kwr");
+
+  window().modalHook = [](QDialog& dialog) { dialog.reject(); };
+  EXPECT_EQ(window().OpenFileDialog("Open Ship Data", "KeelWar Files|*.kwr"), std::nullopt);
+}
+
+TEST_F(MainWindowTest, NewGameDialogIsMadeAfreshForEachCall) {
+  QPointer<QDialog> first;
+  window().modalHook = [&](QDialog& dialog) {
+    first = &dialog;
+    auto& frm = dynamic_cast<shell::TFrmNewGame&>(dialog);
+    frm.RadioGroup1->button(1)->click();
+    frm.Button1->click();
+  };
+  const NewGameResult chosen = window().RunNewGameDialog();
+  EXPECT_EQ(chosen.ChosenType, 2);
+  EXPECT_FALSE(chosen.Cancelled);
+  EXPECT_TRUE(first.isNull());  // destroyed when the call returned
+
+  window().modalHook = [](QDialog& dialog) {
+    // A fresh dialog starts with the first item again.
+    EXPECT_TRUE(dynamic_cast<shell::TFrmNewGame&>(dialog).RadioGroup1->button(0)->isChecked());
+    dialog.close();
+  };
+  const NewGameResult closed = window().RunNewGameDialog();
+  EXPECT_EQ(closed.ChosenType, 0);
+  EXPECT_TRUE(closed.Cancelled);
+}
+
+TEST_F(MainWindowTest, TopScoresShowsTheOneHighScoreDialogModally) {
+  logic().HighScores[0] = {"Ann", 5000, "t"};
+  int shown = 0;
+  window().modalHook = [&](QDialog& dialog) {
+    ++shown;
+    EXPECT_EQ(&dialog, &program_->frm_highscore());
+    EXPECT_TRUE(dialog.isModal());
+    program_->frm_highscore().Button1->click();
+    dialog.close();
+  };
+  window().ShowHighScoreDialog();
+  window().ShowHighScoreDialog();
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(program_->frm_highscore().edit1->toPlainText().count("Ann\t5000\tt"), 2);
+}
+
+TEST_F(MainWindowTest, ClosingRunsTheCloseHandlerOnce) {
+  program_->Start();
+  QSignalSpy closed(&window(), &TFrmKeelWar::formClosed);
+  window().CloseMainWindow();
+  window().close();
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_FALSE(window().isVisible());
+}
+
+TEST(ProgramTest, MissingTuneStopsStartUpWithItsFileNamed) {
+  TestMedia media;
+  media.Remove(media::kTune);
+  shell::Program program(media.base());
+  std::string error;
+  EXPECT_FALSE(program.Build(error));
+  EXPECT_NE(error.find("BackLoop8bit.wav"), std::string::npos) << error;
+  EXPECT_FALSE(program.FrmKeelWar().isVisible());
+}
+
+}  // namespace
+}  // namespace kw::test

@@ -1,0 +1,48 @@
+// The real program on a media folder of its own, in a working directory of its own, ready for
+// tests: every picture loaded, every modal dialog closed as soon as it is up unless a test
+// answers it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <memory>
+
+#include "tests/shell/TestMedia.h"
+#include "ui/shell/Keelwar.h"
+#include "ui/shell/Program.h"
+
+namespace kw::test {
+
+class ShellFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedDir_ = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(media_.base().string()));
+    program_ = std::make_unique<shell::Program>(media_.base());
+    std::string error;
+    ASSERT_TRUE(program_->Build(error)) << error;
+    window().modalHook = [](QDialog& dialog) { dialog.close(); };
+  }
+  void TearDown() override {
+    program_.reset();
+    QDir::setCurrent(savedDir_);
+  }
+
+  shell::TFrmKeelWar& window() { return program_->FrmKeelWar(); }
+  MainLogic& logic() { return window().logic(); }
+  void LoadAllPictures() {
+    for (int i = 0; i < static_cast<int>(Picture::kCount); ++i)
+      ASSERT_TRUE(window().LoadPicture(static_cast<Picture>(i), media::kPictures[i]));
+  }
+
+  TestMedia media_;
+  std::unique_ptr<shell::Program> program_;
+
+ private:
+  QString savedDir_;
+};
+
+}  // namespace kw::test

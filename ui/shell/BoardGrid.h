@@ -1,0 +1,47 @@
+// One 10 by 10 grid of the main window. It keeps a canvas of its client area that the drawing
+// routines paint on; painting the widget only shows that canvas, so what was drawn stays until
+// it is drawn over or the grid is refreshed.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+#include "game/Ports.h"
+
+namespace kw::shell {
+
+class BoardGrid : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kFrame = 1;
+  static constexpr QRgb kLineColour = 0xFFC0C0C0u;
+
+  // player 1 is Board1 (242 x 241), any other value Board2 (243 x 243).
+  BoardGrid(int player, QWidget* parent);
+
+  const QImage& canvas() const { return canvas_; }
+
+  void FillRect(const Rect& rect, std::uint32_t rgb);  // rgb as 0xRRGGBB
+  void Refresh();                                      // white cells and grid lines again
+  // Draws a picture already stretched to the rectangle's size; alpha 0 is left out.
+  void DrawPicture(const Rect& rect, const QImage& stretched);
+
+ signals:
+  // A press of any mouse button at a point of the client area. Qt delivers the second press
+  // of a double click as a press too, so each press is reported once.
+  void mouseDown(int x, int y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QRect Clip(const Rect& rect) const;
+
+  QImage blank_;
+  QImage canvas_;
+};
+
+}  // namespace kw::shell

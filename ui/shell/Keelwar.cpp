@@ -1,0 +1,432 @@
+#include "ui/shell/Keelwar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWindow>
+
+#include "ui/Media.h"
+#include "ui/MediaPath.h"
+#include "ui/shell/BoardGrid.h"
+#include "ui/shell/FileFilter.h"
+#include "ui/shell/Fonts.h"
+#include "ui/shell/NewGame.h"
+#include "ui/shell/SdlSound.h"
+#include "ui/shell/Shape.h"
+
+namespace kw::shell {
+namespace {
+
+constexpr int kInputMaxLength = 255;
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename W>
+W* Place(W* widget, const char* name, int x, int y, int w, int h) {
+  widget->setObjectName(name);
+  widget->setGeometry(x, y, w, h);
+  widget->setAccessibleName(name);
+  return widget;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h,
+              const QFont& font, Qt::Alignment align) {
+  auto* label = Place(new QLabel(caption, parent), name, x, y, w, h);
+  label->setFont(font);
+  label->setAlignment(align | Qt::AlignTop);
+  label->setAccessibleName(caption);
+  return label;
+}
+
+// Codes of the function keys as FormKeyDown knows them (F1 is 112).
+int KeyCode(int qtKey) {
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
+  return 0;
+}
+
+}  // namespace
+
+TFrmKeelWar::TFrmKeelWar(SdlSound& sounds, Clock& clock, ChatUi& chat, Network& net,
+                         std::filesystem::path mediaBase)
+    : logic_(Ports{this, &chat, &sounds, &clock, &net}),
+      sounds_(sounds),
+      mediaBase_(std::move(mediaBase)) {
+  // The media player opens its file while the window is being built.
+  tuneOpened_ = sounds_.OpenTune(media::kTune, tuneError_);
+  sounds_.SetTuneFinished([this] { Enter([this] { logic_.MediaPlayerNotify(); }); });
+
+  setObjectName("FrmKeelWar");
+  setWindowTitle(Q(kAppTitle));
+  setFont(SansFont(11, true));
+  BuildMenu();
+  BuildControls();
+  resize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+  move(194, 121);
+}
+
+TFrmKeelWar::~TFrmKeelWar() { sounds_.SetTuneFinished(nullptr); }
+
+QPushButton* TFrmKeelWar::Button(QWidget* parent, const char* name, const char* caption, int x,
+                                 int y, int w, int h, std::function<void()> click) {
+  auto* button = Place(new QPushButton(caption, parent), name, x, y, w, h);
+  button->setAccessibleName(caption);
+  connect(button, &QPushButton::clicked, this, [this, click] { Enter(click); });
+  return button;
+}
+
+void TFrmKeelWar::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName("ClientArea");
+  client->setBackgroundRole(QPalette::Button);
+  client->setAutoFillBackground(true);
+  setCentralWidget(client);
+
+  const QFont roman37 = SerifFont(37, true);
+  const QFont roman27 = SerifFont(27, true);
+  ShapeP1 = Place(new Shape(client), "ShapeP1", 19, 64, 244, 35);
+  ShapeP2 = Place(new Shape(client), "ShapeP2", 439, 64, 244, 35);
+  lblTitle = Label(client, "lblTitle", "K e e l   W a r", 369, 1, 321, 49, roman37, Qt::AlignLeft);
+  Shape1 = Place(new Shape(client), "Shape1", 16, 48, 672, 4);
+  lblPlayer2 = Label(client, "lblPlayer2", "Player 2", 446, 66, 233, 31, roman27, Qt::AlignRight);
+  Shape2 = Place(new Shape(client), "Shape2", 16, 376, 672, 4);
+  lblPlayer1 = Label(client, "lblPlayer1", "Player 1", 21, 66, 230, 31, roman27, Qt::AlignLeft);
+  MediaPlayer = Place(new QWidget(client), "MediaPlayer", 32, 24, 253, 20);
+  MediaPlayer->hide();
+
+  Board1 = new BoardGrid(1, client);
+  Board1->setObjectName("Board1");
+  Board1->move(20, 104);
+  Board1->setAccessibleName("Board1");
+  Board2 = new BoardGrid(2, client);
+  Board2->setObjectName("Board2");
+  Board2->move(440, 104);
+  Board2->setAccessibleName("Board2");
+  connect(Board1, &BoardGrid::mouseDown, this, [this](int x, int y) {
+    Enter([this, x, y] { logic_.OnBoardMouseDown(Control::Board1, x, y); });
+  });
+  connect(Board2, &BoardGrid::mouseDown, this, [this](int x, int y) {
+    Enter([this, x, y] { logic_.OnBoardMouseDown(Control::Board2, x, y); });
+  });
+
+  btnDonePlacing = Button(client, "btnDonePlacing", "Done Placing", 296, 320, 121, 26,
+                          [this] { logic_.OnDonePlacingClick(); });
+  gbPlace = Place(new QGroupBox("Place Ships", client), "gbPlace", 287, 95, 138, 186);
+  gbPlace->setAccessibleName(gbPlace->title());
+  auto ship = [this](const char* name, const char* caption, int y, int h, Control control) {
+    return Button(gbPlace, name, caption, 10, y, 118, h,
+                  [this, control] { logic_.btnPlaceShipClick(control); });
+  };
+  btnACarrier = ship("btnACarrier", "Aircraft Carrier", 20, 26, Control::btnACarrier);
+  btnACarrier->setCursor(Qt::DragMoveCursor);
+  btnKeelWar = ship("btnKeelWar", "KeelWar", 52, 27, Control::btnKeelWar);
+  btnCarrier = ship("btnCarrier", "Carrier", 85, 26, Control::btnCarrier);
+  btnSubmarine = ship("btnSubmarine", "Submarine", 117, 27, Control::btnSubmarine);
+  btnDestroyer = ship("btnDestroyer", "Destroyer", 150, 26, Control::btnDestroyer);
+
+  StatusBar1 = statusBar();
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setFixedHeight(kStatusHeight);
+  StatusBar1->setSizeGripEnabled(false);
+  statusText_ = new QLabel(StatusBar1);
+  statusText_->setObjectName("StatusBar1Text");
+  statusText_->setFont(SansFont(15));
+  StatusBar1->addWidget(statusText_, 1);
+  SetStatus("Test Text");
+
+  btnChat = Button(client, "btnChat", "Chat", 296, 63, 121, 26, [this] { logic_.btnChatClick(); });
+  btnRandomPlace = Button(client, "btnRandomPlace", "Place for me", 296, 347, 121, 26,
+                          [this] { logic_.btnRandomPlaceClick(); });
+  btnPlay = Button(client, "btnPlay", "Play", 296, 295, 121, 26, [this] { logic_.btnPlayClick(); });
+  btnPlay->setEnabled(false);
+}
+
+void TFrmKeelWar::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MainMenu1");
+  // Menus keep the system's font: every attribute is set, so none comes from the window's.
+  QFont menuFont = QApplication::font();
+  menuFont.setFamilies(QStringList{menuFont.family()});
+  menuFont.setPointSizeF(menuFont.pointSizeF());
+  menuFont.setWeight(menuFont.weight());
+  bar->setFont(menuFont);
+  auto item = [this](QMenu* menu, const char* name, const char* text,
+                     std::function<void()> handler) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [this, handler] { Enter(handler); });
+    return action;
+  };
+  File1 = bar->addMenu("&File");
+  File1->setObjectName("File1");
+  NewGame1 = item(File1, "NewGame1", "&New Game", [this] { logic_.NewGame1Click(); });
+  LoadGame1 = item(File1, "LoadGame1", "&Load Game", [this] { logic_.LoadGame1Click(); });
+  SaveGame1 = item(File1, "SaveGame1", "&Save Game", [this] { logic_.SaveGame1Click(); });
+  SaveGame1->setEnabled(false);
+  File1->addSeparator();
+  TopScores1 = item(File1, "TopScores1", "&Top Scores", [this] { logic_.TopScores1Click(); });
+  File1->addSeparator();
+  Quit1 = item(File1, "Quit1", "&Quit", [this] { logic_.Quit1Click(); });
+  Help1 = bar->addMenu("Help");
+  Help1->setObjectName("Help1");
+  About1 = item(Help1, "About1", "&About", [this] { logic_.About1Click(); });
+}
+
+QWidget* TFrmKeelWar::ControlWidget(Control control) const {
+  switch (control) {
+    case Control::ShapeP1: return ShapeP1;
+    case Control::ShapeP2: return ShapeP2;
+    case Control::lblPlayer1: return lblPlayer1;
+    case Control::lblPlayer2: return lblPlayer2;
+    case Control::Board1: return Board1;
+    case Control::Board2: return Board2;
+    case Control::btnDonePlacing: return btnDonePlacing;
+    case Control::gbPlace: return gbPlace;
+    case Control::btnACarrier: return btnACarrier;
+    case Control::btnKeelWar: return btnKeelWar;
+    case Control::btnCarrier: return btnCarrier;
+    case Control::btnSubmarine: return btnSubmarine;
+    case Control::btnDestroyer: return btnDestroyer;
+    case Control::btnChat: return btnChat;
+    case Control::btnRandomPlace: return btnRandomPlace;
+    case Control::btnPlay: return btnPlay;
+    case Control::SaveGame1:
+    case Control::kCount: break;
+  }
+  return nullptr;
+}
+
+BoardGrid* TFrmKeelWar::Grid(int player) const { return player == 1 ? Board1 : Board2; }
+
+QString TFrmKeelWar::StatusText() const { return statusText_->text(); }
+
+// ---- GameUi ------------------------------------------------------------------------------
+
+void TFrmKeelWar::SetStatus(std::string_view text) {
+  const QString shown = Q(text);
+  statusText_->setText(shown);
+  for (QWidget* w : {static_cast<QWidget*>(StatusBar1), static_cast<QWidget*>(statusText_)}) {
+    w->setAccessibleName(shown);
+    w->setAccessibleDescription(shown);
+  }
+}
+
+void TFrmKeelWar::SetVisible(Control control, bool visible) {
+  if (control == Control::SaveGame1) {
+    SaveGame1->setVisible(visible);
+    return;
+  }
+  QWidget* widget = ControlWidget(control);
+  if (!widget) return;
+  QWidget* focus = QApplication::focusWidget();
+  // Hiding the focused control leaves no control with the focus (Qt would pass it on), so
+  // that F8 reaches the window again.
+  if (!visible && focus && (focus == widget || widget->isAncestorOf(focus))) setFocus();
+  widget->setVisible(visible);
+}
+
+void TFrmKeelWar::SetEnabled(Control control, bool enabled) {
+  if (control == Control::SaveGame1) {
+    SaveGame1->setEnabled(enabled);
+    return;
+  }
+  if (QWidget* widget = ControlWidget(control)) widget->setEnabled(enabled);
+}
+
+void TFrmKeelWar::SetCaption(Control control, std::string_view caption) {
+  const QString text = Q(caption);
+  QWidget* widget = ControlWidget(control);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(text);
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    button->setText(text);
+  } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+    group->setTitle(text);
+  } else if (control == Control::SaveGame1) {
+    SaveGame1->setText(text);
+    return;
+  } else {
+    return;  // grids and shapes have no caption
+  }
+  widget->setAccessibleName(text);
+}
+
+bool TFrmKeelWar::LoadPicture(Picture picture, std::string_view file) {
+  const std::filesystem::path path = ResolveMediaPath(file, mediaBase_);
+  return pictures_.Load(picture, QString::fromStdString(path.string()));
+}
+
+void TFrmKeelWar::ReleasePictures() { pictures_.ReleaseAll(); }
+
+void TFrmKeelWar::ColorCell(int player, const Rect& rect, std::uint32_t rgb) {
+  Grid(player)->FillRect(rect, rgb);
+}
+
+void TFrmKeelWar::RefreshGrid(int player) { Grid(player)->Refresh(); }
+
+void TFrmKeelWar::PaintPic(int player, const Rect& rect, Picture picture) {
+  if (const QImage* image = pictures_.Stretched(picture, rect.width(), rect.height()))
+    Grid(player)->DrawPicture(rect, *image);
+}
+
+int TFrmKeelWar::RunModal(QDialog& dialog) {
+  // Where the focus was before the box: nowhere stays nowhere afterwards, rather than Qt
+  // handing it to the first control when the window is active again.
+  QPointer<QWidget> before = focusWidget();
+  if (modalHook) QTimer::singleShot(0, &dialog, [this, &dialog] { modalHook(dialog); });
+  const int result = dialog.exec();
+  if (!before || before == this || before->isHidden())
+    setFocus();
+  else
+    before->setFocus();
+  return result;
+}
+
+Answer TFrmKeelWar::MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
+                               BoxButtons buttons) {
+  QMessageBox box(this);
+  box.setObjectName("MessageBox");
+  box.setWindowTitle(Q(caption));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(Q(text));
+  switch (kind) {
+    case BoxKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
+    case BoxKind::Information: box.setIcon(QMessageBox::Information); break;
+    case BoxKind::Error: box.setIcon(QMessageBox::Critical); break;
+  }
+  if (buttons == BoxButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  RunModal(box);
+  switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return buttons == BoxButtons::YesNo ? Answer::No : Answer::Ok;
+  }
+}
+
+std::optional<std::string> TFrmKeelWar::InputBox(std::string_view caption, std::string_view prompt,
+                                                 std::string_view defaultText) {
+  QInputDialog dialog(this);
+  dialog.setObjectName("InputBox");
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(Q(caption));
+  dialog.setLabelText(Q(prompt));
+  dialog.setTextValue(Q(defaultText));
+  if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kInputMaxLength);
+  if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().left(kInputMaxLength).toStdString();
+}
+
+std::optional<std::string> TFrmKeelWar::SaveFileDialog(std::string_view title,
+                                                       std::string_view filter,
+                                                       std::string_view defaultExt) {
+  QFileDialog dialog(this, Q(title), QDir::currentPath(), QtFileFilter(filter));
+  dialog.setObjectName("SaveDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // an existing file is replaced unasked
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QString suffix = Q(defaultExt);
+  if (suffix.startsWith('.')) suffix.remove(0, 1);
+  dialog.setDefaultSuffix(suffix);
+  if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+std::optional<std::string> TFrmKeelWar::OpenFileDialog(std::string_view title,
+                                                       std::string_view filter) {
+  QFileDialog dialog(this, Q(title), QDir::currentPath(), QtFileFilter(filter));
+  dialog.setObjectName("OpenDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);  // a name that does not exist fails when opened
+  if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+NewGameResult TFrmKeelWar::RunNewGameDialog() {
+  TFrmNewGame dialog(this);
+  RunModal(dialog);
+  return dialog.result();
+}
+
+void TFrmKeelWar::ShowHighScoreDialog() {
+  if (highScoreDialog_) RunModal(*highScoreDialog_);
+}
+
+void TFrmKeelWar::CloseMainWindow() { close(); }
+
+// ---- Window events -----------------------------------------------------------------------
+
+bool TFrmKeelWar::NoControlHasFocus() const {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus == nullptr || focus == this;
+}
+
+void TFrmKeelWar::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!focusWidget()) setFocus();
+  if (!exposeWatched_ && windowHandle()) {
+    windowHandle()->installEventFilter(this);
+    exposeWatched_ = true;
+  }
+}
+
+// The boards are drawn again whenever the window is exposed, not on every blit of a canvas,
+// so a repaint never feeds itself and an idle window costs nothing.
+bool TFrmKeelWar::eventFilter(QObject* watched, QEvent* event) {
+  // Exposures that arrive while a box holds the window make one repaint after it, not many.
+  if (event->type() == QEvent::Expose && watched == windowHandle() &&
+      windowHandle()->isExposed() && !paintPending_) {
+    paintPending_ = true;
+    Enter([this] {
+      paintPending_ = false;
+      logic_.FormPaint();
+    });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TFrmKeelWar::keyPressEvent(QKeyEvent* event) {
+  // Keys a control ignores come up to the window, but FormKeyDown hears them only while no
+  // control has the focus.
+  const int code = KeyCode(event->key());
+  if (code != 0 && NoControlHasFocus()) {
+    if (keyDownObserver) keyDownObserver(code);
+    Enter([this, code] { logic_.FormKeyDown(code); });
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void TFrmKeelWar::closeEvent(QCloseEvent* event) {
+  // The window closes whatever FormClose meets on its way.
+  event->accept();
+  if (formClosed_) return;
+  formClosed_ = true;
+  Enter([this] {
+    logic_.FormClose();
+    emit formClosed();
+  });
+}
+
+}  // namespace kw::shell

@@ -1,0 +1,145 @@
+// The main window. It owns the game's logic, forwards every event into it through the event
+// gate, and is the screen the logic draws on and talks through (GameUi). It decides nothing.
+#pragma once
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "game/Ports.h"
+#include "ui/MainLogic.h"
+#include "ui/shell/PictureSet.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+
+namespace kw::shell {
+
+class BoardGrid;
+class SdlSound;
+class Shape;
+
+class TFrmKeelWar : public QMainWindow, public GameUi {
+  Q_OBJECT
+
+ public:
+  // The client area (below the menu) is 716 x 443, status bar included. The window asks for an
+  // outer size of 724 x 489 at (194, 121): the client area plus a frame of 4 pixels at each side
+  // and a 19-pixel caption and menu row. Qt's menu row may be taller, in which case the window
+  // grows by the difference so that every control keeps its client position.
+  static constexpr int kClientWidth = 716;
+  static constexpr int kClientHeight = 443;
+  static constexpr int kStatusHeight = 30;
+
+  // Opens the tune (see tuneOpened) and builds the controls; FormCreate is left to the caller.
+  TFrmKeelWar(SdlSound& sounds, Clock& clock, ChatUi& chat, Network& net,
+              std::filesystem::path mediaBase);
+  ~TFrmKeelWar() override;
+
+  MainLogic& logic() { return logic_; }
+  bool tuneOpened() const { return tuneOpened_; }
+  const std::string& tuneError() const { return tuneError_; }
+  void SetHighScoreDialog(QDialog* dialog) { highScoreDialog_ = dialog; }
+
+  QWidget* ControlWidget(Control control) const;
+  QString StatusText() const;
+
+  // ---- GameUi ----------------------------------------------------------------------------
+  void SetStatus(std::string_view text) override;
+  void SetVisible(Control control, bool visible) override;
+  void SetEnabled(Control control, bool enabled) override;
+  void SetCaption(Control control, std::string_view caption) override;
+  bool LoadPicture(Picture picture, std::string_view file) override;
+  void ReleasePictures() override;
+  void ColorCell(int player, const Rect& rect, std::uint32_t rgb) override;
+  void RefreshGrid(int player) override;
+  void PaintPic(int player, const Rect& rect, Picture picture) override;
+  Answer MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
+                    BoxButtons buttons) override;
+  std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
+                                      std::string_view defaultText) override;
+  std::optional<std::string> SaveFileDialog(std::string_view title, std::string_view filter,
+                                            std::string_view defaultExt) override;
+  std::optional<std::string> OpenFileDialog(std::string_view title,
+                                            std::string_view filter) override;
+  NewGameResult RunNewGameDialog() override;
+  void ShowHighScoreDialog() override;
+  void CloseMainWindow() override;
+
+  // ---- Controls, under their own names ---------------------------------------------------
+  Shape* ShapeP1 = nullptr;
+  Shape* ShapeP2 = nullptr;
+  QLabel* lblTitle = nullptr;
+  Shape* Shape1 = nullptr;
+  QLabel* lblPlayer2 = nullptr;
+  Shape* Shape2 = nullptr;
+  QLabel* lblPlayer1 = nullptr;
+  QWidget* MediaPlayer = nullptr;  // never shown; the tune itself plays in SdlSound
+  BoardGrid* Board1 = nullptr;
+  BoardGrid* Board2 = nullptr;
+  QPushButton* btnDonePlacing = nullptr;
+  QGroupBox* gbPlace = nullptr;
+  QPushButton* btnACarrier = nullptr;
+  QPushButton* btnKeelWar = nullptr;
+  QPushButton* btnCarrier = nullptr;
+  QPushButton* btnSubmarine = nullptr;
+  QPushButton* btnDestroyer = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QPushButton* btnChat = nullptr;
+  QPushButton* btnRandomPlace = nullptr;
+  QPushButton* btnPlay = nullptr;
+
+  QMenu* File1 = nullptr;
+  QAction* NewGame1 = nullptr;
+  QAction* LoadGame1 = nullptr;
+  QAction* SaveGame1 = nullptr;
+  QAction* TopScores1 = nullptr;
+  QAction* Quit1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* About1 = nullptr;
+
+  // ---- Seams for tests -------------------------------------------------------------------
+  std::function<void(QDialog&)> modalHook;   // runs once each modal dialog is up
+  std::function<void(int)> keyDownObserver;  // sees every key passed on to FormKeyDown
+
+ signals:
+  void formClosed();  // FormClose has run; the program may end
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  void Enter(std::function<void()> event) { logic_.gate.Run(std::move(event)); }
+  QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w,
+                      int h, std::function<void()> click);
+  BoardGrid* Grid(int player) const;
+  bool NoControlHasFocus() const;
+  int RunModal(QDialog& dialog);
+
+  MainLogic logic_;
+  SdlSound& sounds_;
+  std::filesystem::path mediaBase_;
+  bool tuneOpened_ = false;
+  std::string tuneError_;
+  PictureSet pictures_;
+  QLabel* statusText_ = nullptr;
+  QPointer<QDialog> highScoreDialog_;
+  bool exposeWatched_ = false;
+  bool paintPending_ = false;
+  bool formClosed_ = false;
+};
+
+}  // namespace kw::shell

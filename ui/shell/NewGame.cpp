@@ -1,0 +1,98 @@
+#include "ui/shell/NewGame.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "ui/shell/Fonts.h"
+#include "ui/shell/Shape.h"
+
+namespace kw::shell {
+namespace {
+
+constexpr const char* kGameTypes[] = {"Single Player", "Multi Player", "Internet Game"};
+
+template <typename W>
+W* Place(W* widget, const char* name, int x, int y, int w, int h) {
+  widget->setObjectName(name);
+  widget->setGeometry(x, y, w, h);
+  return widget;
+}
+
+}  // namespace
+
+TFrmNewGame::TFrmNewGame(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
+  setObjectName("FrmNewGame");
+  setWindowTitle("Keelwar - New Game");
+  setFont(SansFont(14));
+  setFixedSize(276, 219);
+  move(412, 296);
+
+  auto* title = Place(new QLabel("Start New Game", this), "StaticText1", 10, 10, 180, 33);
+  title->setFont(SansFont(23));
+  title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A static text sizes itself to its caption, so a wider face than the designed one still fits.
+  title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
+  title->setAccessibleName(title->text());
+  Place(new Shape(this), "Shape1", 14, 49, 214, 5)->setAccessibleName("Shape1");
+
+  auto* group = Place(new QGroupBox("Game Type", this), "RadioGroup1", 10, 79, 139, 129);
+  group->setAccessibleName(group->title());
+  RadioGroup1 = new QButtonGroup(this);
+  constexpr int kItemTop = 22;
+  const int pitch = (group->height() - kItemTop - 4) / 3;
+  for (int i = 0; i < 3; ++i) {
+    auto* item = new QRadioButton(kGameTypes[i], group);
+    item->setGeometry(8, kItemTop + i * pitch, group->width() - 16, pitch);
+    item->setAccessibleName(item->text());
+    RadioGroup1->addButton(item, i);
+  }
+  RadioGroup1->button(0)->setChecked(true);
+
+  Button1 = Place(new QPushButton("OK", this), "Button1", 167, 138, 100, 31);
+  Button2 = Place(new QPushButton("Cancel", this), "Button2", 167, 177, 100, 31);
+  for (QPushButton* button : {Button1, Button2}) {
+    button->setAccessibleName(button->text());
+    button->setDefault(false);
+    button->setAutoDefault(true);  // Enter presses the button while it has the focus
+  }
+  connect(Button1, &QPushButton::clicked, this, &TFrmNewGame::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TFrmNewGame::Button2Click);
+}
+
+void TFrmNewGame::Button1Click() {
+  const int index = RadioGroup1->checkedId();
+  if (index >= 0 && index <= 2) ChosenType = static_cast<std::uint8_t>(index + 1);
+  done(Accepted);
+}
+
+void TFrmNewGame::Button2Click() {
+  Cancelled = true;
+  done(Rejected);
+}
+
+void TFrmNewGame::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+      event->accept();  // only a focused button acts on these, and it already has
+      return;
+    default: QDialog::keyPressEvent(event);
+  }
+}
+
+void TFrmNewGame::closeEvent(QCloseEvent* event) {
+  Cancelled = true;
+  event->accept();
+  done(Rejected);
+}
+
+}  // namespace kw::shell

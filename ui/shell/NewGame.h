@@ -1,0 +1,42 @@
+// The New Game dialog: the kind of game, chosen with OK, or Cancel. It has no default and no
+// cancel button: Enter presses only a focused button, Escape does nothing, and the close box
+// counts as Cancel.
+#pragma once
+
+#include <QDialog>
+
+#include "game/Ports.h"
+
+class QButtonGroup;
+class QPushButton;
+
+namespace kw::shell {
+
+class TFrmNewGame : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFrmNewGame(QWidget* owner);
+
+  NewGameResult result() const { return {ChosenType, Cancelled}; }
+
+  std::uint8_t ChosenType = 0;
+  bool Cancelled = false;
+
+  QButtonGroup* RadioGroup1 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+
+ public slots:
+  void reject() override {}  // Escape must not close the dialog
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Button1Click();
+  void Button2Click();
+};
+
+}  // namespace kw::shell

@@ -1,0 +1,49 @@
+// Late-bound chat and network ports. MainLogic is built with the main window, before the chat
+// window and the transport exist, so it holds these; each forwards to its target once one is
+// set and does nothing until then.
+//
+// PLACEHOLDER until the chat window and the TCP transport are merged: Program leaves both
+// targets empty, so the chat log is dropped and no connection can be made.
+#pragma once
+
+#include "game/Ports.h"
+
+namespace kw::shell {
+
+class ChatPort : public ChatUi {
+ public:
+  ChatUi* target = nullptr;
+
+  void AppendLine(std::string_view text) override {
+    if (target) target->AppendLine(text);
+  }
+  bool IsVisible() const override { return target && target->IsVisible(); }
+  void Show() override {
+    if (target) target->Show();
+  }
+  void BringToFront() override {
+    if (target) target->BringToFront();
+  }
+  void SetStatus(std::string_view text) override {
+    if (target) target->SetStatus(text);
+  }
+};
+
+class NetworkPort : public Network {
+ public:
+  Network* target = nullptr;
+
+  bool IsOpen() const override { return target && target->IsOpen(); }
+  bool Send(std::string_view text) override { return target && target->Send(text); }
+  void Listen() override {
+    if (target) target->Listen();
+  }
+  void Connect(std::string_view ipv4) override {
+    if (target) target->Connect(ipv4);
+  }
+  void Close() override {
+    if (target) target->Close();
+  }
+};
+
+}  // namespace kw::shell

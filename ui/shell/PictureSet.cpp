@@ -1,0 +1,51 @@
+#include "ui/shell/PictureSet.h"
+
+namespace kw::shell {
+
+bool PictureSet::Load(Picture picture, const QString& path) {
+  QImage image(path);
+  if (image.isNull()) return false;
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = image.pixel(0, 0) | 0xFF000000u;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      line[x] = (line[x] | 0xFF000000u) == key ? 0u : (line[x] | 0xFF000000u);
+  }
+  Entry& entry = entries_[static_cast<int>(picture)];
+  entry.masked = std::move(image);
+  entry.stretched.clear();
+  return true;
+}
+
+int PictureSet::ReleaseAll() {
+  int released = 0;
+  for (Entry& entry : entries_) {
+    if (entry.masked.isNull()) continue;
+    entry.masked = QImage();
+    entry.stretched.clear();
+    ++released;
+  }
+  return released;
+}
+
+bool PictureSet::IsLoaded(Picture picture) const {
+  const int index = static_cast<int>(picture);
+  return index >= 0 && index < static_cast<int>(entries_.size()) &&
+         !entries_[index].masked.isNull();
+}
+
+const QImage* PictureSet::Stretched(Picture picture, int width, int height) {
+  if (!IsLoaded(picture) || width <= 0 || height <= 0) return nullptr;
+  Entry& entry = entries_[static_cast<int>(picture)];
+  const quint64 key = (static_cast<quint64>(width) << 32) | static_cast<quint32>(height);
+  auto it = entry.stretched.find(key);
+  if (it == entry.stretched.end()) {
+    // Nearest-neighbour keeps the mask exact: no edge pixel is blended with the key colour.
+    it = entry.stretched.insert(
+        key, entry.masked.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  }
+  return &it.value();
+}
+
+}  // namespace kw::shell
