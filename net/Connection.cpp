@@ -44,6 +44,7 @@ void MainLogic::TCPServerConnectionRequest() {
   // The transport accepts only while listening, one peer.
   if (link != Link::Listening || Role != 1) return;
   link = Link::Connected;
+  connectedThisShowing = true;
   s.Disconnected = false;
   p_.internet->SetLabel2(net::kLabel2PleaseWait);
   p_.internet->SetVisible(InternetControl::Label3, false);
@@ -55,6 +56,7 @@ void MainLogic::TCPServerConnectionRequest() {
 void MainLogic::TCPClientConnect() {
   if (link != Link::Connecting || Role != 2) return;
   link = Link::Connected;
+  connectedThisShowing = true;
   s.Disconnected = false;
   p_.internet->Close();
   p_.chat->SetStatus(net::kChatOnline);

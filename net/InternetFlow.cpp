@@ -38,6 +38,9 @@ void MainLogic::StartInternetGame() {
     FormShow();
     p_.internet->RunModal();
   });
+  // A dialog closed any other way than by a connection (its close box) counts as Cancel:
+  // there is no peer to play.
+  if (!Cancelled && !connectedThisShowing) btnCancelClick();
   if (Cancelled) return;
   boardBinding = Binding::Internet;  // first, so that the labels name the boards' owners
   ShowGame();
@@ -48,6 +51,7 @@ void MainLogic::StartInternetGame() {
 
 void MainLogic::FormShow() {
   Cancelled = false;
+  connectedThisShowing = false;
   p_.internet->SetLabel2(net::kLabel2Waiting);
   HideAllPanels();
   for (InternetControl c : {InternetControl::btnNew, InternetControl::btnJoin,

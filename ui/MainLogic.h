@@ -181,6 +181,7 @@ class MainLogic {
   void InternetbtnDonePlacingClick();
   int Role = 0;  // of the Internet Game dialog: 0 none, 1 hosting, 2 joining
   bool Cancelled = false;  // of the Internet Game dialog: left with Cancel this showing
+  bool connectedThisShowing = false;  // a connection closed the dialog
   // The Internet Game dialog; StartInternetGame calls FormShow as it shows the dialog.
   void FormShow();
   void btnNewClick();

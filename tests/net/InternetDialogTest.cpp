@@ -159,6 +159,15 @@ TEST_F(InternetDialog, TheCloseBoxCountsAsCancelAndStopsTheListening) {
   EXPECT_TRUE(h.Only("box").empty());
 }
 
+TEST_F(InternetDialog, ADialogThatEndsWithoutAConnectionCountsAsCancel) {
+  h.internet.onCloseBox = nullptr;  // the window went away without a word to the flow
+  Start([&] { Do([&] { g.btnJoinClick(); }); });
+  EXPECT_TRUE(g.Cancelled);
+  EXPECT_EQ(g.s.GameType, kNoGame);
+  EXPECT_FALSE(h.ui.isVisible(Control::Board2));
+  EXPECT_EQ(g.boardBinding, Binding::Local);
+}
+
 TEST_F(InternetDialog, BackStopsListeningAndKeepsRoleAndName) {
   h.ui.inputAnswers.push_back(std::string("Anna"));
   Strings afterBack;
