@@ -10,6 +10,7 @@
 #include <QTextCursor>
 
 #include "net/NetTexts.h"
+#include "ui/shell/Fonts.h"
 #include "ui/MainLogic.h"
 
 namespace kw {
@@ -29,6 +30,7 @@ TfrmChat::TfrmChat(QWidget* parent) : QWidget(parent, Qt::Window) {
                  Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
   move(23, 330);
+  setFont(shell::SansFont(11));
 
   auto* to = new QLabel("To:", this);
   to->setObjectName("LabelTo");

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "net/NetTexts.h"
+#include "ui/shell/Fonts.h"
 #include "ui/MainLogic.h"
 
 namespace kw {
@@ -58,12 +59,11 @@ TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent) {
                  Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
   move(424, 126);
+  setFont(shell::SansFont(11));
 
   auto* title = MakeLabel(this, "Internet Game", QRect(8, 8, 155, 33), true, false);
   title->setObjectName("StaticText1");
-  QFont large = title->font();
-  large.setPixelSize(23);
-  title->setFont(large);
+  title->setFont(shell::SansFont(20, true));
   MakeRule(this, QRect(11, 42, 206, 4))->setObjectName("Shape1");
 
   auto* group = new QGroupBox("Options", this);
