@@ -10,8 +10,8 @@ namespace kw {
 void MainLogic::SendMessage(std::string_view text) {
   // With no role chosen there is no remote player: the line is player 1's, as at one machine.
   const std::string& name = s.PlayerNames[Role == 2 ? 2 : 1];
-  const std::string line = name + std::string(net::kSays) + std::string(net::kLineBreak) +
-                           std::string(text);
+  const std::string line =
+      name + std::string(net::kSays) + std::string(net::kLineBreak) + std::string(text);
   PostMessage(line);
   // Without a connection the line stays in the log: a chat window that a saved game brought up
   // must not report a connection problem and stop a game at this machine.

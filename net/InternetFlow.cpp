@@ -70,17 +70,17 @@ void MainLogic::HideAllPanels() {
 }
 
 void MainLogic::ShowHostPanel() {
-  for (InternetControl c : {InternetControl::Label1, InternetControl::lblYourIP,
-                            InternetControl::Label2, InternetControl::Label3,
-                            InternetControl::btnBack})
+  for (InternetControl c :
+       {InternetControl::Label1, InternetControl::lblYourIP, InternetControl::Label2,
+        InternetControl::Label3, InternetControl::btnBack})
     p_.internet->SetVisible(c, true);
   p_.internet->SetVisible(InternetControl::btnCancel, false);
 }
 
 void MainLogic::ShowJoinPanel() {
-  for (InternetControl c : {InternetControl::Label4, InternetControl::Label5,
-                            InternetControl::txtHostIP, InternetControl::btnConnect,
-                            InternetControl::btnBack})
+  for (InternetControl c :
+       {InternetControl::Label4, InternetControl::Label5, InternetControl::txtHostIP,
+        InternetControl::btnConnect, InternetControl::btnBack})
     p_.internet->SetVisible(c, true);
   p_.internet->SetVisible(InternetControl::btnCancel, false);
 }

@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "net/Seats.h"
 #include "net/NetTexts.h"
+#include "net/Seats.h"
 #include "net/WireCodec.h"
 #include "ui/MainLogic.h"
 
@@ -101,7 +101,8 @@ void MainLogic::DecodeOther(std::string_view body) {
     return;
   }
   // The ready notice: the opponent's whole fleet has to be here first, and it comes once.
-  if (!InternetSeats() || s.GameOver || s.OpponentDonePlacing || !WholeFleet(s.Board, BoardOf(3 - Role)))
+  if (!InternetSeats() || s.GameOver || s.OpponentDonePlacing ||
+      !WholeFleet(s.Board, BoardOf(3 - Role)))
     return NoteInvalidMessage();
   s.OpponentDonePlacing = true;
   if (s.LocalDonePlacing) BeginInternetPlay();

@@ -122,9 +122,7 @@ int WireCodeOf(int type) {
   return 0;
 }
 
-std::uint8_t ShipOfWireCode(int code) {
-  return code >= 1 && code <= 5 ? kShipOfWire[code - 1] : 0;
-}
+std::uint8_t ShipOfWireCode(int code) { return code >= 1 && code <= 5 ? kShipOfWire[code - 1] : 0; }
 
 std::string EncodeMove(int board, int column, int row) {
   return "=MOV=" + std::to_string(board) + "=" + std::to_string(column) + "=" +

@@ -16,7 +16,7 @@
 namespace kw::wire {
 
 inline constexpr std::size_t kTagCapacity = 3;
-inline constexpr std::size_t kChatTaken = 250;  // characters taken after the tag's "="
+inline constexpr std::size_t kChatTaken = 250;     // characters taken after the tag's "="
 inline constexpr std::size_t kNumberCapacity = 2;  // characters of a PLC or MOV field
 inline constexpr std::size_t kOtherCapacity = 30;  // characters of an OTH field
 inline constexpr std::size_t kPlaceFields = 6;
@@ -32,8 +32,8 @@ struct ChatLine {
   friend bool operator==(const ChatLine&, const ChatLine&) = default;
 };
 struct Placement {
-  int board = 0;           // 1 or 2, the receiver's board, not mirrored
-  std::uint8_t type = 0;   // ship type code 1..5 (already mapped from the wire code)
+  int board = 0;                       // 1 or 2, the receiver's board, not mirrored
+  std::uint8_t type = 0;               // ship type code 1..5 (already mapped from the wire code)
   int c1 = 0, r1 = 0, c2 = 0, r2 = 0;  // each 0..9
   friend bool operator==(const Placement&, const Placement&) = default;
 };

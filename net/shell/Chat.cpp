@@ -10,8 +10,8 @@
 #include <QTextCursor>
 
 #include "net/NetTexts.h"
-#include "ui/shell/Fonts.h"
 #include "ui/MainLogic.h"
+#include "ui/shell/Fonts.h"
 
 namespace kw {
 

@@ -12,8 +12,8 @@
 #include <QStringList>
 
 #include "net/NetTexts.h"
-#include "ui/shell/Fonts.h"
 #include "ui/MainLogic.h"
+#include "ui/shell/Fonts.h"
 
 namespace kw {
 
@@ -83,9 +83,9 @@ TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent) {
   QLabel* label1 = MakeLabel(this, "Your IP :", QRect(8, 56, 57, 17), true, false);
   yourIP_ = MakeLabel(this, "     ", QRect(64, 56, kClientWidth - 64 - 4, 13), true, false);
   label2_ = MakeLabel(this, Text(net::kLabel2Waiting), QRect(16, 80, 177, 49), false, true);
-  QLabel* label3 = MakeLabel(
-      this, "For your opponent to connect he or she must have your IP number.  ",
-      QRect(16, 128, 185, 57), false, true);
+  QLabel* label3 =
+      MakeLabel(this, "For your opponent to connect he or she must have your IP number.  ",
+                QRect(16, 128, 185, 57), false, true);
   QLabel* label4 = MakeLabel(this, "Friend's IP :", QRect(8, 64, 73, 17), true, false);
   hostIP_ = new QLineEdit(Text(net::kDefaultHostIp), this);
   hostIP_->setGeometry(80, 64, 121, 21);
@@ -109,15 +109,14 @@ TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent) {
 
   using C = InternetControl;
   const std::pair<C, QWidget*> named[] = {
-      {C::GroupBox1, group},   {C::btnNew, btnNew},   {C::btnJoin, btnJoin},
+      {C::GroupBox1, group},     {C::btnNew, btnNew}, {C::btnJoin, btnJoin},
       {C::btnCancel, btnCancel}, {C::Label1, label1}, {C::lblYourIP, yourIP_},
-      {C::Label2, label2_},    {C::Label3, label3},   {C::Label4, label4},
-      {C::txtHostIP, hostIP_}, {C::Label5, label5},   {C::btnConnect, btnConnect},
+      {C::Label2, label2_},      {C::Label3, label3}, {C::Label4, label4},
+      {C::txtHostIP, hostIP_},   {C::Label5, label5}, {C::btnConnect, btnConnect},
       {C::btnBack, btnBack}};
-  static const char* const kNames[] = {"GroupBox1", "btnNew",    "btnJoin", "btnCancel",
-                                       "Label1",    "lblYourIP", "Label2",  "Label3",
-                                       "Label4",    "txtHostIP", "Label5",  "btnConnect",
-                                       "btnBack"};
+  static const char* const kNames[] = {
+      "GroupBox1", "btnNew", "btnJoin",   "btnCancel", "Label1",     "lblYourIP", "Label2",
+      "Label3",    "Label4", "txtHostIP", "Label5",    "btnConnect", "btnBack"};
   for (const auto& [c, widget] : named) {
     controls_[static_cast<int>(c)] = widget;
     widget->setObjectName(kNames[static_cast<int>(c)]);
@@ -128,8 +127,7 @@ TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent) {
   connect(btnConnect, &QPushButton::clicked, this,
           [this] { Forward(&MainLogic::btnConnectClick); });
   connect(btnBack, &QPushButton::clicked, this, [this] { Forward(&MainLogic::btnBackClick); });
-  connect(btnCancel, &QPushButton::clicked, this,
-          [this] { Forward(&MainLogic::btnCancelClick); });
+  connect(btnCancel, &QPushButton::clicked, this, [this] { Forward(&MainLogic::btnCancelClick); });
 }
 
 void TfrmInternet::Forward(void (MainLogic::*handler)()) {

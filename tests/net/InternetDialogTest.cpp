@@ -29,10 +29,9 @@ class InternetDialog : public ::testing::Test {
   void Do(std::function<void()> event) { g.gate.Run(std::move(event)); }
   Strings Visible() const {
     Strings out;
-    static const char* const kNames[] = {"GroupBox1", "btnNew",    "btnJoin", "btnCancel",
-                                         "Label1",    "lblYourIP", "Label2",  "Label3",
-                                         "Label4",    "txtHostIP", "Label5",  "btnConnect",
-                                         "btnBack"};
+    static const char* const kNames[] = {
+        "GroupBox1", "btnNew", "btnJoin",   "btnCancel", "Label1",     "lblYourIP", "Label2",
+        "Label3",    "Label4", "txtHostIP", "Label5",    "btnConnect", "btnBack"};
     for (int c = 0; c < static_cast<int>(IC::kCount); ++c)
       if (h.internet.isVisible(static_cast<IC>(c))) out.push_back(kNames[c]);
     return out;
@@ -79,9 +78,9 @@ TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) 
   EXPECT_FALSE(h.internet.isVisible(IC::Label3));
   const std::vector<Event> afterRequest(h.log.begin() + static_cast<long>(mark),
                                         h.log.begin() + static_cast<long>(mark) + 3);
-  EXPECT_EQ(afterRequest, (std::vector<Event>{{"chat-status", "Online"},
-                                              {"send", "=OTH=N=Anna="},
-                                              {"dialog-close", ""}}));
+  EXPECT_EQ(afterRequest,
+            (std::vector<Event>{
+                {"chat-status", "Online"}, {"send", "=OTH=N=Anna="}, {"dialog-close", ""}}));
   // The game screen: the local fleet on the right, its label the host's own name.
   EXPECT_EQ(g.boardBinding, Binding::Internet);
   EXPECT_EQ(g.s.GameType, kInternetGame);
@@ -118,9 +117,9 @@ TEST_F(InternetDialog, TheJoinerConnectsToTheTypedAddressAndAnnouncesItself) {
   EXPECT_EQ(h.net.listens, 0);
   const std::vector<Event> afterConnect(h.log.begin() + static_cast<long>(mark),
                                         h.log.begin() + static_cast<long>(mark) + 3);
-  EXPECT_EQ(afterConnect, (std::vector<Event>{{"dialog-close", ""},
-                                              {"chat-status", "Online"},
-                                              {"send", "=OTH=N=Player2="}}));
+  EXPECT_EQ(afterConnect,
+            (std::vector<Event>{
+                {"dialog-close", ""}, {"chat-status", "Online"}, {"send", "=OTH=N=Player2="}}));
   EXPECT_EQ(h.ui.captions[Control::lblPlayer1], "Player1") << "the host, on the left";
   EXPECT_EQ(h.ui.captions[Control::lblPlayer2], "Player2");
 }

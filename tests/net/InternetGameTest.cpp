@@ -141,7 +141,8 @@ TEST_F(InternetGame, TheHostWinsEachMachineTellsItsOwnPlayer) {
 
   EXPECT_EQ(host.s.Tally[1], 17);
   EXPECT_EQ(joiner.s.Tally[2], -16);
-  EXPECT_EQ(h.Only("box"), (Strings{"Congratulations: Anna you are the winner!", "Keel War: 17000"}));
+  EXPECT_EQ(h.Only("box"),
+            (Strings{"Congratulations: Anna you are the winner!", "Keel War: 17000"}));
   EXPECT_EQ(j.Only("box"), (Strings{"Message: Bea you have been defeated!"}));
   EXPECT_EQ(host.HighScores[0].Name, "Anna");
   EXPECT_EQ(host.HighScores[0].Score, 17000);
@@ -186,7 +187,8 @@ TEST_F(InternetGame, TheJoinerWinsAndOnlyTheJoinersTableTakesTheScore) {
   EXPECT_EQ(SinkTexts(j), SinkTexts(h));
   EXPECT_EQ(joiner.s.Tally[2], 17);
   EXPECT_EQ(host.s.Tally[1], -17);
-  EXPECT_EQ(j.Only("box"), (Strings{"Congratulations: Bea you are the winner!", "Keel War: 17000"}));
+  EXPECT_EQ(j.Only("box"),
+            (Strings{"Congratulations: Bea you are the winner!", "Keel War: 17000"}));
   EXPECT_EQ(h.Only("box"), (Strings{"Message: Anna you have been defeated!"}));
   EXPECT_EQ(joiner.HighScores[0].Name, "Bea");
   EXPECT_EQ(host.HighScores, HighScoreTable{});
@@ -208,7 +210,8 @@ TEST_F(InternetGame, APeerThatLeavesMidGameIsReportedAndTheBoardsStop) {
   EXPECT_EQ(j.Only("box"), (Strings{"Notice: Are you sure.  This will end your current game?"}));
   Pump();
 
-  EXPECT_EQ(h.Only("box"), (Strings{"Error: Connection problem detected.  You are no longer connected."}));
+  EXPECT_EQ(h.Only("box"),
+            (Strings{"Error: Connection problem detected.  You are no longer connected."}));
   EXPECT_EQ(h.chat.status, "Disconnected");
   EXPECT_EQ(h.ui.status(), "Connection Problem : Disconnected!");
   EXPECT_TRUE(host.s.Disconnected);

@@ -26,7 +26,8 @@ inline std::vector<Cell> WaterCells(const Fleet& fleet) {
   std::vector<Cell> water;
   for (int c = 0; c < kGridSize; ++c)
     for (int r = 0; r < kGridSize; ++r)
-      if (std::find(ships.begin(), ships.end(), Cell{c, r}) == ships.end()) water.emplace_back(c, r);
+      if (std::find(ships.begin(), ships.end(), Cell{c, r}) == ships.end())
+        water.emplace_back(c, r);
   return water;
 }
 

@@ -31,15 +31,17 @@ TEST(WireCodec, DecodesEachKindOfMessageAndItsEdges) {
       {"MSG, a two-letter body", "=MSG=hi=", ChatLine{"hi"}},
       {"MSG, the closing = right after the tag's", "=MSG==", ChatLine{""}},
       {"MSG, a body may hold = and line breaks", "=MSG=a=b\r\nc=", ChatLine{"a=b\r\nc"}},
-      {"MSG, 300 characters are cut to 249", "=MSG=" + Digits(300) + "=",
-       ChatLine{Digits(249)}},
+      {"MSG, 300 characters are cut to 249", "=MSG=" + Digits(300) + "=", ChatLine{Digits(249)}},
       {"MSG, 249 characters and the = pass whole", "=MSG=" + Digits(249) + "=",
        ChatLine{Digits(249)}},
-      {"MSG, characters are counted, not bytes", "=MSG=" + [] {
-         std::string s;
-         for (int i = 0; i < 300; ++i) s += "ä";
-         return s;
-       }() + "=",
+      {"MSG, characters are counted, not bytes",
+       "=MSG=" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 300; ++i) s += "ä";
+             return s;
+           }() +
+           "=",
        ChatLine{[] {
          std::string s;
          for (int i = 0; i < 249; ++i) s += "ä";
@@ -51,13 +53,12 @@ TEST(WireCodec, DecodesEachKindOfMessageAndItsEdges) {
       {"MOV, without its closing =", "=MOV=1=3=7", Move{2, 3, 7}},
       {"MOV, text after the third field is ignored", "=MOV=1=3=7=junk=", Move{2, 3, 7}},
       {"PLC, the Keelwar is wire code 3", "=PLC=1=3=0=0=0=3=", Placement{1, kKeelwar, 0, 0, 0, 3}},
-      {"PLC, wire code 1 is the Aircraft Carrier", "=PLC=2=1=9=5=5=5=",
-       Placement{2, kAircraftCarrier, 9, 5, 5, 5}},
+      {"PLC, wire code 1 is the Aircraft Carrier",
+       "=PLC=2=1=9=5=5=5=", Placement{2, kAircraftCarrier, 9, 5, 5, 5}},
       {"PLC, without its closing =", "=PLC=1=5=6=9=7=9", Placement{1, kDestroyer, 6, 9, 7, 9}},
       {"OTH, a name", "=OTH=N=Anna=", NameNotice{"Anna"}},
       {"OTH, an empty name", "=OTH=N==", NameNotice{""}},
-      {"OTH, a name is cut to 30 characters", "=OTH=N=" + Digits(40) + "=",
-       NameNotice{Digits(30)}},
+      {"OTH, a name is cut to 30 characters", "=OTH=N=" + Digits(40) + "=", NameNotice{Digits(30)}},
       {"OTH, control characters leave a name", "=OTH=N=An\r\nna\t=", NameNotice{"Anna"}},
       {"OTH, a name with = in it arrives cut there", "=OTH=N=An=na=", NameNotice{"An"}},
       {"OTH, the ready notice", "=OTH=R=", ReadyNotice{}},
@@ -125,7 +126,8 @@ TEST(WireCodec, EncodersWriteWhatTheDecoderReads) {
   EXPECT_EQ(EncodeName("Anna"), "=OTH=N=Anna=");
   EXPECT_EQ(EncodeChat("Anna says: \r\nhi", kMaxFrameBytes), "=MSG=Anna says: \r\nhi=");
   for (int type = 1; type <= 5; ++type)
-    EXPECT_EQ(Decode(EncodePlace(2, type, 1, 9, 9, 9)), Message(Placement{2, static_cast<std::uint8_t>(type), 1, 9, 9, 9}));
+    EXPECT_EQ(Decode(EncodePlace(2, type, 1, 9, 9, 9)),
+              Message(Placement{2, static_cast<std::uint8_t>(type), 1, 9, 9, 9}));
 }
 
 TEST(WireCodec, AChatLineIsCutToFitAFrameOnACharacterBoundary) {

@@ -23,7 +23,8 @@ std::vector<Cell> WaterOf(const Fleet& fleet) {
   std::vector<Cell> water;
   for (int c = 0; c < kGridSize; ++c)
     for (int r = 0; r < kGridSize; ++r)
-      if (std::find(ships.begin(), ships.end(), Cell{c, r}) == ships.end()) water.emplace_back(c, r);
+      if (std::find(ships.begin(), ships.end(), Cell{c, r}) == ships.end())
+        water.emplace_back(c, r);
   return water;
 }
 
@@ -102,14 +103,17 @@ TEST_F(LoopbackGame, TheHostWinsWithChatBothWaysAndTheSlowerSidePlacingLast) {
   PlayOut(std::vector<Cell>(targets.begin() + 1, targets.end()),
           std::vector<Cell>(water.begin() + 1, water.end()));
 
-  EXPECT_EQ(h.Only("box"), (Strings{"Congratulations: Anna you are the winner!", "Keel War: 17000"}));
+  EXPECT_EQ(h.Only("box"),
+            (Strings{"Congratulations: Anna you are the winner!", "Keel War: 17000"}));
   EXPECT_EQ(j.Only("box"), (Strings{"Message: Bea you have been defeated!"}));
   EXPECT_EQ(host.HighScores[0].Name, "Anna");
   EXPECT_EQ(joiner.HighScores, HighScoreTable{});
   EXPECT_EQ(SinkTexts(h).size(), 5u);
   EXPECT_EQ(SinkTexts(j), SinkTexts(h));
-  EXPECT_EQ(std::count(h.chat.lines.begin(), h.chat.lines.end(), "Bea says: \r\ntake your time"), 1);
-  EXPECT_EQ(std::count(j.chat.lines.begin(), j.chat.lines.end(), "Anna says: \r\nhere it comes"), 1);
+  EXPECT_EQ(std::count(h.chat.lines.begin(), h.chat.lines.end(), "Bea says: \r\ntake your time"),
+            1);
+  EXPECT_EQ(std::count(j.chat.lines.begin(), j.chat.lines.end(), "Anna says: \r\nhere it comes"),
+            1);
 
   // After the end the connection stays for the chat.
   Chat(joiner, "well played");
@@ -131,7 +135,8 @@ TEST_F(LoopbackGame, TheJoinerWins) {
   Play(joiner);
   PlayOut(WaterOf(kFleetB), ShipCellsOf(kFleetA));
 
-  EXPECT_EQ(j.Only("box"), (Strings{"Congratulations: Bea you are the winner!", "Keel War: 17000"}));
+  EXPECT_EQ(j.Only("box"),
+            (Strings{"Congratulations: Bea you are the winner!", "Keel War: 17000"}));
   EXPECT_EQ(h.Only("box"), (Strings{"Message: Anna you have been defeated!"}));
   EXPECT_EQ(joiner.HighScores[0].Name, "Bea");
   EXPECT_EQ(host.HighScores, HighScoreTable{});

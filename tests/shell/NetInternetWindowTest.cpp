@@ -81,8 +81,8 @@ TEST_F(InternetWindow, ButtonsDriveTheFlowAndAConnectionClosesTheDialog) {
     EXPECT_FALSE(Child<QPushButton>("btnBack")->isVisible());
     Child<QLineEdit>("txtHostIP")->setText(" 127.0.0.1 ");
     QTest::mouseClick(Child<QPushButton>("btnJoin"), Qt::LeftButton);
-    joinShown = Child<QLineEdit>("txtHostIP")->isVisible() &&
-                !Child<QPushButton>("btnCancel")->isVisible();
+    joinShown =
+        Child<QLineEdit>("txtHostIP")->isVisible() && !Child<QPushButton>("btnCancel")->isVisible();
     QTest::mouseClick(Child<QPushButton>("btnConnect"), Qt::LeftButton);
     EXPECT_EQ(dialog.statusText(), "Connecting...");
     h.net.open = true;

@@ -1,9 +1,9 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <fcntl.h>
-#include <arpa/inet.h>
 
 #include <QTcpSocket>
 #include <algorithm>
@@ -196,9 +196,8 @@ TEST(Transport, AConnectThatGetsNoAnswerEndsWith10060) {
 
   Side side(ntohs(address.sin_port), /*connectTimeoutMs=*/300);
   side.Join();
-  const bool ended = WaitFor([&] {
-    return !side.h.ui.boxes.empty() || side.game.link == MainLogic::Link::Connected;
-  });
+  const bool ended = WaitFor(
+      [&] { return !side.h.ui.boxes.empty() || side.game.link == MainLogic::Link::Connected; });
   for (int fd : fillers) ::close(fd);
   ::close(listener);
   ASSERT_TRUE(ended);
@@ -212,8 +211,8 @@ TEST(Transport, QtErrorsReadAsWindowsSocketsNumbers) {
   using E = QAbstractSocket::SocketError;
   const std::pair<E, int> table[] = {
       {E::ConnectionRefusedError, 10061}, {E::SocketTimeoutError, 10060},
-      {E::NetworkError, 10065},          {E::AddressInUseError, 10048},
-      {E::RemoteHostClosedError, 10054}, {E::SocketAccessError, 10013},
+      {E::NetworkError, 10065},           {E::AddressInUseError, 10048},
+      {E::RemoteHostClosedError, 10054},  {E::SocketAccessError, 10013},
       {E::UnknownSocketError, 10053}};
   for (const auto& [error, number] : table)
     EXPECT_EQ(TcpTransport::WsaErrorOf(error).number, number) << error;

@@ -200,8 +200,12 @@ inline void PlaceShipByHand(MainLogic& g, const ShipAt& ship) {
   Click(g, Control::Board2, ship.c1, ship.r1);
   Click(g, Control::Board2, ship.c2, ship.r2);
 }
-inline void DonePlacing(MainLogic& g) { g.gate.Run([&g] { g.OnDonePlacingClick(); }); }
-inline void Play(MainLogic& g) { g.gate.Run([&g] { g.btnPlayClick(); }); }
+inline void DonePlacing(MainLogic& g) {
+  g.gate.Run([&g] { g.OnDonePlacingClick(); });
+}
+inline void Play(MainLogic& g) {
+  g.gate.Run([&g] { g.btnPlayClick(); });
+}
 inline void Chat(MainLogic& g, std::string text) {
   g.gate.Run([&g, text = std::move(text)] { g.btnSendClick(text); });
 }
