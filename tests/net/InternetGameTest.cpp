@@ -35,8 +35,11 @@ TEST_F(InternetGame, TheOpponentsFleetArrivesWithoutDisturbingTheLocalPlacement)
   // The host is in the middle of placing: two ships down, the third's first click made.
   PlaceShipByHand(host, kFleetA[0]);
   PlaceShipByHand(host, kFleetA[1]);
+  const std::size_t sentBefore = pair.link.a.sent.size();
   DonePlacing(host);
   EXPECT_EQ(h.ui.status(), "You must place ALL your ships.");
+  EXPECT_EQ(pair.link.a.sent.size(), sentBefore) << "nothing is sent";
+  EXPECT_FALSE(host.s.LocalDonePlacing);
   host.gate.Run([&] { host.btnPlaceShipClick(Control::btnCarrier); });
   Click(host, Control::Board2, 2, 2);
   const FleetFlags placed = host.s.ShipPlaced;
@@ -78,6 +81,31 @@ TEST_F(InternetGame, TheOpponentsFleetArrivesWithoutDisturbingTheLocalPlacement)
   EXPECT_FALSE(h.ui.isVisible(Control::ShapeP1));
   EXPECT_TRUE(j.ui.isVisible(Control::ShapeP1)) << "the host is on the joiner's left";
   EXPECT_FALSE(j.ui.isVisible(Control::ShapeP2));
+}
+
+TEST_F(InternetGame, PlacementClicksGoToTheLocalBoardAndStopAfterDonePlacing) {
+  const std::size_t statuses = h.ui.statusHistory.size();
+  Click(host, Control::Board2, 3, 3);
+  Click(host, Control::Board1, 3, 3);
+  EXPECT_EQ(h.ui.statusHistory.size(), statuses) << "no ship chosen: not even a text";
+  EXPECT_EQ(CellsWithState(host, 2, kUntouched).size(), 100u);
+
+  // Either grid places on the local board.
+  host.gate.Run([&] { host.btnPlaceShipClick(Control::btnDestroyer); });
+  Click(host, Control::Board1, 3, 3);
+  EXPECT_EQ(h.ui.status(), "Anna select the end point for your Destroyer.");
+  EXPECT_EQ(host.s.Board(2, 4, 3).State, kCandidate);
+  EXPECT_EQ(host.s.Board(1, 4, 3).State, kUntouched);
+
+  host.gate.Run([&] { host.btnPlaceShipClick(Control::btnDestroyer); });  // cancels
+  host.gate.Run([&] { host.btnRandomPlaceClick(); });
+  DonePlacing(host);
+  const Boards placed = host.s.Board;
+  EXPECT_EQ(host.s.SelectedShip, kNoShip);
+  for (Control button : kShipButtons) EXPECT_FALSE(h.ui.isEnabled(button));
+  Click(host, Control::Board2, 9, 9);
+  Click(host, Control::Board2, 9, 8);
+  EXPECT_EQ(host.s.Board, placed);
 }
 
 TEST_F(InternetGame, TheHostWinsEachMachineTellsItsOwnPlayer) {
