@@ -1,10 +1,29 @@
 // Keel War: the program entry.
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
+
+#include <cstdlib>
 
 #include "ui/MainLogic.h"
 #include "ui/shell/Keelwar.h"
 #include "ui/shell/Program.h"
+
+namespace {
+
+// bench/startup.py times exec until the main window's first frame, here and in a bare Qt
+// window alike: with KW_EXIT_WHEN_SHOWN set, the program leaves right after that frame.
+class FirstFrameExit : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      QTimer::singleShot(0, [] { std::_Exit(0); });
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -20,6 +39,9 @@ int main(int argc, char** argv) {
   }
   QObject::connect(&program.FrmKeelWar(), &kw::shell::TFrmKeelWar::formClosed, &app,
                    &QCoreApplication::quit, Qt::QueuedConnection);
+  FirstFrameExit firstFrameExit;
+  if (qEnvironmentVariableIsSet("KW_EXIT_WHEN_SHOWN"))
+    program.FrmKeelWar().installEventFilter(&firstFrameExit);
   program.Start();
   return app.exec();
 }
