@@ -147,12 +147,45 @@ class Network {
   virtual void Close() = 0;  // stops listening, connecting or the open connection; reports nothing
 };
 
+// Controls of the Internet Game dialog that the flow shows and hides.
+enum class InternetControl : std::uint8_t {
+  GroupBox1,
+  btnNew,
+  btnJoin,
+  btnCancel,
+  Label1,
+  lblYourIP,
+  Label2,
+  Label3,
+  Label4,
+  txtHostIP,
+  Label5,
+  btnConnect,
+  btnBack,
+  kCount
+};
+
+// The Internet Game dialog, frmInternet.
+class InternetUi {
+ public:
+  virtual ~InternetUi() = default;
+  virtual void SetVisible(InternetControl control, bool visible) = 0;
+  virtual void SetLabel2(std::string_view caption) = 0;
+  virtual void SetStatus(std::string_view text) = 0;
+  virtual std::string HostIP() const = 0;  // the text of txtHostIP
+  virtual void SetYourIP(std::string_view text) = 0;  // lblYourIP
+  virtual std::string MachineAddresses() const = 0;  // this machine's IPv4 addresses, one text
+  virtual void Close() = 0;     // ends RunModal
+  virtual void RunModal() = 0;  // shows the dialog and returns when it is closed
+};
+
 struct Ports {
   GameUi* ui = nullptr;
   ChatUi* chat = nullptr;
   Sounds* sounds = nullptr;
   Clock* clock = nullptr;
   Network* net = nullptr;
+  InternetUi* internet = nullptr;
 };
 
 }  // namespace kw

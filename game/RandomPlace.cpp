@@ -3,7 +3,7 @@
 namespace kw {
 
 void MainLogic::btnRandomPlaceClick() {
-  RandomPlace(s.CurrentPlayer);
+  RandomPlace(BoardOf(SeatedPlayer()));
   if (s.GameType == kSinglePlayer) p_.ui->SetVisible(Control::btnRandomPlace, false);
 }
 

@@ -7,7 +7,7 @@ namespace kw {
 
 void MainLogic::CannonFired(int board, int column, int row) {
   p_.sounds->PlaySound(media::kMissile, SoundMode::Wait);
-  const int shooter = board == 1 ? 2 : 1;
+  const int shooter = 3 - BoardOwner(board);
   TCell& cell = s.Board(board, column, row);
   if (cell.ShipType != kNoShip) {
     cell.State = kHit;
@@ -34,10 +34,13 @@ bool MainLogic::CheckBoard(int board) {
   }
   for (bool flag : sunk)
     if (!flag) return false;
-  if (board == s.CurrentPlayer)
-    DeclareLoss(s.CurrentPlayer);
+  // Each machine tells its own player: at one machine the player on turn, in an internet game
+  // the local player, who has lost when the sunk fleet is the own one.
+  const int seated = SeatedPlayer();
+  if (BoardOwner(board) == seated)
+    DeclareLoss(seated);
   else
-    DeclareVictory(s.CurrentPlayer);
+    DeclareVictory(seated);
   return true;
 }
 
@@ -76,6 +79,10 @@ void MainLogic::DeclareVictory(int winner) {
   if (score < 0) score = 0;
   p_.ui->MessageBox(std::to_string(score), kAppTitle, BoxKind::Plain, BoxButtons::Ok);
   searchScores(score, winner);
+  if (InternetSeats()) {
+    EndInternetGame();  // both fleets stay on show and the chat goes on
+    return;
+  }
   ResetGame();
   s.GameOver = true;
   // The reset made player 1 current; the markers follow, whoever fired the last shot.
@@ -88,6 +95,7 @@ void MainLogic::DeclareLoss(int loser) {
   p_.ui->MessageBox(s.PlayerNames[loser] + " you have been defeated!", "Message", BoxKind::Plain,
                     BoxButtons::Ok);
   s.GameOver = true;
+  if (InternetSeats()) EndInternetGame();
 }
 
 }  // namespace kw

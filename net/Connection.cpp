@@ -1,9 +1,92 @@
+#include <string>
+
+#include "net/NetTexts.h"
+#include "net/WireCodec.h"
 #include "ui/MainLogic.h"
 
 namespace kw {
 
-void MainLogic::SendData(std::string_view text) { }
-void MainLogic::DisconnectError() { }
-void MainLogic::CannotConnectError() { }
+namespace {
+
+void ReportConnectionProblem(const Ports& p, GameState& s, std::string_view box,
+                             std::string_view status) {
+  p.sounds->Beep();
+  p.ui->MessageBox(box, net::kErrorCaption, BoxKind::Error, BoxButtons::Ok);
+  p.chat->SetStatus(net::kChatDisconnected);
+  p.ui->SetStatus(status);
+  s.Disconnected = true;
+}
+
+}  // namespace
+
+void MainLogic::SendData(std::string_view text) {
+  // A problem already reported is not reported again for every message that follows it.
+  if (s.Disconnected) return;
+  if (!p_.net->Send(text)) DisconnectError();
+}
+
+void MainLogic::DisconnectError() {
+  link = Link::Idle;
+  ReportConnectionProblem(p_, s, net::kDisconnectBox, net::kDisconnectStatus);
+}
+
+void MainLogic::CannotConnectError() {
+  link = Link::Idle;
+  ReportConnectionProblem(p_, s, net::kCannotConnectBox, net::kCannotConnectStatus);
+}
+
+void MainLogic::CloseConnection() {
+  if (p_.net) p_.net->Close();
+  link = Link::Idle;
+}
+
+void MainLogic::TCPServerConnectionRequest() {
+  // The transport accepts only while listening, one peer.
+  if (link != Link::Listening || Role != 1) return;
+  link = Link::Connected;
+  connectedThisShowing = true;
+  s.Disconnected = false;
+  p_.internet->SetLabel2(net::kLabel2PleaseWait);
+  p_.internet->SetVisible(InternetControl::Label3, false);
+  p_.chat->SetStatus(net::kChatOnline);
+  SendData(wire::EncodeName(s.PlayerNames[1]));
+  p_.internet->Close();
+}
+
+void MainLogic::TCPClientConnect() {
+  if (link != Link::Connecting || Role != 2) return;
+  link = Link::Connected;
+  connectedThisShowing = true;
+  s.Disconnected = false;
+  p_.internet->Close();
+  p_.chat->SetStatus(net::kChatOnline);
+  SendData(wire::EncodeName(s.PlayerNames[2]));
+}
+
+void MainLogic::TCPServerDataArrival(std::string_view text) {
+  if (!s.Disconnected) DecodeData(text);
+}
+
+void MainLogic::TCPClientDataArrival(std::string_view text) {
+  if (!s.Disconnected) DecodeData(text);
+}
+
+void MainLogic::TCPServerError(int number, std::string_view description) {
+  p_.internet->SetStatus(std::to_string(number) + std::string(net::kErrorSeparator) +
+                         std::string(description));
+  DisconnectError();
+}
+
+void MainLogic::TCPClientError(int number, std::string_view description) {
+  // Whatever ends an attempt before it is answered (refused, timed out, unreachable) means
+  // the opponent could not be reached, not that a connection was lost.
+  const bool connecting = link == Link::Connecting;
+  p_.internet->SetStatus(std::to_string(number) + std::string(net::kErrorSeparator) +
+                         std::string(description));
+  if (connecting || number == net::kWsaRefused.number)
+    CannotConnectError();
+  else
+    DisconnectError();
+}
 
 }  // namespace kw

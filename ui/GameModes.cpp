@@ -95,9 +95,10 @@ void MainLogic::ShowGame() {
                     Control::gbPlace, Control::btnACarrier, Control::btnKeelWar,
                     Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer})
     ui.SetVisible(c, true);
-  ui.SetCaption(Control::lblPlayer1, s.PlayerNames[1]);
+  // Each label names the owner of the board below it.
+  ui.SetCaption(Control::lblPlayer1, s.PlayerNames[BoardOwner(1)]);
   ui.SetVisible(Control::lblPlayer1, true);
-  ui.SetCaption(Control::lblPlayer2, s.PlayerNames[2]);
+  ui.SetCaption(Control::lblPlayer2, s.PlayerNames[BoardOwner(2)]);
   ui.SetVisible(Control::lblPlayer2, true);
   ui.SetVisible(Control::Board1, true);
   ui.SetVisible(Control::Board2, true);

@@ -151,6 +151,17 @@ class MainLogic {
   void SendData(std::string_view text);
   void DisconnectError();
   void CannotConnectError();
+  // Events of the transport; the shell delivers each through `gate`.
+  void TCPServerConnectionRequest();
+  void TCPClientConnect();
+  void TCPServerDataArrival(std::string_view text);
+  void TCPClientDataArrival(std::string_view text);
+  void TCPServerError(int number, std::string_view description);
+  void TCPClientError(int number, std::string_view description);
+  // Closing the connection ourselves (new game, Cancel, Quit) reports nothing.
+  void CloseConnection();
+  enum class Link : std::uint8_t { Idle, Listening, Connecting, Connected };
+  Link link = Link::Idle;
 
   // ---- Wire protocol ---------------------------------------------------------------------
   void DecodeData(std::string_view text);
@@ -160,17 +171,43 @@ class MainLogic {
   void DecodeOther(std::string_view body);
   void EncodeMove(int board, int column, int row);
   void EncodePlace(int board, std::uint8_t type, int c1, int r1, int c2, int r2);
+  // The first message of a game that is dropped as invalid is noted once in the chat log.
+  void NoteInvalidMessage();
+  bool invalidNoted = false;
 
   // ---- Internet game ---------------------------------------------------------------------
   void StartInternetGame();
   void InternetBoardMouseDown(Control grid, int x, int y);
   void InternetbtnDonePlacingClick();
   int Role = 0;  // of the Internet Game dialog: 0 none, 1 hosting, 2 joining
+  bool Cancelled = false;  // of the Internet Game dialog: left with Cancel this showing
+  bool connectedThisShowing = false;  // a connection closed the dialog
+  // The Internet Game dialog; StartInternetGame calls FormShow as it shows the dialog.
+  void FormShow();
+  void btnNewClick();
+  void btnJoinClick();
+  void btnConnectClick();
+  void btnBackClick();
+  void btnCancelClick();  // also the dialog's close box
+  void HideAllPanels();
+  void ShowHostPanel();
+  void ShowJoinPanel();
+  // Players and boards (net/Seats.h). The internet mapping holds while the internet handlers
+  // are bound and a role is chosen; everything else is a game at one machine.
+  bool InternetSeats() const;
+  int BoardOwner(int board) const;
+  int BoardOf(int player) const;
+  // The player whose screen this is: Role in an internet game, the player on turn at one machine.
+  int SeatedPlayer() const;
+  void ShowTurnMarker();  // frames the name of the player on turn
+  void BeginInternetPlay();  // both sides have placed
+  void EndInternetGame();    // a fleet is sunk: no reset, both fleets shown, connection kept
 
   // ---- Chat ------------------------------------------------------------------------------
   void SendMessage(std::string_view text);
   void PostMessage(std::string_view text);
   void btnChatClick();
+  void btnSendClick(std::string_view text);  // the chat window's "&Send": MemoMsg's text
 
   const Ports& ports() const { return p_; }
 

@@ -17,8 +17,9 @@ constexpr Picture kHorizontal[6] = {Picture::kCount,      Picture::WE_Keelwar,
 }  // namespace
 
 void MainLogic::PaintGame() {
-  const int current = s.CurrentPlayer;
-  const int opponent = s.Opponent;
+  // The board of the player looking at the screen, and the other.
+  const int current = BoardOf(SeatedPlayer());
+  const int opponent = 3 - current;
   // While the hand-over box is up the next player is already looking: no fleet is shown, so
   // both grids are cleared, also the one of the player on turn.
   if (s.ShowAllShots) {

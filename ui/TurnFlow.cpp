@@ -122,8 +122,7 @@ void MainLogic::EndTurn() {
   const bool toSecond = s.CurrentPlayer == 1;
   s.CurrentPlayer = toSecond ? 2 : 1;
   s.Opponent = toSecond ? 1 : 2;
-  p_.ui->SetVisible(toSecond ? Control::ShapeP2 : Control::ShapeP1, true);
-  p_.ui->SetVisible(toSecond ? Control::ShapeP1 : Control::ShapeP2, false);
+  ShowTurnMarker();
 }
 
 }  // namespace kw

@@ -46,6 +46,8 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, int x, int
               const QFont& font, Qt::Alignment align) {
   auto* label = Place(new QLabel(caption, parent), name, x, y, w, h);
   label->setFont(font);
+  // Captions carry player names, which may come from the peer: never read them as markup.
+  label->setTextFormat(Qt::PlainText);
   label->setAlignment(align | Qt::AlignTop);
   label->setAccessibleName(caption);
   return label;
@@ -60,8 +62,8 @@ int KeyCode(int qtKey) {
 }  // namespace
 
 TFrmKeelWar::TFrmKeelWar(SdlSound& sounds, Clock& clock, ChatUi& chat, Network& net,
-                         std::filesystem::path mediaBase)
-    : logic_(Ports{this, &chat, &sounds, &clock, &net}),
+                         InternetUi& internet, std::filesystem::path mediaBase)
+    : logic_(Ports{this, &chat, &sounds, &clock, &net, &internet}),
       sounds_(sounds),
       mediaBase_(std::move(mediaBase)) {
   // The media player opens its file while the window is being built.
@@ -143,6 +145,7 @@ void TFrmKeelWar::BuildControls() {
   statusText_ = new QLabel(StatusBar1);
   statusText_->setObjectName("StatusBar1Text");
   statusText_->setFont(SansFont(15));
+  statusText_->setTextFormat(Qt::PlainText);
   StatusBar1->addWidget(statusText_, 1);
   SetStatus("Test Text");
 

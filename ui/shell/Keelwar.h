@@ -40,7 +40,7 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   static constexpr int kStatusHeight = 30;
 
   // Opens the tune (see tuneOpened) and builds the controls; FormCreate is left to the caller.
-  TFrmKeelWar(SdlSound& sounds, Clock& clock, ChatUi& chat, Network& net,
+  TFrmKeelWar(SdlSound& sounds, Clock& clock, ChatUi& chat, Network& net, InternetUi& internet,
               std::filesystem::path mediaBase);
   ~TFrmKeelWar() override;
 

@@ -46,4 +46,32 @@ class NetworkPort : public Network {
   }
 };
 
+class InternetPort : public InternetUi {
+ public:
+  InternetUi* target = nullptr;
+
+  void SetVisible(InternetControl c, bool v) override {
+    if (target) target->SetVisible(c, v);
+  }
+  void SetLabel2(std::string_view t) override {
+    if (target) target->SetLabel2(t);
+  }
+  void SetStatus(std::string_view t) override {
+    if (target) target->SetStatus(t);
+  }
+  std::string HostIP() const override { return target ? target->HostIP() : std::string(); }
+  void SetYourIP(std::string_view t) override {
+    if (target) target->SetYourIP(t);
+  }
+  std::string MachineAddresses() const override {
+    return target ? target->MachineAddresses() : std::string();
+  }
+  void Close() override {
+    if (target) target->Close();
+  }
+  void RunModal() override {
+    if (target) target->RunModal();
+  }
+};
+
 }  // namespace kw::shell

@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "net/shell/Chat.h"
+#include "net/shell/Internet.h"
+#include "net/shell/TcpTransport.h"
 #include "ui/shell/NullPorts.h"
 #include "ui/shell/QtClock.h"
 #include "ui/shell/SdlSound.h"
@@ -42,9 +45,11 @@ class Program {
   SdlSound sounds_;
   ChatPort chat_;
   NetworkPort net_;
+  InternetPort internet_;
   std::unique_ptr<TFrmKeelWar> frmKeelWar_;
-  // PLACEHOLDER: frmInternet and frmChat come here, in this order, when the network windows
-  // are merged; chat_.target and net_.target then point at them.
+  std::unique_ptr<TfrmInternet> frmInternet_;
+  std::unique_ptr<TfrmChat> frmChat_;
+  std::unique_ptr<TcpTransport> transport_;
   std::unique_ptr<Tfrm_highscore> frm_highscore_;
 };
 

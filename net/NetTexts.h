@@ -1,0 +1,70 @@
+// The fixed texts, numbers and settings of the connection, the Internet Game dialog and the
+// chat window.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kw::net {
+
+// Both sides use this one port.
+inline constexpr std::uint16_t kGamePort = 7543;
+// A connect attempt that gets no answer ends after this long.
+inline constexpr int kConnectTimeoutMs = 10'000;
+inline constexpr std::string_view kDefaultHostIp = "127.0.0.1";
+
+// Connection problems.
+inline constexpr std::string_view kErrorCaption = "Error";
+inline constexpr std::string_view kDisconnectBox =
+    "Connection problem detected.  You are no longer connected.";
+inline constexpr std::string_view kCannotConnectBox =
+    "Cannot connect.  Invalid IP, or opponent is not available.";
+inline constexpr std::string_view kDisconnectStatus = "Connection Problem : Disconnected!";
+inline constexpr std::string_view kCannotConnectStatus = "Connection Problem : Cannot connect!";
+inline constexpr std::string_view kErrorSeparator = "  -  ";
+
+// Error numbers as Windows Sockets gives them, which players and peers have always seen.
+struct WsaError {
+  std::int16_t number;
+  std::string_view description;
+};
+inline constexpr WsaError kWsaAccessDenied{10013, "Permission denied"};
+inline constexpr WsaError kWsaMessageTooLong{10040, "Message too long"};
+inline constexpr WsaError kWsaNotSupported{10045, "Operation not supported"};
+inline constexpr WsaError kWsaAddressInUse{10048, "Address already in use"};
+inline constexpr WsaError kWsaAddressNotAvailable{10049, "Cannot assign requested address"};
+inline constexpr WsaError kWsaConnectionAborted{10053, "Software caused connection abort"};
+inline constexpr WsaError kWsaConnectionReset{10054, "Connection reset by peer"};
+inline constexpr WsaError kWsaNoBuffers{10055, "No buffer space available"};
+inline constexpr WsaError kWsaTimedOut{10060, "Connection timed out"};
+inline constexpr WsaError kWsaRefused{10061, "Connection refused"};
+inline constexpr WsaError kWsaHostUnreachable{10065, "No route to host"};
+
+// The chat window.
+inline constexpr std::string_view kChatOnline = "Online";
+inline constexpr std::string_view kChatDisconnected = "Disconnected";
+inline constexpr std::string_view kSays = " says: ";
+inline constexpr std::string_view kLineBreak = "\r\n";
+inline constexpr std::string_view kInvalidMessageNote =
+    "An invalid message from the opponent was ignored.";
+
+// The Internet Game dialog.
+inline constexpr std::string_view kLabel2Waiting =
+    "Keelwar is now waiting for your opponent to connect.   ";
+inline constexpr std::string_view kLabel2PleaseWait = "Please wait...";
+inline constexpr std::string_view kStatusReady = "Ready.";
+inline constexpr std::string_view kStatusListening = "Listening...";
+inline constexpr std::string_view kStatusEnterIp = "Enter friends IP to join.";
+inline constexpr std::string_view kStatusConnecting = "Connecting...";
+inline constexpr std::string_view kStatusCanceled = "Canceled.";
+inline constexpr std::string_view kNameCaption = "Name";
+inline constexpr std::string_view kNamePrompt = "Enter PlayerName:";
+inline constexpr std::string_view kHostDefaultName = "Player1";
+inline constexpr std::string_view kJoinDefaultName = "Player2";
+
+// Internet placement and play.
+inline constexpr std::string_view kPlaceAll = "You must place ALL your ships.";
+inline constexpr std::string_view kPressPlay = "Press Play to start the game.";
+inline constexpr std::string_view kAlreadyShot = "You have already shot there!";
+
+}  // namespace kw::net

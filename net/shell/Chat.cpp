@@ -1,0 +1,111 @@
+#include "net/shell/Chat.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextCursor>
+
+#include "net/NetTexts.h"
+#include "ui/MainLogic.h"
+#include "ui/shell/Fonts.h"
+
+namespace kw {
+
+namespace {
+
+constexpr int kClientWidth = 336;
+constexpr int kClientHeight = 263;
+constexpr int kStatusHeight = 19;
+
+}  // namespace
+
+TfrmChat::TfrmChat(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("frmChat");
+  setWindowTitle("KeelChat");
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(kClientWidth, kClientHeight);
+  move(23, 330);
+  setFont(shell::SansFont(11));
+
+  auto* to = new QLabel("To:", this);
+  to->setObjectName("LabelTo");
+  to->setGeometry(8, 8, 24, 16);
+  QFont bold = to->font();
+  bold.setBold(true);
+  to->setFont(bold);
+
+  auto* rule = new QFrame(this);
+  rule->setObjectName("Shape1");
+  rule->setFrameShape(QFrame::HLine);
+  rule->setGeometry(8, 28, 250, 4);
+
+  // The log starts with one empty line, and every posted text goes below it.
+  memoWindow_ = new QPlainTextEdit(this);
+  memoWindow_->setObjectName("MemoWindow");
+  memoWindow_->setGeometry(8, 40, 321, 129);
+  memoWindow_->setReadOnly(true);
+  memoWindow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memoWindow_->setToolTip("Enter message below to post message.");
+  memoWindow_->setFocusPolicy(Qt::ClickFocus);
+
+  memoMsg_ = new QPlainTextEdit(this);
+  memoMsg_->setObjectName("MemoMsg");
+  memoMsg_->setGeometry(8, 184, 241, 49);
+  memoMsg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memoMsg_->setTabChangesFocus(true);
+
+  send_ = new QPushButton("&Send", this);
+  send_->setObjectName("btnSend");
+  send_->setGeometry(264, 188, 57, 41);
+  connect(send_, &QPushButton::clicked, this, &TfrmChat::btnSendClick);
+  setTabOrder(memoMsg_, send_);
+  memoMsg_->setFocus();
+
+  auto* bar = new QStatusBar(this);
+  bar->setObjectName("StatusBar1");
+  bar->setSizeGripEnabled(false);
+  bar->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+  status_ = new QLabel(QString::fromUtf8(net::kChatOnline.data()), bar);
+  status_->setTextFormat(Qt::PlainText);
+  bar->addWidget(status_, 1);
+}
+
+void TfrmChat::AppendLine(std::string_view text) {
+  QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  line.replace("\r\n", "\n");
+  line.replace('\r', '\n');
+  QTextCursor cursor(memoWindow_->document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertBlock();
+  cursor.insertText(line);  // plain text: nothing in it is read as markup
+  memoWindow_->setTextCursor(cursor);
+  memoWindow_->ensureCursorVisible();
+}
+
+void TfrmChat::SetStatus(std::string_view text) {
+  status_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+QString TfrmChat::statusText() const { return status_->text(); }
+
+void TfrmChat::closeEvent(QCloseEvent* event) {
+  event->accept();
+  hide();
+}
+
+void TfrmChat::btnSendClick() {
+  const std::string text = memoMsg_->toPlainText().replace('\n', "\r\n").toStdString();
+  if (logic_) {
+    MainLogic* logic = logic_;
+    logic->gate.Run([logic, text] { logic->btnSendClick(text); });
+  }
+  memoMsg_->clear();
+  memoMsg_->setFocus();
+}
+
+}  // namespace kw

@@ -1,0 +1,48 @@
+// frmChat, the chat window and the program's message log. It only shows, grows and forwards:
+// what a line says and when it is sent is MainLogic's.
+#pragma once
+
+#include <QWidget>
+
+#include "game/Ports.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kw {
+
+class MainLogic;
+
+class TfrmChat : public QWidget, public ChatUi {
+  Q_OBJECT
+
+ public:
+  explicit TfrmChat(QWidget* parent = nullptr);
+  void Attach(MainLogic& logic) { logic_ = &logic; }
+
+  void AppendLine(std::string_view text) override;
+  bool IsVisible() const override { return isVisible(); }
+  void Show() override { show(); }
+  void BringToFront() override { raise(); }
+  void SetStatus(std::string_view text) override;
+
+  QPlainTextEdit* memoWindow() const { return memoWindow_; }
+  QPlainTextEdit* memoMsg() const { return memoMsg_; }
+  QPushButton* sendButton() const { return send_; }
+  QString statusText() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;  // only hides; the log stays
+
+ private:
+  void btnSendClick();
+
+  MainLogic* logic_ = nullptr;
+  QPlainTextEdit* memoWindow_ = nullptr;
+  QPlainTextEdit* memoMsg_ = nullptr;
+  QPushButton* send_ = nullptr;
+  QLabel* status_ = nullptr;
+};
+
+}  // namespace kw

@@ -1,0 +1,182 @@
+#include "net/shell/Internet.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkInterface>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStringList>
+
+#include "net/NetTexts.h"
+#include "ui/MainLogic.h"
+#include "ui/shell/Fonts.h"
+
+namespace kw {
+
+namespace {
+
+constexpr int kClientWidth = 230;
+constexpr int kClientHeight = 230;
+constexpr int kStatusHeight = 19;
+const char* const kYourIpHint = "Give this to your friend so they can join your game!";
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, bool bold, bool wrap) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(wrap);
+  if (bold) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+  }
+  return label;
+}
+
+QFrame* MakeRule(QWidget* parent, QRect geometry) {
+  auto* rule = new QFrame(parent);
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(QFrame::Sunken);
+  rule->setGeometry(geometry);
+  return rule;
+}
+
+}  // namespace
+
+TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent) {
+  setObjectName("frmInternet");
+  setWindowTitle("it ");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(kClientWidth, kClientHeight);
+  move(424, 126);
+  setFont(shell::SansFont(11));
+
+  auto* title = MakeLabel(this, "Internet Game", QRect(8, 8, 155, 33), true, false);
+  title->setObjectName("StaticText1");
+  title->setFont(shell::SansFont(20, true));
+  MakeRule(this, QRect(11, 42, 206, 4))->setObjectName("Shape1");
+
+  auto* group = new QGroupBox("Options", this);
+  group->setGeometry(8, 56, 209, 145);
+  MakeRule(group, QRect(16, 96, 177, 4))->setObjectName("Bevel1");
+
+  auto button = [this](const char* caption, QRect geometry) {
+    auto* b = new QPushButton(caption, this);
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+  };
+  QPushButton* btnNew = button("Start a &New Game", QRect(24, 80, 177, 25));
+  QPushButton* btnJoin = button("&Join a Friends Game", QRect(24, 112, 177, 25));
+  QPushButton* btnCancel = button("Cancel", QRect(117, 160, 84, 25));
+
+  QLabel* label1 = MakeLabel(this, "Your IP :", QRect(8, 56, 57, 17), true, false);
+  yourIP_ = MakeLabel(this, "     ", QRect(64, 56, kClientWidth - 64 - 4, 13), true, false);
+  label2_ = MakeLabel(this, Text(net::kLabel2Waiting), QRect(16, 80, 177, 49), false, true);
+  QLabel* label3 =
+      MakeLabel(this, "For your opponent to connect he or she must have your IP number.  ",
+                QRect(16, 128, 185, 57), false, true);
+  QLabel* label4 = MakeLabel(this, "Friend's IP :", QRect(8, 64, 73, 17), true, false);
+  hostIP_ = new QLineEdit(Text(net::kDefaultHostIp), this);
+  hostIP_->setGeometry(80, 64, 121, 21);
+  QLabel* label5 = MakeLabel(this,
+                             "To connect to a friends game you must enter their IP address.     "
+                             "        To get their IP address you will have to contact them.",
+                             QRect(8, 96, 209, 89), false, true);
+  QPushButton* btnConnect = button("&Connect", QRect(24, 184, 81, 25));
+  QPushButton* btnBack = button("C&ancel", QRect(120, 184, 81, 25));
+  for (QWidget* hinted : {static_cast<QWidget*>(label1), static_cast<QWidget*>(yourIP_),
+                          static_cast<QWidget*>(label4)})
+    hinted->setToolTip(kYourIpHint);
+
+  auto* bar = new QStatusBar(this);
+  bar->setObjectName("StatusBar1");
+  bar->setSizeGripEnabled(false);
+  bar->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+  status_ = new QLabel(Text(net::kStatusReady), bar);
+  status_->setTextFormat(Qt::PlainText);
+  bar->addWidget(status_, 1);
+
+  using C = InternetControl;
+  const std::pair<C, QWidget*> named[] = {
+      {C::GroupBox1, group},     {C::btnNew, btnNew}, {C::btnJoin, btnJoin},
+      {C::btnCancel, btnCancel}, {C::Label1, label1}, {C::lblYourIP, yourIP_},
+      {C::Label2, label2_},      {C::Label3, label3}, {C::Label4, label4},
+      {C::txtHostIP, hostIP_},   {C::Label5, label5}, {C::btnConnect, btnConnect},
+      {C::btnBack, btnBack}};
+  static const char* const kNames[] = {
+      "GroupBox1", "btnNew", "btnJoin",   "btnCancel", "Label1",     "lblYourIP", "Label2",
+      "Label3",    "Label4", "txtHostIP", "Label5",    "btnConnect", "btnBack"};
+  for (const auto& [c, widget] : named) {
+    controls_[static_cast<int>(c)] = widget;
+    widget->setObjectName(kNames[static_cast<int>(c)]);
+  }
+
+  connect(btnNew, &QPushButton::clicked, this, [this] { Forward(&MainLogic::btnNewClick); });
+  connect(btnJoin, &QPushButton::clicked, this, [this] { Forward(&MainLogic::btnJoinClick); });
+  connect(btnConnect, &QPushButton::clicked, this,
+          [this] { Forward(&MainLogic::btnConnectClick); });
+  connect(btnBack, &QPushButton::clicked, this, [this] { Forward(&MainLogic::btnBackClick); });
+  connect(btnCancel, &QPushButton::clicked, this, [this] { Forward(&MainLogic::btnCancelClick); });
+}
+
+void TfrmInternet::Forward(void (MainLogic::*handler)()) {
+  if (!logic_) return;
+  MainLogic* logic = logic_;
+  logic->gate.Run([logic, handler] { (logic->*handler)(); });
+}
+
+void TfrmInternet::SetVisible(InternetControl c, bool visible) {
+  if (QWidget* widget = control(c)) widget->setVisible(visible);
+}
+
+void TfrmInternet::SetLabel2(std::string_view caption) { label2_->setText(Text(caption)); }
+
+void TfrmInternet::SetStatus(std::string_view text) { status_->setText(Text(text)); }
+
+QString TfrmInternet::statusText() const { return status_->text(); }
+
+std::string TfrmInternet::HostIP() const { return hostIP_->text().trimmed().toStdString(); }
+
+void TfrmInternet::SetYourIP(std::string_view text) { yourIP_->setText(Text(text)); }
+
+std::string TfrmInternet::MachineAddresses() const {
+  QStringList found;
+  for (const QHostAddress& address : QNetworkInterface::allAddresses())
+    if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+      found << address.toString();
+  if (found.isEmpty()) found << QHostAddress(QHostAddress::LocalHost).toString();
+  return found.join(' ').toStdString();
+}
+
+void TfrmInternet::Close() {
+  closingByFlow_ = true;
+  done(QDialog::Accepted);
+  closingByFlow_ = false;
+}
+
+void TfrmInternet::RunModal() { exec(); }
+
+// The close box and Escape count as Cancel; the flow then closes the dialog itself.
+void TfrmInternet::closeEvent(QCloseEvent* event) {
+  if (closingByFlow_) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  Forward(&MainLogic::btnCancelClick);
+}
+
+void TfrmInternet::reject() { Forward(&MainLogic::btnCancelClick); }
+
+}  // namespace kw

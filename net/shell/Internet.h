@@ -1,0 +1,56 @@
+// frmInternet, the Internet Game dialog: host or join, a name, the host's address. The flow is
+// MainLogic's; this window only shows what it is told and forwards the clicks.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "game/Ports.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QGroupBox;
+class QStatusBar;
+class QFrame;
+
+namespace kw {
+
+class MainLogic;
+
+class TfrmInternet : public QDialog, public InternetUi {
+  Q_OBJECT
+
+ public:
+  explicit TfrmInternet(QWidget* parent = nullptr);
+  void Attach(MainLogic& logic) { logic_ = &logic; }
+
+  void SetVisible(InternetControl control, bool visible) override;
+  void SetLabel2(std::string_view caption) override;
+  void SetStatus(std::string_view text) override;
+  std::string HostIP() const override;
+  void SetYourIP(std::string_view text) override;
+  std::string MachineAddresses() const override;
+  void Close() override;
+  void RunModal() override;
+
+  QWidget* control(InternetControl c) const { return controls_[static_cast<int>(c)]; }
+  QString statusText() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;  // Escape
+
+ private:
+  void Forward(void (MainLogic::*handler)());
+
+  MainLogic* logic_ = nullptr;
+  std::array<QWidget*, static_cast<int>(InternetControl::kCount)> controls_{};
+  QLabel* label2_ = nullptr;
+  QLabel* yourIP_ = nullptr;
+  QLineEdit* hostIP_ = nullptr;
+  QLabel* status_ = nullptr;
+  bool closingByFlow_ = false;
+};
+
+}  // namespace kw

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/Framing.h"
+#include "net/InternetPair.h"
+
+namespace kw::test {
+namespace {
+
+class ChatBetweenTwo : public InternetGame {};
+
+TEST_F(ChatBetweenTwo, AnEmptySendPostsAndSendsTheNameAndTheBreakAlone) {
+  Chat(host, "");
+  Pump();
+  EXPECT_EQ(h.chat.lines, (Strings{"Anna says: \r\n"}));
+  EXPECT_EQ(pair.link.a.sent.back(), "=MSG=Anna says: \r\n=");
+  EXPECT_EQ(j.chat.lines, (Strings{"Anna says: \r\n"}));
+}
+
+TEST_F(ChatBetweenTwo, SeveralLinesShowTheSameInBothLogs) {
+  Chat(joiner, "first\r\nsecond = third\r\n");
+  Pump();
+  EXPECT_EQ(j.chat.lines, (Strings{"Bea says: \r\nfirst\r\nsecond = third\r\n"}));
+  EXPECT_EQ(h.chat.lines, j.chat.lines);
+  EXPECT_TRUE(h.chat.visible) << "a line that arrives brings the window up";
+  EXPECT_GE(h.chat.raised, 1);
+}
+
+TEST_F(ChatBetweenTwo, ALongLineIsWholeHereAndItsFirst249CharactersThere) {
+  for (std::size_t length : {400u, 20'000u}) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) text.push_back(static_cast<char>('a' + i % 26));
+    h.chat.lines.clear();
+    j.chat.lines.clear();
+    Chat(host, text);
+    Pump();
+    const std::string line = "Anna says: \r\n" + text;
+    EXPECT_EQ(h.chat.lines, (Strings{line})) << length;
+    EXPECT_LE(pair.link.a.sent.back().size(), kMaxFrameBytes) << "the sender cuts to fit";
+    EXPECT_EQ(j.chat.lines, (Strings{line.substr(0, 249)})) << length;
+    EXPECT_FALSE(host.s.Disconnected);
+  }
+}
+
+TEST(Chat, WithNoConnectionTheLineStaysInTheLogAndNothingIsReported) {
+  NetHarness h;
+  h.game.s.PlayerNames[1] = "Anna";
+  h.game.s.PlayerNames[2] = "Carl";
+  h.game.gate.Run([&] { h.game.btnSendClick("anyone?"); });
+  EXPECT_EQ(h.chat.lines, (Strings{"Anna says: \r\nanyone?"})) << "Role 0 speaks as player 1";
+  EXPECT_TRUE(h.Only("send").empty());
+  EXPECT_TRUE(h.Only("box").empty());
+  EXPECT_TRUE(h.Only("beep").empty());
+  EXPECT_FALSE(h.game.s.Disconnected);
+  EXPECT_EQ(h.chat.status, "Online");
+
+  h.game.Role = 2;
+  h.game.gate.Run([&] { h.game.btnSendClick("me"); });
+  EXPECT_EQ(h.chat.lines.back(), "Carl says: \r\nme");
+}
+
+TEST(Chat, APostedLineBringsTheHiddenWindowUpAndTheLogOnlyGrows) {
+  NetHarness h;
+  h.game.PostMessage("Saving game...");
+  EXPECT_TRUE(h.chat.visible);
+  EXPECT_EQ(h.chat.raised, 1);
+  h.chat.visible = false;  // closed with its title-bar button
+  h.game.btnChatClick();
+  EXPECT_TRUE(h.chat.visible);
+  h.game.PostMessage("Game saved.");
+  EXPECT_EQ(h.chat.lines, (Strings{"Saving game...", "Game saved."}));
+}
+
+}  // namespace
+}  // namespace kw::test

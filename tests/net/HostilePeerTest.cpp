@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "net/InternetPair.h"
+#include "net/WireCodec.h"
+
+namespace kw::test {
+namespace {
+
+constexpr const char* kNote = "An invalid message from the opponent was ignored.";
+
+// Every variable of the game state, so that "unchanged" means unchanged.
+std::string Dump(const MainLogic& g) {
+  const GameState& s = g.s;
+  std::ostringstream out;
+  for (int p = 1; p <= 2; ++p)
+    for (int c = 0; c < kGridSize; ++c)
+      for (int r = 0; r < kGridSize; ++r) {
+        const TCell& cell = s.Board(p, c, r);
+        out << int(cell.ShipType) << int(cell.State) << cell.StartCol << cell.StartRow
+            << cell.EndCol << cell.EndRow << ' ';
+      }
+  out << '|' << int(s.GameType) << s.CurrentPlayer << s.Opponent << s.PlacingPhase << s.Playing
+      << s.PlacingRound << s.PlacementPending << s.Collision << int(s.SelectedShip) << s.AnchorCol
+      << s.AnchorRow << s.PlayerNames[1] << '/' << s.PlayerNames[2] << s.Tally[1] << s.Tally[2]
+      << s.GameOver << s.ShowAllShots << s.Disconnected << s.OpponentDonePlacing
+      << s.LocalDonePlacing << g.Role;
+  for (int p = 1; p <= 2; ++p)
+    for (bool f : s.Sunk[p]) out << f;
+  for (bool f : s.ShipPlaced) out << f;
+  return out.str();
+}
+
+enum class Phase { Placing, HostsTurn, JoinersTurn, Over };
+
+class HostilePeer : public InternetGame {
+ protected:
+  void Reach(Phase phase) {
+    if (phase == Phase::Placing) {
+      // Two of the joiner's ships have come; the host is placing.
+      Deliver(wire::EncodePlace(1, kAircraftCarrier, 5, 1, 5, 5));
+      Deliver(wire::EncodePlace(1, kKeelwar, 1, 8, 4, 8));
+      PlaceShipByHand(host, kFleetA[0]);
+      return;
+    }
+    BothReady();
+    Play(host);
+    Play(joiner);
+    if (phase == Phase::HostsTurn) return;
+    if (phase == Phase::Over) {
+      // The joiner wins: its turn would come next, were the game not over.
+      PlayOut(WaterCells(kFleetB), ShipCells(kFleetA));
+      ASSERT_TRUE(host.s.GameOver);
+      ASSERT_EQ(host.s.CurrentPlayer, 2);
+      return;
+    }
+    Fire(host, 9, 9);
+    Pump();
+    Fire(joiner, 0, 0);  // a hit on the host's Aircraft Carrier
+    Pump();
+    Fire(host, 9, 8);
+    Pump();
+  }
+  void Deliver(const std::string& text) {
+    host.gate.Run([this, text] { host.TCPServerDataArrival(text); });
+  }
+};
+
+struct Row {
+  Phase phase;
+  const char* what;
+  std::string text;
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.what; }
+
+const std::vector<Row> kRows = {
+    {Phase::Placing, "empty", ""},
+    {Phase::Placing, "no =", "MSGhello"},
+    {Phase::Placing, "an unknown tag", "=XYZ=1=2="},
+    {Phase::Placing, "a lower-case tag", "=plc=1=2=0=0=0=2="},
+    {Phase::Placing, "an over-long field", "=PLC=1=2=0=0=0=002="},
+    {Phase::Placing, "a number that is not an integer", "=PLC=1=2=0=0=0=2.0="},
+    {Phase::Placing, "a negative number", "=PLC=1=2=0=-1=0=1="},
+    {Phase::Placing, "a huge number", "=PLC=1=2=0=0=0=99999999999999999999="},
+    {Phase::Placing, "too few fields", "=PLC=1=2=0=0=0="},
+    {Phase::Placing, "an unknown OTH kind", "=OTH=X=1="},
+    {Phase::Placing, "a cell off the grid", "=PLC=1=2=8=0=10=0="},
+    {Phase::Placing, "an overlapping ship", "=PLC=1=2=5=3=7=3="},
+    {Phase::Placing, "a bent ship", "=PLC=1=2=0=0=2=2="},
+    {Phase::Placing, "a ship of the wrong length", "=PLC=1=2=0=0=0=3="},
+    {Phase::Placing, "a type sent twice", "=PLC=1=1=0=0=0=4="},
+    {Phase::Placing, "a ship for the receiver's own board", "=PLC=2=2=7=7=9=7="},
+    {Phase::Placing, "a ready notice before five ships", "=OTH=R="},
+    {Phase::Placing, "a shot before both fleets are placed", "=MOV=1=3=7="},
+    {Phase::HostsTurn, "a PLC after the ready notice", "=PLC=1=2=0=0=0=2="},
+    {Phase::HostsTurn, "a second ready notice", "=OTH=R="},
+    {Phase::HostsTurn, "a shot out of turn", "=MOV=1=3=7="},
+    {Phase::HostsTurn, "a malformed shot", "=MOV=1=3="},
+    {Phase::JoinersTurn, "a shot at a cell already hit", "=MOV=1=0=0="},
+    {Phase::JoinersTurn, "a shot at the shooter's own fleet", "=MOV=2=3=3="},
+    {Phase::JoinersTurn, "a cell off the grid", "=MOV=1=3=10="},
+    {Phase::Over, "a shot after the end", "=MOV=1=5=5="},
+    {Phase::Over, "a placement after the end", "=PLC=1=2=0=0=0=2="},
+};
+
+class InvalidMessage : public HostilePeer, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(InvalidMessage, LeavesTheGameAsItWas) {
+  const Row& row = GetParam();
+  Reach(row.phase);
+  const std::string before = Dump(host);
+  const std::size_t boxes = h.Only("box").size();
+  const std::size_t sounds = h.sounds.played.size();
+  const std::size_t sent = pair.link.a.sent.size();
+  h.chat.lines.clear();
+
+  Deliver(row.text);
+  Deliver(row.text);
+
+  EXPECT_EQ(Dump(host), before);
+  EXPECT_EQ(h.Only("box").size(), boxes) << "no error box";
+  EXPECT_EQ(h.sounds.played.size(), sounds);
+  EXPECT_EQ(pair.link.a.sent.size(), sent) << "nothing is answered";
+  EXPECT_EQ(h.chat.lines, (Strings{kNote})) << "noted once a game";
+  EXPECT_TRUE(pair.link.a.connected);
+}
+
+INSTANTIATE_TEST_SUITE_P(HostilePeer, InvalidMessage, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                           std::string name;
+                           for (char c : std::string(info.param.what))
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name + std::to_string(info.index);
+                         });
+
+TEST_F(HostilePeer, TheNoteComesOnceAGameAndLegalMessagesStillCount) {
+  Deliver("=XYZ=");
+  Deliver("=PLC=1=9=0=0=0=0=");
+  Deliver("=MSG=still here=");
+  EXPECT_EQ(h.chat.lines, (Strings{kNote, "still here"}));
+
+  // The next internet game notes its first invalid message again.
+  j.ui.newGameAnswers.push_back({kMultiPlayer, false});
+  joiner.gate.Run([&] { joiner.NewGame1Click(); });
+  Pump();
+  pair.Connect("Anna", "Bea");
+  ASSERT_FALSE(host.s.Disconnected);
+  h.chat.lines.clear();
+  Deliver("=XYZ=");
+  EXPECT_EQ(h.chat.lines, (Strings{kNote}));
+}
+
+TEST_F(HostilePeer, AFloodOfMessagesIsTakenInTurnAndNothingPilesUp) {
+  for (int i = 0; i < 20'000; ++i) Deliver(i % 2 ? "=MOV=1=3=7=" : "=OTH=Q=");
+  EXPECT_EQ(h.chat.lines, (Strings{kNote}));
+  EXPECT_EQ(host.gate.pending(), 0u);
+  EXPECT_TRUE(h.Only("box").empty());
+}
+
+TEST_F(HostilePeer, ANameIsCutAndCleanedAndShownOverTheOpponentsBoard) {
+  Deliver("=OTH=N=Eve\x07\r\nwith a name far longer than thirty=");
+  EXPECT_EQ(host.s.PlayerNames[2], "Evewith a name far longer t");
+  EXPECT_EQ(h.ui.captions[Control::lblPlayer1], host.s.PlayerNames[2]);
+  EXPECT_EQ(host.s.PlayerNames[1], "Anna");
+}
+
+}  // namespace
+}  // namespace kw::test

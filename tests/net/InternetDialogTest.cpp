@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/FakeInternet.h"
+
+namespace kw::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+using IC = InternetControl;
+
+constexpr const char* kCannotConnect =
+    "Error: Cannot connect.  Invalid IP, or opponent is not available.";
+constexpr const char* kNoLongerConnected =
+    "Error: Connection problem detected.  You are no longer connected.";
+
+// One core with the Internet Game dialog; `whileUp` is what the player and the network do while
+// the dialog is shown, each event through the gate as the shell delivers it.
+class InternetDialog : public ::testing::Test {
+ protected:
+  void Start(std::function<void()> whileUp) {
+    h.ui.newGameAnswers.push_back({kInternetGame, false});
+    h.internet.onRun = std::move(whileUp);
+    g.gate.Run([this] { g.NewGame1Click(); });
+  }
+  void Do(std::function<void()> event) { g.gate.Run(std::move(event)); }
+  Strings Visible() const {
+    Strings out;
+    static const char* const kNames[] = {
+        "GroupBox1", "btnNew", "btnJoin",   "btnCancel", "Label1",     "lblYourIP", "Label2",
+        "Label3",    "Label4", "txtHostIP", "Label5",    "btnConnect", "btnBack"};
+    for (int c = 0; c < static_cast<int>(IC::kCount); ++c)
+      if (h.internet.isVisible(static_cast<IC>(c))) out.push_back(kNames[c]);
+    return out;
+  }
+  std::vector<Event> From(std::size_t mark) const {
+    return std::vector<Event>(h.log.begin() + static_cast<long>(mark), h.log.end());
+  }
+
+  NetHarness h;
+  MainLogic& g = h.game;
+};
+
+TEST_F(InternetDialog, OpensOnTheChoicePanel) {
+  Strings shown;
+  Start([&] {
+    shown = Visible();
+    Do([&] { g.btnCancelClick(); });
+  });
+  EXPECT_EQ(shown, (Strings{"GroupBox1", "btnNew", "btnJoin", "btnCancel"}));
+  EXPECT_EQ(h.internet.label2, "Keelwar is now waiting for your opponent to connect.   ");
+  EXPECT_EQ(h.internet.statusHistory, (Strings{"Ready."}));
+}
+
+TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) {
+  h.ui.inputAnswers.push_back(std::string("Anna"));
+  Strings hostPanel;
+  std::size_t mark = 0;
+  Start([&] {
+    Do([&] { g.btnNewClick(); });
+    hostPanel = Visible();
+    EXPECT_EQ(h.net.listens, 1);
+    EXPECT_EQ(h.internet.status(), "Listening...");
+    mark = h.log.size();
+    h.net.open = true;
+    Do([&] { g.TCPServerConnectionRequest(); });
+  });
+
+  EXPECT_EQ(h.Only("input"), (Strings{"Name|Enter PlayerName:|Player1"}));
+  EXPECT_EQ(g.Role, 1);
+  EXPECT_EQ(g.s.PlayerNames[1], "Anna");
+  EXPECT_EQ(hostPanel, (Strings{"Label1", "lblYourIP", "Label2", "Label3", "btnBack"}));
+  EXPECT_EQ(h.internet.yourIP, "192.0.2.7");
+  EXPECT_EQ(h.internet.label2, "Please wait...");
+  EXPECT_FALSE(h.internet.isVisible(IC::Label3));
+  const std::vector<Event> afterRequest(h.log.begin() + static_cast<long>(mark),
+                                        h.log.begin() + static_cast<long>(mark) + 3);
+  EXPECT_EQ(afterRequest,
+            (std::vector<Event>{
+                {"chat-status", "Online"}, {"send", "=OTH=N=Anna="}, {"dialog-close", ""}}));
+  // The game screen: the local fleet on the right, its label the host's own name.
+  EXPECT_EQ(g.boardBinding, Binding::Internet);
+  EXPECT_EQ(g.s.GameType, kInternetGame);
+  EXPECT_TRUE(h.ui.isVisible(Control::btnChat));
+  EXPECT_FALSE(h.ui.isVisible(Control::Board1));
+  EXPECT_TRUE(h.ui.isVisible(Control::Board2));
+  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP2));
+  EXPECT_EQ(h.ui.captions[Control::lblPlayer1], "Player2");
+  EXPECT_EQ(h.ui.captions[Control::lblPlayer2], "Anna");
+}
+
+TEST_F(InternetDialog, TheJoinerConnectsToTheTypedAddressAndAnnouncesItself) {
+  h.ui.inputAnswers.push_back(std::nullopt);  // the name box cancelled: the default stays
+  h.internet.hostIP = "127.0.0.1";
+  Strings joinPanel;
+  std::size_t mark = 0;
+  Start([&] {
+    Do([&] { g.btnJoinClick(); });
+    joinPanel = Visible();
+    EXPECT_EQ(h.internet.status(), "Enter friends IP to join.");
+    EXPECT_TRUE(h.net.connects.empty()) << "nothing is opened before Connect";
+    Do([&] { g.btnConnectClick(); });
+    EXPECT_EQ(h.internet.status(), "Connecting...");
+    mark = h.log.size();
+    h.net.open = true;
+    Do([&] { g.TCPClientConnect(); });
+  });
+
+  EXPECT_EQ(h.Only("input"), (Strings{"Name|Enter PlayerName:|Player2"}));
+  EXPECT_EQ(g.Role, 2);
+  EXPECT_EQ(g.s.PlayerNames[2], "Player2");
+  EXPECT_EQ(joinPanel, (Strings{"Label4", "txtHostIP", "Label5", "btnConnect", "btnBack"}));
+  EXPECT_EQ(h.net.connects, (Strings{"127.0.0.1"}));
+  EXPECT_EQ(h.net.listens, 0);
+  const std::vector<Event> afterConnect(h.log.begin() + static_cast<long>(mark),
+                                        h.log.begin() + static_cast<long>(mark) + 3);
+  EXPECT_EQ(afterConnect,
+            (std::vector<Event>{
+                {"dialog-close", ""}, {"chat-status", "Online"}, {"send", "=OTH=N=Player2="}}));
+  EXPECT_EQ(h.ui.captions[Control::lblPlayer1], "Player1") << "the host, on the left";
+  EXPECT_EQ(h.ui.captions[Control::lblPlayer2], "Player2");
+}
+
+TEST_F(InternetDialog, CancelEndsTheGameChoiceAndALaterShowingStartsAfresh) {
+  Start([&] { Do([&] { g.btnCancelClick(); }); });
+
+  EXPECT_EQ(g.s.GameType, kNoGame);
+  EXPECT_TRUE(g.Cancelled);
+  EXPECT_EQ(g.Role, 0);
+  EXPECT_FALSE(h.ui.isVisible(Control::Board1));
+  EXPECT_FALSE(h.ui.isVisible(Control::Board2));
+  EXPECT_FALSE(h.ui.isVisible(Control::btnChat));
+  EXPECT_EQ(h.ui.status(), "Internet Game");
+  EXPECT_EQ(g.boardBinding, Binding::Local);
+
+  Start([&] {
+    EXPECT_FALSE(g.Cancelled);
+    Do([&] { g.btnNewClick(); });
+    h.net.open = true;
+    Do([&] { g.TCPServerConnectionRequest(); });
+  });
+  EXPECT_EQ(h.internet.runs, 2);
+  EXPECT_EQ(g.s.GameType, kInternetGame);
+  EXPECT_TRUE(h.ui.isVisible(Control::Board2));
+}
+
+TEST_F(InternetDialog, TheCloseBoxCountsAsCancelAndStopsTheListening) {
+  Start([&] { Do([&] { g.btnNewClick(); }); });  // then the close box
+
+  EXPECT_TRUE(g.Cancelled);
+  EXPECT_EQ(g.s.GameType, kNoGame);
+  EXPECT_EQ(g.Role, 0);
+  EXPECT_GE(h.net.closes, 1) << "no listener is left behind";
+  EXPECT_FALSE(h.ui.isVisible(Control::Board2)) << "no game screen without a connection";
+  EXPECT_TRUE(h.Only("box").empty());
+}
+
+TEST_F(InternetDialog, ADialogThatEndsWithoutAConnectionCountsAsCancel) {
+  h.internet.onCloseBox = nullptr;  // the window went away without a word to the flow
+  Start([&] { Do([&] { g.btnJoinClick(); }); });
+  EXPECT_TRUE(g.Cancelled);
+  EXPECT_EQ(g.s.GameType, kNoGame);
+  EXPECT_FALSE(h.ui.isVisible(Control::Board2));
+  EXPECT_EQ(g.boardBinding, Binding::Local);
+}
+
+TEST_F(InternetDialog, BackStopsListeningAndKeepsRoleAndName) {
+  h.ui.inputAnswers.push_back(std::string("Anna"));
+  Strings afterBack;
+  int closesBefore = 0;
+  Start([&] {
+    Do([&] { g.btnNewClick(); });
+    closesBefore = h.net.closes;
+    Do([&] { g.btnBackClick(); });
+    afterBack = Visible();
+    // A connection that was on its way when the player went back is not taken.
+    Do([&] { g.TCPServerConnectionRequest(); });
+    EXPECT_TRUE(h.internet.open);
+    Do([&] { g.btnCancelClick(); });
+  });
+  EXPECT_EQ(h.net.closes, closesBefore + 2);
+  EXPECT_EQ(afterBack, (Strings{"GroupBox1", "btnNew", "btnJoin", "btnCancel"}));
+  EXPECT_EQ(h.internet.statusHistory[h.internet.statusHistory.size() - 1], "Canceled.");
+  EXPECT_TRUE(h.Only("send").empty());
+  EXPECT_EQ(g.s.PlayerNames[1], "Anna");
+}
+
+TEST_F(InternetDialog, ARefusedJoinReportsAndTheJoinerMayTryAgain) {
+  std::size_t mark = 0;
+  Strings panelAfterRefusal;
+  Start([&] {
+    Do([&] { g.btnJoinClick(); });
+    Do([&] { g.btnConnectClick(); });
+    mark = h.log.size();
+    Do([&] { g.TCPClientError(10061, "Connection refused"); });
+    panelAfterRefusal = Visible();
+    EXPECT_TRUE(g.s.Disconnected);
+    EXPECT_TRUE(h.internet.open);
+    Do([&] { g.btnConnectClick(); });
+    h.net.open = true;
+    Do([&] { g.TCPClientConnect(); });
+  });
+
+  ASSERT_GE(From(mark).size(), 5u);
+  EXPECT_EQ(std::vector<Event>(h.log.begin() + static_cast<long>(mark),
+                               h.log.begin() + static_cast<long>(mark) + 5),
+            (std::vector<Event>{{"dialog-status", "10061  -  Connection refused"},
+                                {"beep", ""},
+                                {"box", kCannotConnect},
+                                {"chat-status", "Disconnected"},
+                                {"status", "Connection Problem : Cannot connect!"}}));
+  EXPECT_EQ(panelAfterRefusal, (Strings{"Label4", "txtHostIP", "Label5", "btnConnect", "btnBack"}));
+  EXPECT_EQ(h.net.connects.size(), 2u);
+  EXPECT_FALSE(g.s.Disconnected) << "the connection made clears the earlier failure";
+  EXPECT_EQ(h.Only("send"), (Strings{"=OTH=N=Player2="}));
+  EXPECT_TRUE(h.ui.isVisible(Control::Board2));
+}
+
+// Whatever ends an attempt before it is answered means the opponent could not be reached; once
+// connected, an error means the connection is lost.
+TEST_F(InternetDialog, FailuresWhileConnectingCannotConnectFailuresLaterDisconnect) {
+  struct Row {
+    int number;
+    const char* description;
+    bool connected;
+    const char* box;
+  };
+  const Row rows[] = {
+      {10061, "Connection refused", false, kCannotConnect},
+      {10060, "Connection timed out", false, kCannotConnect},
+      {10065, "No route to host", false, kCannotConnect},
+      {10054, "Connection reset by peer", true, kNoLongerConnected},
+      {10053, "Software caused connection abort", true, kNoLongerConnected},
+  };
+  for (const Row& row : rows) {
+    NetHarness k;
+    k.ui.newGameAnswers.push_back({kInternetGame, false});
+    k.internet.onRun = [&] {
+      k.game.gate.Run([&] { k.game.btnJoinClick(); });
+      k.game.gate.Run([&] { k.game.btnConnectClick(); });
+      if (row.connected) {
+        k.net.open = true;
+        k.game.gate.Run([&] { k.game.TCPClientConnect(); });
+      } else {
+        k.game.gate.Run([&] { k.game.TCPClientError(row.number, row.description); });
+        k.game.gate.Run([&] { k.game.btnCancelClick(); });
+      }
+    };
+    k.game.gate.Run([&] { k.game.NewGame1Click(); });
+    if (row.connected) k.game.gate.Run([&] { k.game.TCPClientError(row.number, row.description); });
+
+    EXPECT_EQ(k.Only("box"), (Strings{row.box})) << row.number;
+    EXPECT_EQ(k.internet.status(), std::to_string(row.number) + "  -  " + row.description);
+    EXPECT_TRUE(k.game.s.Disconnected) << row.number;
+  }
+}
+
+TEST_F(InternetDialog, APortInUseIsReportedAndTheDialogStaysOnItsPanel) {
+  Strings panel;
+  Start([&] {
+    Do([&] { g.btnNewClick(); });
+    Do([&] { g.TCPServerError(10048, "Address already in use"); });
+    panel = Visible();
+    EXPECT_TRUE(h.internet.open);
+    // The player goes back and hosts again once the port is free.
+    Do([&] { g.btnBackClick(); });
+    Do([&] { g.btnNewClick(); });
+    h.net.open = true;
+    Do([&] { g.TCPServerConnectionRequest(); });
+  });
+  EXPECT_EQ(h.internet.statusHistory[2], "10048  -  Address already in use");
+  EXPECT_EQ(h.Only("box"), (Strings{kNoLongerConnected}));
+  EXPECT_EQ(panel, (Strings{"Label1", "lblYourIP", "Label2", "Label3", "btnBack"}));
+  EXPECT_EQ(h.net.listens, 2);
+  EXPECT_FALSE(g.s.Disconnected);
+  EXPECT_EQ(h.Only("send").size(), 1u);
+}
+
+TEST_F(InternetDialog, ANewGameOfAnyKindClosesTheConnectionWithoutAWord) {
+  Start([&] {
+    Do([&] { g.btnNewClick(); });
+    h.net.open = true;
+    Do([&] { g.TCPServerConnectionRequest(); });
+  });
+  h.log.clear();
+  h.ui.newGameAnswers.push_back({kMultiPlayer, false});
+  g.gate.Run([&] { g.NewGame1Click(); });
+  EXPECT_FALSE(h.net.open);
+  EXPECT_GE(h.net.closes, 1);
+  EXPECT_TRUE(h.Only("box").empty());
+  EXPECT_TRUE(h.Only("beep").empty());
+  EXPECT_EQ(h.chat.status, "Online");
+  EXPECT_EQ(g.boardBinding, Binding::Local);
+}
+
+}  // namespace
+}  // namespace kw::test

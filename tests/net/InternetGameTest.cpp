@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "net/InternetPair.h"
+
+namespace kw::test {
+namespace {
+
+TEST_F(InternetGame, NamesFollowTheRolesAndEachLabelNamesItsBoardsOwner) {
+  for (const MainLogic* g : {&host, &joiner}) {
+    EXPECT_EQ(g->s.PlayerNames[1], "Anna");
+    EXPECT_EQ(g->s.PlayerNames[2], "Bea");
+  }
+  EXPECT_EQ(h.ui.captions[Control::lblPlayer1], "Bea");
+  EXPECT_EQ(h.ui.captions[Control::lblPlayer2], "Anna");
+  EXPECT_EQ(j.ui.captions[Control::lblPlayer1], "Anna");
+  EXPECT_EQ(j.ui.captions[Control::lblPlayer2], "Bea");
+  EXPECT_EQ(h.chat.status, "Online");
+  EXPECT_EQ(j.chat.status, "Online");
+  EXPECT_TRUE(h.chat.lines.empty()) << "nothing was refused";
+  EXPECT_TRUE(j.chat.lines.empty());
+}
+
+TEST_F(InternetGame, TheOpponentsFleetArrivesWithoutDisturbingTheLocalPlacement) {
+  j.game.gate.Run([&] { joiner.btnRandomPlaceClick(); });
+  EXPECT_EQ(FleetFault(joiner, 2), "") << "Place for me fills the local board";
+  EXPECT_EQ(CellsWithState(joiner, 1, kUntouched).size(), 100u);
+  for (int c = 0; c < kGridSize; ++c)
+    for (int r = 0; r < kGridSize; ++r) ASSERT_EQ(joiner.s.Board(1, c, r).ShipType, kNoShip);
+
+  // The host is in the middle of placing: two ships down, the third's first click made.
+  PlaceShipByHand(host, kFleetA[0]);
+  PlaceShipByHand(host, kFleetA[1]);
+  const std::size_t sentBefore = pair.link.a.sent.size();
+  DonePlacing(host);
+  EXPECT_EQ(h.ui.status(), "You must place ALL your ships.");
+  EXPECT_EQ(pair.link.a.sent.size(), sentBefore) << "nothing is sent";
+  EXPECT_FALSE(host.s.LocalDonePlacing);
+  host.gate.Run([&] { host.btnPlaceShipClick(Control::btnCarrier); });
+  Click(host, Control::Board2, 2, 2);
+  const FleetFlags placed = host.s.ShipPlaced;
+  const Boards localBefore = host.s.Board;
+
+  DonePlacing(joiner);
+  EXPECT_EQ(j.ui.status(), "Waiting for Anna to finish placing");
+  EXPECT_FALSE(j.ui.isVisible(Control::btnDonePlacing));
+  EXPECT_FALSE(j.ui.isVisible(Control::btnRandomPlace));
+  Pump();
+
+  EXPECT_EQ(host.s.ShipPlaced, placed);
+  EXPECT_EQ(host.s.SelectedShip, kCarrier);
+  EXPECT_TRUE(host.s.PlacementPending);
+  EXPECT_TRUE(h.ui.isEnabled(Control::btnSubmarine));
+  EXPECT_TRUE(h.ui.isEnabled(Control::btnDestroyer));
+  EXPECT_TRUE(SameShips(host, 1, joiner, 2)) << "the joiner's fleet is on the host's board 1";
+  for (int c = 0; c < kGridSize; ++c)
+    for (int r = 0; r < kGridSize; ++r)
+      ASSERT_EQ(host.s.Board(2, c, r), localBefore(2, c, r)) << c << "," << r;
+  EXPECT_TRUE(host.s.OpponentDonePlacing);
+  EXPECT_FALSE(h.ui.isEnabled(Control::btnPlay));
+  EXPECT_TRUE(h.chat.lines.empty());
+
+  // The host finishes later; play starts on both machines with the host to fire.
+  Click(host, Control::Board2, 4, 2);
+  PlaceShipByHand(host, kFleetA[3]);
+  PlaceShipByHand(host, kFleetA[4]);
+  DonePlacing(host);
+  Pump();
+  EXPECT_TRUE(SameShips(joiner, 1, host, 2));
+  for (NetHarness* side : {&h, &j}) {
+    EXPECT_EQ(side->game.s.CurrentPlayer, 1);
+    EXPECT_EQ(side->game.s.Opponent, 2);
+    EXPECT_TRUE(side->ui.isEnabled(Control::btnPlay));
+    EXPECT_EQ(side->ui.status(), "Press Play to start the game.");
+  }
+  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP2)) << "the host's own name is on the right";
+  EXPECT_FALSE(h.ui.isVisible(Control::ShapeP1));
+  EXPECT_TRUE(j.ui.isVisible(Control::ShapeP1)) << "the host is on the joiner's left";
+  EXPECT_FALSE(j.ui.isVisible(Control::ShapeP2));
+}
+
+TEST_F(InternetGame, PlacementClicksGoToTheLocalBoardAndStopAfterDonePlacing) {
+  const std::size_t statuses = h.ui.statusHistory.size();
+  Click(host, Control::Board2, 3, 3);
+  Click(host, Control::Board1, 3, 3);
+  EXPECT_EQ(h.ui.statusHistory.size(), statuses) << "no ship chosen: not even a text";
+  EXPECT_EQ(CellsWithState(host, 2, kUntouched).size(), 100u);
+
+  // Either grid places on the local board.
+  host.gate.Run([&] { host.btnPlaceShipClick(Control::btnDestroyer); });
+  Click(host, Control::Board1, 3, 3);
+  EXPECT_EQ(h.ui.status(), "Anna select the end point for your Destroyer.");
+  EXPECT_EQ(host.s.Board(2, 4, 3).State, kCandidate);
+  EXPECT_EQ(host.s.Board(1, 4, 3).State, kUntouched);
+
+  host.gate.Run([&] { host.btnPlaceShipClick(Control::btnDestroyer); });  // cancels
+  host.gate.Run([&] { host.btnRandomPlaceClick(); });
+  DonePlacing(host);
+  const Boards placed = host.s.Board;
+  EXPECT_EQ(host.s.SelectedShip, kNoShip);
+  for (Control button : kShipButtons) EXPECT_FALSE(h.ui.isEnabled(button));
+  Click(host, Control::Board2, 9, 9);
+  Click(host, Control::Board2, 9, 8);
+  EXPECT_EQ(host.s.Board, placed);
+}
+
+TEST_F(InternetGame, TheHostWinsEachMachineTellsItsOwnPlayer) {
+  BothReady();
+  const Strings sendsBefore = Strings(pair.link.a.sent);
+  EXPECT_EQ(sendsBefore.size(), 1u + 5u + 1u) << "name, the fleet, ready";
+  EXPECT_EQ(sendsBefore[1], "=PLC=1=1=0=0=4=0=");
+  EXPECT_EQ(sendsBefore[6], "=OTH=R=");
+
+  Play(host);
+  Fire(joiner, 0, 0);  // before Play: not a shot
+  EXPECT_TRUE(pair.link.b.sent.size() == 7u);
+  const std::vector<Cell> targets = ShipCells(kFleetB);
+  const std::vector<Cell> water = WaterCells(kFleetA);
+
+  // The first shot lands before the joiner has pressed Play and shows when it is pressed.
+  Fire(host, targets[0].first, targets[0].second);
+  EXPECT_EQ(pair.link.a.sent.back(), "=MOV=1=5=1=");
+  Pump();
+  EXPECT_EQ(joiner.s.Board(2, 5, 1).State, kHit);
+  EXPECT_EQ(joiner.s.CurrentPlayer, 2);
+  Play(joiner);
+  EXPECT_EQ(joiner.s.Board(2, 5, 1).State, kHit);
+
+  // Refusals: the same cell again, out of turn, and the own board.
+  Fire(joiner, water[0].first, water[0].second);
+  Pump();
+  const std::size_t hostSends = pair.link.a.sent.size();
+  Fire(host, targets[0].first, targets[0].second);
+  EXPECT_EQ(h.ui.status(), "You have already shot there!");
+  Fire(joiner, water[1].first, water[1].second);
+  EXPECT_EQ(j.ui.status(), "Waiting for Anna to fire.");
+  const std::size_t missiles = h.sounds.played.size();
+  Click(host, Control::Board2, 9, 9);
+  EXPECT_EQ(h.sounds.played.size(), missiles);
+  EXPECT_EQ(pair.link.a.sent.size(), hostSends);
+  EXPECT_EQ(pair.link.b.sent.size(), 7u + 1u);
+
+  Chat(host, "good luck");
+  Chat(joiner, "you too");
+  Pump();
+
+  std::vector<Cell> hostAims(targets.begin() + 1, targets.end());
+  std::vector<Cell> joinerAims(water.begin() + 1, water.end());
+  h.ui.ClearDrawing();
+  j.ui.ClearDrawing();
+  PlayOut(hostAims, joinerAims);
+
+  EXPECT_TRUE(host.s.GameOver);
+  EXPECT_TRUE(joiner.s.GameOver);
+  const Strings sunk = {"Anna you sunk Beas Aircraft Carrier!", "Anna you sunk Beas Keelwar!",
+                        "Anna you sunk Beas Carrier!", "Anna you sunk Beas Submarine!",
+                        "Anna you sunk Beas Destroyer!"};
+  Strings hostSunk = SinkTexts(h), joinerSunk = SinkTexts(j);
+  std::sort(hostSunk.begin(), hostSunk.end());
+  std::sort(joinerSunk.begin(), joinerSunk.end());
+  Strings expected = sunk;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(hostSunk, expected);
+  EXPECT_EQ(joinerSunk, expected) << "the joiner's machine names the host as the shooter";
+
+  EXPECT_EQ(host.s.Tally[1], 17);
+  EXPECT_EQ(joiner.s.Tally[2], -16);
+  EXPECT_EQ(h.Only("box"),
+            (Strings{"Congratulations: Anna you are the winner!", "Keel War: 17000"}));
+  EXPECT_EQ(j.Only("box"), (Strings{"Message: Bea you have been defeated!"}));
+  EXPECT_EQ(host.HighScores[0].Name, "Anna");
+  EXPECT_EQ(host.HighScores[0].Score, 17000);
+  EXPECT_EQ(joiner.HighScores, HighScoreTable{}) << "no machine scores the other player";
+
+  for (NetHarness* side : {&h, &j}) {
+    EXPECT_FALSE(side->game.s.Playing);
+    EXPECT_TRUE(DrewShipsOn(*side, 1)) << "the opponent's fleet, from its PLC messages";
+    EXPECT_TRUE(DrewShipsOn(*side, 2));
+    EXPECT_EQ(FleetFault(side->game, 1), "") << "no reset";
+  }
+
+  // Nothing more is taken; the chat and the connection go on.
+  const Boards hostBoards = host.s.Board;
+  Fire(joiner, water[30].first, water[30].second);
+  host.gate.Run([&] { host.TCPServerDataArrival("=MOV=1=9=9="); });
+  host.gate.Run([&] { host.TCPServerDataArrival("=PLC=1=5=0=9=1=9="); });
+  Pump();
+  EXPECT_EQ(host.s.Board, hostBoards);
+  Chat(host, "well played");
+  Chat(joiner, "thanks");
+  Pump();
+  EXPECT_TRUE(pair.link.a.connected);
+  EXPECT_EQ(std::count(j.chat.lines.begin(), j.chat.lines.end(), "Anna says: \r\nwell played"), 1);
+  EXPECT_EQ(std::count(h.chat.lines.begin(), h.chat.lines.end(), "Bea says: \r\nthanks"), 1);
+  EXPECT_EQ(std::count(h.chat.lines.begin(), h.chat.lines.end(), "Bea says: \r\nyou too"), 1);
+  EXPECT_EQ(std::count(j.chat.lines.begin(), j.chat.lines.end(), "Anna says: \r\ngood luck"), 1);
+}
+
+TEST_F(InternetGame, TheJoinerWinsAndOnlyTheJoinersTableTakesTheScore) {
+  BothReady();
+  Play(host);
+  Play(joiner);
+  std::vector<Cell> water = WaterCells(kFleetB);
+  std::vector<Cell> targets = ShipCells(kFleetA);
+  PlayOut(water, targets);
+
+  EXPECT_TRUE(host.s.GameOver);
+  EXPECT_TRUE(joiner.s.GameOver);
+  EXPECT_EQ(SinkTexts(h).size(), 5u);
+  for (const std::string& text : SinkTexts(h)) EXPECT_EQ(text.rfind("Bea you sunk Annas ", 0), 0u);
+  EXPECT_EQ(SinkTexts(j), SinkTexts(h));
+  EXPECT_EQ(joiner.s.Tally[2], 17);
+  EXPECT_EQ(host.s.Tally[1], -17);
+  EXPECT_EQ(j.Only("box"),
+            (Strings{"Congratulations: Bea you are the winner!", "Keel War: 17000"}));
+  EXPECT_EQ(h.Only("box"), (Strings{"Message: Anna you have been defeated!"}));
+  EXPECT_EQ(joiner.HighScores[0].Name, "Bea");
+  EXPECT_EQ(host.HighScores, HighScoreTable{});
+  // The winner's marker frames the winner's name on both screens.
+  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
+  EXPECT_TRUE(j.ui.isVisible(Control::ShapeP2));
+}
+
+TEST_F(InternetGame, APeerThatLeavesMidGameIsReportedAndTheBoardsStop) {
+  BothReady();
+  Play(host);
+  Play(joiner);
+  Fire(host, 5, 1);
+  Pump();
+  // The joiner starts a game at the machine: its own connection closes without a word.
+  j.ui.newGameAnswers.push_back({kMultiPlayer, false});
+  joiner.gate.Run([&] { joiner.NewGame1Click(); });
+  EXPECT_TRUE(j.Only("beep").empty());
+  EXPECT_EQ(j.Only("box"), (Strings{"Notice: Are you sure.  This will end your current game?"}));
+  Pump();
+
+  EXPECT_EQ(h.Only("box"),
+            (Strings{"Error: Connection problem detected.  You are no longer connected."}));
+  EXPECT_EQ(h.chat.status, "Disconnected");
+  EXPECT_EQ(h.ui.status(), "Connection Problem : Disconnected!");
+  EXPECT_TRUE(host.s.Disconnected);
+  const Boards boards = host.s.Board;
+  const std::size_t sounds = h.sounds.played.size();
+  host.s.CurrentPlayer = 1;
+  Fire(host, 0, 0);
+  host.gate.Run([&] { host.TCPServerDataArrival("=MSG=late="); });
+  EXPECT_EQ(host.s.Board, boards);
+  EXPECT_EQ(h.sounds.played.size(), sounds);
+  EXPECT_TRUE(h.chat.lines.empty()) << "data after the loss is ignored";
+  // Chat with nobody there stays in the log and reports nothing more.
+  Chat(host, "hello?");
+  EXPECT_EQ(h.chat.lines, (Strings{"Anna says: \r\nhello?"}));
+  EXPECT_EQ(h.Only("box").size(), 1u);
+}
+
+}  // namespace
+}  // namespace kw::test

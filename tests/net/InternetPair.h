@@ -1,0 +1,102 @@
+// Two cores joined in memory, set up for an internet game between Anna (host) and Bea (joiner),
+// with the steps of a game that tests share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/FakeInternet.h"
+
+namespace kw::test {
+
+using Strings = std::vector<std::string>;
+
+inline std::vector<Cell> ShipCells(const Fleet& fleet) {
+  std::vector<Cell> cells;
+  for (const ShipAt& ship : fleet)
+    for (const Cell& cell : CellsOf(ship)) cells.push_back(cell);
+  return cells;
+}
+
+inline std::vector<Cell> WaterCells(const Fleet& fleet) {
+  const std::vector<Cell> ships = ShipCells(fleet);
+  std::vector<Cell> water;
+  for (int c = 0; c < kGridSize; ++c)
+    for (int r = 0; r < kGridSize; ++r)
+      if (std::find(ships.begin(), ships.end(), Cell{c, r}) == ships.end())
+        water.emplace_back(c, r);
+  return water;
+}
+
+inline Strings SinkTexts(const NetHarness& side) {
+  Strings out;
+  for (const std::string& text : side.ui.statusHistory)
+    if (text.find(" you sunk ") != text.npos) out.push_back(text);
+  return out;
+}
+
+inline bool DrewShipsOn(const NetHarness& side, int player) {
+  return std::any_of(side.ui.pics.begin(), side.ui.pics.end(), [player](const DrawnPic& pic) {
+    return pic.player == player && pic.picture != Picture::Hit1 && pic.picture != Picture::Miss1 &&
+           pic.picture != Picture::Position;
+  });
+}
+
+// Ships of one board against the same ships on another, cell by cell.
+inline bool SameShips(const MainLogic& a, int boardA, const MainLogic& b, int boardB) {
+  for (int c = 0; c < kGridSize; ++c)
+    for (int r = 0; r < kGridSize; ++r) {
+      const TCell& x = a.s.Board(boardA, c, r);
+      const TCell& y = b.s.Board(boardB, c, r);
+      if (x.ShipType != y.ShipType || x.StartCol != y.StartCol || x.StartRow != y.StartRow ||
+          x.EndCol != y.EndCol || x.EndRow != y.EndRow)
+        return false;
+    }
+  return true;
+}
+
+// Anna hosts and Bea joins, at two cores joined in memory.
+class InternetGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pair.Connect("Anna", "Bea");
+    ASSERT_EQ(host.boardBinding, Binding::Internet);
+    ASSERT_EQ(joiner.boardBinding, Binding::Internet);
+  }
+  void Pump() { pair.link.PumpAll(); }
+  void PlaceAll(MainLogic& g, const Fleet& fleet) {
+    for (const ShipAt& ship : fleet) PlaceShipByHand(g, ship);
+  }
+  // Both fleets placed by hand and announced, the joiner first.
+  void BothReady() {
+    PlaceAll(joiner, kFleetB);
+    DonePlacing(joiner);
+    Pump();
+    PlaceAll(host, kFleetA);
+    DonePlacing(host);
+    Pump();
+  }
+  // Shots in turn until one side has won: the host at `hostAims`, the joiner at `joinerAims`.
+  void PlayOut(const std::vector<Cell>& hostAims, const std::vector<Cell>& joinerAims) {
+    for (std::size_t i = 0; !host.s.GameOver && !joiner.s.GameOver; ++i) {
+      ASSERT_LT(i, hostAims.size());
+      Fire(host, hostAims[i].first, hostAims[i].second);
+      Pump();
+      if (host.s.GameOver) break;
+      ASSERT_LT(i, joinerAims.size());
+      Fire(joiner, joinerAims[i].first, joinerAims[i].second);
+      Pump();
+    }
+  }
+
+  MemoryPair pair;
+  NetHarness& h = pair.host;
+  NetHarness& j = pair.joiner;
+  MainLogic& host = pair.host.game;
+  MainLogic& joiner = pair.joiner.game;
+};
+
+}  // namespace kw::test

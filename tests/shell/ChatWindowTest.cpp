@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+
+#include "net/shell/Chat.h"
+#include "support/FakeInternet.h"
+
+namespace kw::test {
+namespace {
+
+// The real chat window wired to a core with no connection.
+class ChatWindow : public ::testing::Test {
+ protected:
+  ChatWindow() : game(Ports{&h.ui, &window, &h.sounds, &h.clock, &h.net, &h.internet}) {
+    window.Attach(game);
+    game.s.PlayerNames[1] = "Anna";
+  }
+  QStringList Lines() const { return window.memoWindow()->toPlainText().split('\n'); }
+  void Type(const QString& text) {
+    window.memoMsg()->setPlainText(text);
+    QTest::mouseClick(window.sendButton(), Qt::LeftButton);
+  }
+
+  NetHarness h;  // the fakes; its own core is not used
+  TfrmChat window;
+  MainLogic game;
+};
+
+TEST_F(ChatWindow, HasItsCaptionSizeAndControls) {
+  EXPECT_EQ(window.windowTitle(), "KeelChat");
+  EXPECT_EQ(window.size(), QSize(336, 263));
+  EXPECT_EQ(window.pos(), QPoint(23, 330));
+  const auto* to = window.findChild<QLabel*>("LabelTo");
+  ASSERT_NE(to, nullptr);
+  EXPECT_EQ(to->text(), "To:");
+  EXPECT_TRUE(to->font().bold());
+  EXPECT_EQ(window.memoWindow()->geometry(), QRect(8, 40, 321, 129));
+  EXPECT_TRUE(window.memoWindow()->isReadOnly());
+  EXPECT_EQ(window.memoWindow()->toolTip(), "Enter message below to post message.");
+  EXPECT_EQ(window.memoMsg()->geometry(), QRect(8, 184, 241, 49));
+  EXPECT_EQ(window.sendButton()->text(), "&Send");
+  EXPECT_EQ(window.sendButton()->geometry(), QRect(264, 188, 57, 41));
+  EXPECT_EQ(window.statusText(), "Online");
+  EXPECT_EQ(window.memoWindow()->toPlainText(), "") << "one empty line to begin with";
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(ChatWindow, AnEmptySendPostsTheNameAndTheBreak) {
+  game.PostMessage("Saving...");  // brings the window up, as saving does
+  Type("");
+  EXPECT_EQ(Lines(), (QStringList{"", "Saving...", "Anna says: ", ""}));
+  EXPECT_EQ(window.memoMsg()->toPlainText(), "");
+  EXPECT_TRUE(h.Only("send").empty()) << "no connection: nothing is sent";
+  EXPECT_FALSE(game.s.Disconnected);
+}
+
+TEST_F(ChatWindow, SeveralTypedLinesShowAsSeveralLines) {
+  Type("one\ntwo\nthree");
+  EXPECT_EQ(Lines(), (QStringList{"", "Anna says: ", "one", "two", "three"}));
+}
+
+TEST_F(ChatWindow, ALongLineShowsInFullAndMarkupStaysText) {
+  const QString text = QString("<b>bold?</b> &amp; ").repeated(40);
+  Type(text);
+  EXPECT_EQ(Lines().last(), text);
+  EXPECT_TRUE(window.memoWindow()->isVisible());
+  EXPECT_EQ(window.memoWindow()->document()->toPlainText().count("<b>"), 40);
+}
+
+TEST_F(ChatWindow, ClosingOnlyHidesAndTheLogOnlyGrows) {
+  game.PostMessage("first");
+  ASSERT_TRUE(window.isVisible());
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  game.btnChatClick();
+  EXPECT_TRUE(window.isVisible());
+  game.PostMessage("second\r\nthird");
+  EXPECT_EQ(Lines(), (QStringList{"", "first", "second", "third"}));
+  window.SetStatus("Disconnected");
+  EXPECT_EQ(window.statusText(), "Disconnected");
+}
+
+}  // namespace
+}  // namespace kw::test

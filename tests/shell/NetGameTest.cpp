@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "shell/NetLoopback.h"
+
+namespace kw::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::vector<Cell> ShipCellsOf(const Fleet& fleet) {
+  std::vector<Cell> cells;
+  for (const ShipAt& ship : fleet)
+    for (const Cell& cell : CellsOf(ship)) cells.push_back(cell);
+  return cells;
+}
+
+std::vector<Cell> WaterOf(const Fleet& fleet) {
+  const std::vector<Cell> ships = ShipCellsOf(fleet);
+  std::vector<Cell> water;
+  for (int c = 0; c < kGridSize; ++c)
+    for (int r = 0; r < kGridSize; ++r)
+      if (std::find(ships.begin(), ships.end(), Cell{c, r}) == ships.end())
+        water.emplace_back(c, r);
+  return water;
+}
+
+Strings SinkTexts(const NetHarness& side) {
+  Strings out;
+  for (const std::string& text : side.ui.statusHistory)
+    if (text.find(" you sunk ") != text.npos) out.push_back(text);
+  return out;
+}
+
+// Anna hosts and Bea joins, two cores over real TCP on 127.0.0.1.
+class LoopbackGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(port, 0);
+    pair.Connect("Anna", "Bea");
+    ASSERT_EQ(host.boardBinding, Binding::Internet);
+    ASSERT_EQ(joiner.boardBinding, Binding::Internet);
+    ASSERT_TRUE(pair.host.transport.IsOpen());
+  }
+  void Settle() { ASSERT_TRUE(pair.Settle()); }
+  void Place(MainLogic& g, const Fleet& fleet) {
+    for (const ShipAt& ship : fleet) PlaceShipByHand(g, ship);
+  }
+  void PlayOut(const std::vector<Cell>& hostAims, const std::vector<Cell>& joinerAims) {
+    for (std::size_t i = 0; !host.s.GameOver && !joiner.s.GameOver; ++i) {
+      ASSERT_LT(i, hostAims.size());
+      Fire(host, hostAims[i].first, hostAims[i].second);
+      Settle();
+      if (host.s.GameOver) break;
+      ASSERT_LT(i, joinerAims.size());
+      Fire(joiner, joinerAims[i].first, joinerAims[i].second);
+      Settle();
+    }
+  }
+
+  quint16 port = FreePort();
+  LoopbackPair pair{port};
+  NetHarness& h = pair.host.h;
+  NetHarness& j = pair.joiner.h;
+  MainLogic& host = pair.host.game;
+  MainLogic& joiner = pair.joiner.game;
+};
+
+TEST_F(LoopbackGame, TheHostWinsWithChatBothWaysAndTheSlowerSidePlacingLast) {
+  EXPECT_EQ(h.ui.captions[Control::lblPlayer1], "Bea");
+  EXPECT_EQ(j.ui.captions[Control::lblPlayer1], "Anna");
+
+  // The joiner is done first, while the host is still placing.
+  PlaceShipByHand(host, kFleetA[0]);
+  Place(joiner, kFleetB);
+  DonePlacing(joiner);
+  Settle();
+  EXPECT_TRUE(host.s.OpponentDonePlacing);
+  EXPECT_EQ(host.s.ShipPlaced, (FleetFlags{true, false, false, false, false}));
+  Chat(joiner, "take your time");
+  Settle();
+  for (std::size_t i = 1; i < kFleetA.size(); ++i) PlaceShipByHand(host, kFleetA[i]);
+  DonePlacing(host);
+  Settle();
+  for (NetHarness* side : {&h, &j}) {
+    EXPECT_EQ(side->ui.status(), "Press Play to start the game.");
+    EXPECT_EQ(side->game.s.CurrentPlayer, 1);
+  }
+
+  Play(host);
+  Fire(host, 5, 1);  // lands before the joiner has pressed Play
+  Settle();
+  EXPECT_EQ(joiner.s.Board(2, 5, 1).State, kHit);
+  Play(joiner);
+  const std::vector<Cell> water = WaterOf(kFleetA);
+  Fire(joiner, water[0].first, water[0].second);
+  Chat(host, "here it comes");
+  Settle();
+  const std::vector<Cell> targets = ShipCellsOf(kFleetB);
+  PlayOut(std::vector<Cell>(targets.begin() + 1, targets.end()),
+          std::vector<Cell>(water.begin() + 1, water.end()));
+
+  EXPECT_EQ(h.Only("box"),
+            (Strings{"Congratulations: Anna you are the winner!", "Keel War: 17000"}));
+  EXPECT_EQ(j.Only("box"), (Strings{"Message: Bea you have been defeated!"}));
+  EXPECT_EQ(host.HighScores[0].Name, "Anna");
+  EXPECT_EQ(joiner.HighScores, HighScoreTable{});
+  EXPECT_EQ(SinkTexts(h).size(), 5u);
+  EXPECT_EQ(SinkTexts(j), SinkTexts(h));
+  EXPECT_EQ(std::count(h.chat.lines.begin(), h.chat.lines.end(), "Bea says: \r\ntake your time"),
+            1);
+  EXPECT_EQ(std::count(j.chat.lines.begin(), j.chat.lines.end(), "Anna says: \r\nhere it comes"),
+            1);
+
+  // After the end the connection stays for the chat.
+  Chat(joiner, "well played");
+  Settle();
+  EXPECT_EQ(h.chat.lines.back(), "Bea says: \r\nwell played");
+  EXPECT_FALSE(host.s.Disconnected);
+  EXPECT_FALSE(joiner.s.Disconnected);
+  EXPECT_TRUE(pair.host.transport.IsOpen());
+}
+
+TEST_F(LoopbackGame, TheJoinerWins) {
+  Place(host, kFleetA);
+  DonePlacing(host);
+  Settle();
+  Place(joiner, kFleetB);
+  DonePlacing(joiner);
+  Settle();
+  Play(host);
+  Play(joiner);
+  PlayOut(WaterOf(kFleetB), ShipCellsOf(kFleetA));
+
+  EXPECT_EQ(j.Only("box"),
+            (Strings{"Congratulations: Bea you are the winner!", "Keel War: 17000"}));
+  EXPECT_EQ(h.Only("box"), (Strings{"Message: Anna you have been defeated!"}));
+  EXPECT_EQ(joiner.HighScores[0].Name, "Bea");
+  EXPECT_EQ(host.HighScores, HighScoreTable{});
+  for (const std::string& text : SinkTexts(j)) EXPECT_EQ(text.rfind("Bea you sunk Annas ", 0), 0u);
+}
+
+TEST_F(LoopbackGame, APeerThatClosesMidGameStopsTheBoards) {
+  Place(host, kFleetA);
+  Place(joiner, kFleetB);
+  DonePlacing(host);
+  DonePlacing(joiner);
+  Settle();
+  Play(host);
+  Play(joiner);
+  Fire(host, 9, 9);
+  Settle();
+
+  pair.joiner.transport.Close();  // the joiner's program goes away
+  ASSERT_TRUE(WaitFor([&] { return host.s.Disconnected; }));
+  EXPECT_EQ(h.Only("box"),
+            (Strings{"Error: Connection problem detected.  You are no longer connected."}));
+  EXPECT_EQ(h.ui.status(), "Connection Problem : Disconnected!");
+  const Boards boards = host.s.Board;
+  const std::size_t sounds = h.sounds.played.size();
+  host.s.CurrentPlayer = 1;
+  Fire(host, 0, 0);
+  EXPECT_EQ(host.s.Board, boards);
+  EXPECT_EQ(h.sounds.played.size(), sounds);
+}
+
+}  // namespace
+}  // namespace kw::test

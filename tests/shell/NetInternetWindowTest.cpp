@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "net/shell/Internet.h"
+#include "support/FakeInternet.h"
+
+namespace kw::test {
+namespace {
+
+// The real dialog wired to a core whose network is the recording fake.
+class InternetWindow : public ::testing::Test {
+ protected:
+  InternetWindow() : game(Ports{&h.ui, &h.chat, &h.sounds, &h.clock, &h.net, &dialog}) {
+    dialog.Attach(game);
+  }
+  template <typename W>
+  W* Child(const char* name) {
+    W* widget = dialog.findChild<W*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  // Starts an internet game; `whileUp` runs once the dialog is shown.
+  void StartWith(std::function<void()> whileUp) {
+    h.ui.newGameAnswers.push_back({kInternetGame, false});
+    QTimer::singleShot(0, &dialog, std::move(whileUp));
+    game.gate.Run([this] { game.NewGame1Click(); });
+  }
+
+  NetHarness h;
+  TfrmInternet dialog;
+  MainLogic game;
+};
+
+TEST_F(InternetWindow, HasItsCaptionSizeControlsAndHints) {
+  EXPECT_EQ(dialog.windowTitle(), "it ");
+  EXPECT_EQ(dialog.size(), QSize(230, 230));
+  EXPECT_EQ(dialog.pos(), QPoint(424, 126));
+  struct Expected {
+    const char* name;
+    QRect geometry;
+    QString caption;
+  };
+  const Expected buttons[] = {{"btnNew", {24, 80, 177, 25}, "Start a &New Game"},
+                              {"btnJoin", {24, 112, 177, 25}, "&Join a Friends Game"},
+                              {"btnCancel", {117, 160, 84, 25}, "Cancel"},
+                              {"btnConnect", {24, 184, 81, 25}, "&Connect"},
+                              {"btnBack", {120, 184, 81, 25}, "C&ancel"}};
+  for (const Expected& e : buttons) {
+    auto* b = Child<QPushButton>(e.name);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->geometry(), e.geometry) << e.name;
+    EXPECT_EQ(b->text(), e.caption) << e.name;
+  }
+  EXPECT_EQ(Child<QGroupBox>("GroupBox1")->title(), "Options");
+  EXPECT_EQ(Child<QLabel>("Label2")->text(),
+            "Keelwar is now waiting for your opponent to connect.   ");
+  EXPECT_EQ(Child<QLabel>("lblYourIP")->text(), "     ");
+  EXPECT_EQ(Child<QLineEdit>("txtHostIP")->text(), "127.0.0.1");
+  for (const char* hinted : {"Label1", "lblYourIP", "Label4"})
+    EXPECT_EQ(Child<QLabel>(hinted)->toolTip(),
+              "Give this to your friend so they can join your game!");
+  EXPECT_EQ(dialog.statusText(), "Ready.");
+  const QString addresses = QString::fromStdString(dialog.MachineAddresses());
+  EXPECT_FALSE(addresses.isEmpty());
+  for (const QString& a : addresses.split(' '))
+    EXPECT_EQ(QHostAddress(a).protocol(), QAbstractSocket::IPv4Protocol) << a.toStdString();
+}
+
+TEST_F(InternetWindow, ButtonsDriveTheFlowAndAConnectionClosesTheDialog) {
+  h.ui.inputAnswers.push_back(std::string("Bea"));
+  bool joinShown = false;
+  StartWith([&] {
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Child<QPushButton>("btnJoin")->isVisible());
+    EXPECT_FALSE(Child<QPushButton>("btnBack")->isVisible());
+    Child<QLineEdit>("txtHostIP")->setText(" 127.0.0.1 ");
+    QTest::mouseClick(Child<QPushButton>("btnJoin"), Qt::LeftButton);
+    joinShown =
+        Child<QLineEdit>("txtHostIP")->isVisible() && !Child<QPushButton>("btnCancel")->isVisible();
+    QTest::mouseClick(Child<QPushButton>("btnConnect"), Qt::LeftButton);
+    EXPECT_EQ(dialog.statusText(), "Connecting...");
+    h.net.open = true;
+    game.gate.Run([&] { game.TCPClientConnect(); });
+  });
+  EXPECT_TRUE(joinShown);
+  EXPECT_EQ(h.net.connects, (std::vector<std::string>{"127.0.0.1"}));
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(game.s.PlayerNames[2], "Bea");
+  EXPECT_EQ(game.boardBinding, Binding::Internet);
+}
+
+TEST_F(InternetWindow, TheCloseBoxAndEscapeCountAsCancel) {
+  StartWith([&] {
+    QTest::mouseClick(Child<QPushButton>("btnNew"), Qt::LeftButton);
+    EXPECT_EQ(h.net.listens, 1);
+    dialog.close();
+  });
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(game.Cancelled);
+  EXPECT_EQ(game.s.GameType, kNoGame);
+  EXPECT_GE(h.net.closes, 1) << "listening stops";
+
+  StartWith([&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(game.Cancelled);
+  EXPECT_FALSE(h.ui.isVisible(Control::Board2));
+}
+
+}  // namespace
+}  // namespace kw::test

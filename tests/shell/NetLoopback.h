@@ -1,0 +1,90 @@
+// Cores over real TCP on 127.0.0.1: a free port, a side that owns a transport and a core, and
+// waits that spin the event loop until something has happened (bounded, never timed).
+#pragma once
+
+#include <QCoreApplication>
+#include <QTcpServer>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "net/shell/TcpTransport.h"
+#include "support/FakeInternet.h"
+
+namespace kw::test {
+
+inline constexpr int kPatienceMs = 10'000;  // a guard against hanging, not a measure
+
+inline quint16 FreePort() {
+  QTcpServer probe;
+  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+  const quint16 port = probe.serverPort();
+  probe.close();
+  return port;
+}
+
+inline bool WaitFor(const std::function<bool()>& done) {
+  return QTest::qWaitFor(done, kPatienceMs);
+}
+
+// A core with a real transport on the loopback address.
+struct Side {
+  explicit Side(quint16 port, int connectTimeoutMs = kPatienceMs)
+      : transport(port, connectTimeoutMs, QHostAddress::LocalHost), h(&transport) {
+    transport.Attach(h.game);
+    // The dialog stays up, as its modal loop would, until a connection event closes it.
+    h.internet.whileOpen = [this] { WaitFor([this] { return !h.internet.open; }); };
+  }
+  // The core's state as the dialog leaves it on the host or join panel.
+  void Host() {
+    h.game.Role = 1;
+    h.game.link = MainLogic::Link::Listening;
+    h.internet.open = true;
+    transport.Listen();
+  }
+  void Join() {
+    h.game.Role = 2;
+    h.game.link = MainLogic::Link::Connecting;
+    h.internet.open = true;
+    transport.Connect("127.0.0.1");
+  }
+
+  TcpTransport transport;
+  NetHarness h;
+  MainLogic& game = h.game;
+};
+
+// Host and joiner, each with its own transport, connected through the Internet Game dialog.
+struct LoopbackPair {
+  explicit LoopbackPair(quint16 port) : host(port), joiner(port) {}
+
+  void Connect(std::string hostName, std::string joinerName) {
+    host.h.ui.newGameAnswers.push_back({kInternetGame, false});
+    host.h.ui.inputAnswers.push_back(std::move(hostName));
+    joiner.h.ui.newGameAnswers.push_back({kInternetGame, false});
+    joiner.h.ui.inputAnswers.push_back(std::move(joinerName));
+    host.h.internet.onRun = [this] {
+      host.game.gate.Run([this] { host.game.btnNewClick(); });
+      joiner.game.gate.Run([this] { joiner.game.NewGame1Click(); });
+    };
+    joiner.h.internet.onRun = [this] {
+      joiner.game.gate.Run([this] { joiner.game.btnJoinClick(); });
+      joiner.game.gate.Run([this] { joiner.game.btnConnectClick(); });
+    };
+    host.game.gate.Run([this] { host.game.NewGame1Click(); });
+    Settle();
+  }
+
+  // Until each side has taken every message the other has sent.
+  bool Settle() {
+    return WaitFor([this] {
+      return host.transport.framesDelivered() == joiner.transport.framesSent() &&
+             joiner.transport.framesDelivered() == host.transport.framesSent();
+    });
+  }
+
+  Side host;
+  Side joiner;
+};
+
+}  // namespace kw::test

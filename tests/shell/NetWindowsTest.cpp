@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "net/shell/Chat.h"
+#include "net/shell/Internet.h"
+#include "shell/NetLoopback.h"
+
+namespace kw::test {
+namespace {
+
+// One machine's network windows as the program builds them: the real dialog, chat window and
+// transport around a core; only the main window is the recording fake.
+struct Machine {
+  explicit Machine(quint16 port)
+      : transport(port, kPatienceMs, QHostAddress::LocalHost),
+        game(Ports{&h.ui, &chat, &h.sounds, &h.clock, &transport, &dialog}) {
+    transport.Attach(game);
+    dialog.Attach(game);
+    chat.Attach(game);
+  }
+  QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(name); }
+  QStringList Log() const { return chat.memoWindow()->toPlainText().split('\n'); }
+
+  NetHarness h;  // the main window's fakes
+  TcpTransport transport;
+  TfrmInternet dialog;
+  TfrmChat chat;
+  MainLogic game;
+};
+
+TEST(NetWindows, TwoMachinesConnectThroughTheirDialogsAndChat) {
+  const quint16 port = FreePort();
+  ASSERT_NE(port, 0);
+  Machine host(port), joiner(port);
+  host.h.ui.inputAnswers.push_back(std::string("Anna"));
+  joiner.h.ui.inputAnswers.push_back(std::string("Bea"));
+  host.h.ui.newGameAnswers.push_back({kInternetGame, false});
+  joiner.h.ui.newGameAnswers.push_back({kInternetGame, false});
+
+  // The host waits in its dialog; meanwhile the joiner opens its own and connects.
+  QTimer::singleShot(0, &host.dialog, [&] {
+    QTest::mouseClick(host.Button("btnNew"), Qt::LeftButton);
+    EXPECT_EQ(host.dialog.statusText(), "Listening...");
+    QTimer::singleShot(0, &joiner.dialog, [&] {
+      QTest::mouseClick(joiner.Button("btnJoin"), Qt::LeftButton);
+      joiner.dialog.findChild<QLineEdit*>("txtHostIP")->setText("127.0.0.1");
+      QTest::mouseClick(joiner.Button("btnConnect"), Qt::LeftButton);
+    });
+    joiner.game.gate.Run([&] { joiner.game.NewGame1Click(); });
+  });
+  host.game.gate.Run([&] { host.game.NewGame1Click(); });
+
+  ASSERT_TRUE(WaitFor([&] {
+    return host.game.s.PlayerNames[2] == "Bea" && joiner.game.s.PlayerNames[1] == "Anna";
+  }));
+  EXPECT_FALSE(host.dialog.isVisible());
+  EXPECT_FALSE(joiner.dialog.isVisible());
+  EXPECT_EQ(host.chat.statusText(), "Online");
+  EXPECT_EQ(joiner.chat.statusText(), "Online");
+  EXPECT_EQ(host.h.ui.captions[Control::lblPlayer1], "Bea");
+
+  joiner.chat.memoMsg()->setPlainText("hi Anna\n<i>two</i> lines");
+  QTest::mouseClick(joiner.chat.sendButton(), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return host.Log().size() == 4; }));
+  const QStringList expected = {"", "Bea says: ", "hi Anna", "<i>two</i> lines"};
+  EXPECT_EQ(host.Log(), expected);
+  EXPECT_EQ(joiner.Log(), expected);
+  EXPECT_TRUE(host.chat.isVisible()) << "a line that arrives brings the window up";
+}
+
+}  // namespace
+}  // namespace kw::test

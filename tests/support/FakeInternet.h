@@ -1,0 +1,245 @@
+// A recording fake of the Internet Game dialog, a fixture with it, and an in-memory connection
+// that joins two cores the way the TCP transport does: every event is delivered later, through
+// the receiving core's gate, in the order it happened.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/Ports.h"
+#include "game/ShipButtons.h"
+#include "net/NetTexts.h"
+#include "support/FakePorts.h"
+#include "support/Fleets.h"
+#include "ui/MainLogic.h"
+
+namespace kw::test {
+
+class FakeInternet : public InternetUi {
+ public:
+  std::vector<Event>* log = nullptr;
+  std::map<InternetControl, bool> visible;
+  std::string label2;
+  std::vector<std::string> statusHistory;
+  std::string hostIP{net::kDefaultHostIp};
+  std::string yourIP;
+  std::string addresses = "192.0.2.7";
+  bool open = false;
+  int runs = 0;
+  int closes = 0;
+  std::function<void()> onRun;       // what the player does while the dialog is up
+  std::function<void()> whileOpen;   // then, e.g. an event loop until a connection closes it
+  std::function<void()> onCloseBox;  // the close box, if the dialog is still up afterwards
+
+  std::string status() const { return statusHistory.empty() ? "" : statusHistory.back(); }
+  bool isVisible(InternetControl c) const {
+    auto it = visible.find(c);
+    return it != visible.end() && it->second;
+  }
+
+  void SetVisible(InternetControl c, bool v) override { visible[c] = v; }
+  void SetLabel2(std::string_view caption) override { label2 = std::string(caption); }
+  void SetStatus(std::string_view text) override {
+    statusHistory.emplace_back(text);
+    if (log) log->push_back({"dialog-status", std::string(text)});
+  }
+  std::string HostIP() const override { return hostIP; }
+  void SetYourIP(std::string_view text) override { yourIP = std::string(text); }
+  std::string MachineAddresses() const override { return addresses; }
+  void Close() override {
+    ++closes;
+    open = false;
+    if (log) log->push_back({"dialog-close", ""});
+  }
+  void RunModal() override {
+    ++runs;
+    open = true;
+    if (log) log->push_back({"dialog-run", ""});
+    if (onRun) onRun();
+    if (open && whileOpen) whileOpen();
+    if (open && onCloseBox) onCloseBox();
+    open = false;
+  }
+};
+
+// A MainLogic wired to fresh fakes, the Internet Game dialog among them. The network is the
+// recording FakeNetwork unless another is given.
+struct NetHarness {
+  std::vector<Event> log;
+  FakeUi ui;
+  FakeChat chat;
+  FakeSounds sounds;
+  FakeClock clock;
+  FakeNetwork net;
+  FakeInternet internet;
+  MainLogic game;
+
+  explicit NetHarness(Network* network = nullptr)
+      : game(Ports{&ui, &chat, &sounds, &clock, network ? network : &net, &internet}) {
+    ui.log = &log;
+    chat.log = &log;
+    sounds.log = &log;
+    net.log = &log;
+    internet.log = &log;
+    internet.onCloseBox = [this] { game.gate.Run([this] { game.btnCancelClick(); }); };
+    for (bool& loaded : game.pictureLoaded) loaded = true;
+  }
+
+  std::vector<std::string> Only(const std::string& what) const {
+    std::vector<std::string> out;
+    for (const Event& e : log)
+      if (e.what == what) out.push_back(e.text);
+    return out;
+  }
+};
+
+// Two ends of one in-memory connection on the loopback address. Like the transport, an end
+// delivers nothing once it is closed, and closing one end reports the loss to the other.
+class MemoryLink {
+ public:
+  class End : public Network {
+   public:
+    MemoryLink* link = nullptr;
+    End* peer = nullptr;
+    MainLogic* owner = nullptr;
+    bool listening = false;
+    bool connected = false;
+    bool hosting = false;
+    int generation = 0;
+    std::vector<std::string> sent;
+
+    bool IsOpen() const override { return connected; }
+    bool Send(std::string_view text) override {
+      if (!connected) return false;
+      sent.emplace_back(text);
+      link->Deliver(*peer, [peer = peer, text = std::string(text)] {
+        if (peer->hosting)
+          peer->owner->TCPServerDataArrival(text);
+        else
+          peer->owner->TCPClientDataArrival(text);
+      });
+      return true;
+    }
+    void Listen() override {
+      listening = true;
+      hosting = true;
+    }
+    void Connect(std::string_view ip) override {
+      hosting = false;
+      if (ip != net::kDefaultHostIp || !peer->listening || peer->connected) {
+        link->Deliver(*this, [this] {
+          owner->TCPClientError(net::kWsaRefused.number, net::kWsaRefused.description);
+        });
+        return;
+      }
+      peer->listening = false;  // one peer only
+      peer->connected = connected = true;
+      link->Deliver(*peer, [peer = peer] { peer->owner->TCPServerConnectionRequest(); });
+      link->Deliver(*this, [this] { owner->TCPClientConnect(); });
+    }
+    void Close() override {
+      ++generation;
+      listening = false;
+      if (!connected) return;
+      connected = false;
+      peer->connected = false;
+      link->Deliver(*peer, [peer = peer] {
+        const net::WsaError e = net::kWsaConnectionReset;
+        if (peer->hosting)
+          peer->owner->TCPServerError(e.number, e.description);
+        else
+          peer->owner->TCPClientError(e.number, e.description);
+      });
+    }
+  };
+
+  End a, b;
+  std::deque<std::function<void()>> wire;
+
+  MemoryLink() {
+    a.link = b.link = this;
+    a.peer = &b;
+    b.peer = &a;
+  }
+
+  // Runs the next event, if any; false when nothing is waiting.
+  bool PumpOne() {
+    if (wire.empty()) return false;
+    std::function<void()> next = std::move(wire.front());
+    wire.pop_front();
+    next();
+    return true;
+  }
+  void PumpAll() {
+    while (PumpOne()) {
+    }
+  }
+  void PumpUntil(const std::function<bool()>& done) {
+    while (!done() && PumpOne()) {
+    }
+  }
+
+ private:
+  void Deliver(End& to, std::function<void()> event) {
+    wire.push_back([&to, gen = to.generation, event = std::move(event)] {
+      if (gen == to.generation) to.owner->gate.Run(event);
+    });
+  }
+};
+
+// What a player does at the game screen, each through the gate as the shell delivers it.
+inline void Click(MainLogic& g, Control grid, int column, int row) {
+  g.gate.Run([&g, grid, column, row] { g.OnBoardMouseDown(grid, CellX(column), CellY(row)); });
+}
+inline void Fire(MainLogic& g, int column, int row) { Click(g, Control::Board1, column, row); }
+inline void PlaceShipByHand(MainLogic& g, const ShipAt& ship) {
+  g.gate.Run([&g, type = ship.type] { g.btnPlaceShipClick(kShipButtons[FleetSlot(type)]); });
+  Click(g, Control::Board2, ship.c1, ship.r1);
+  Click(g, Control::Board2, ship.c2, ship.r2);
+}
+inline void DonePlacing(MainLogic& g) {
+  g.gate.Run([&g] { g.OnDonePlacingClick(); });
+}
+inline void Play(MainLogic& g) {
+  g.gate.Run([&g] { g.btnPlayClick(); });
+}
+inline void Chat(MainLogic& g, std::string text) {
+  g.gate.Run([&g, text = std::move(text)] { g.btnSendClick(text); });
+}
+
+// Host and joiner at two cores joined in memory.
+struct MemoryPair {
+  MemoryLink link;
+  NetHarness host{&link.a};
+  NetHarness joiner{&link.b};
+
+  MemoryPair() {
+    link.a.owner = &host.game;
+    link.b.owner = &joiner.game;
+  }
+
+  // Both choose Internet Game; the host starts one and, while it waits, the joiner joins.
+  void Connect(std::string hostName, std::string joinerName) {
+    host.ui.newGameAnswers.push_back({kInternetGame, false});
+    host.ui.inputAnswers.push_back(std::move(hostName));
+    joiner.ui.newGameAnswers.push_back({kInternetGame, false});
+    joiner.ui.inputAnswers.push_back(std::move(joinerName));
+    host.internet.onRun = [this] {
+      host.game.gate.Run([this] { host.game.btnNewClick(); });
+      joiner.game.gate.Run([this] { joiner.game.NewGame1Click(); });
+      link.PumpUntil([this] { return !host.internet.open; });
+    };
+    joiner.internet.onRun = [this] {
+      joiner.game.gate.Run([this] { joiner.game.btnJoinClick(); });
+      joiner.game.gate.Run([this] { joiner.game.btnConnectClick(); });
+      link.PumpUntil([this] { return !joiner.internet.open; });
+    };
+    host.game.gate.Run([this] { host.game.NewGame1Click(); });
+    link.PumpAll();
+  }
+};
+
+}  // namespace kw::test
