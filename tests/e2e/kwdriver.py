@@ -9,6 +9,7 @@ Clicks always go through xdotool at a control's screen extents: an AT-SPI action
 modal box would not return until the box is closed.
 """
 import argparse
+import atexit
 import contextlib
 import ctypes
 import importlib.util
@@ -24,6 +25,9 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SKIP = 77  # CTest's SKIP_RETURN_CODE for these tests
+
+HIGHSCORE = "highscore.txt.txt"
+FLEET_CELLS = 17  # cells of the five ships: 5, 4, 3, 3 and 2
 
 # Cells are 23 px with a 1 px line after each, inside a 1 px frame.
 CELL_PITCH = 24
@@ -51,8 +55,14 @@ def run_in_own_session():
         if missing:
             print("SKIPPED: missing " + ", ".join(missing), flush=True)
             sys.exit(SKIP)
-        env = dict(os.environ, KW_E2E_SESSION="1")
+        # A runtime folder of its own: the accessibility bus puts its socket there, and would
+        # otherwise share one fixed path with every other session of this user.
+        env = dict(os.environ, KW_E2E_SESSION="1",
+                   XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="kw_e2e_run_"))
         os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv], env)
+    runtime = os.environ.get("XDG_RUNTIME_DIR", "")
+    if os.path.basename(runtime).startswith("kw_e2e_run_"):
+        atexit.register(shutil.rmtree, runtime, True)
     import pyatspi as module
     pyatspi = module
 
@@ -458,6 +468,13 @@ class Game:
                 if any(p != (255, 255, 255) for p in inside):
                     cells.add((column, row))
         return cells
+
+    def fleet_drawn(self, grid_name, timeout=10.0):
+        """The cells of a whole fleet as drawn on a grid, once the drawing is complete."""
+        def complete():
+            cells = self.ship_cells(grid_name)
+            return cells if len(cells) == FLEET_CELLS else None
+        return wait_for(f"{FLEET_CELLS} ship cells drawn on {grid_name}", complete, timeout)
 
 
 # ---- running a test -----------------------------------------------------------------------

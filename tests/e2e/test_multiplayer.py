@@ -7,61 +7,19 @@ those cells and the game stays short. Both fleets are read from the screen after
 me", and every shot's reported result must agree with what was drawn.
 """
 import os
-import random
 import re
 import sys
 
+sys.dont_write_bytecode = True  # no cache folder in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kwdriver as kd  # noqa: E402
+from kwdriver import HIGHSCORE  # noqa: E402
+from tactics import Hunter, Knower  # noqa: E402
 
 kd.run_in_own_session()
 
 NAMES = {1: "Anna Lee", 2: "Carl"}
-FLEET_CELLS = 17
 SHIP_NAMES = {"Keelwar", "Aircraft Carrier", "Carrier", "Submarine", "Destroyer"}
-HIGHSCORE = "highscore.txt.txt"
-
-
-class Hunter:
-    """Fires at a checkerboard of cells until a hit, then at the hit's neighbours."""
-
-    def __init__(self, seed):
-        cells = [(c, r) for c in range(10) for r in range(10) if (c + r) % 2 == 0]
-        random.Random(seed).shuffle(cells)
-        self.search = cells
-        self.around = []
-        self.tried = set()
-
-    def next(self):
-        while self.around:
-            cell = self.around.pop()
-            if cell not in self.tried:
-                return cell
-        for cell in self.search:
-            if cell not in self.tried:
-                return cell
-        return next((c, r) for c in range(10) for r in range(10) if (c, r) not in self.tried)
-
-    def result(self, cell, hit):
-        self.tried.add(cell)
-        if hit:
-            c, r = cell
-            for n in ((c - 1, r), (c + 1, r), (c, r - 1), (c, r + 1)):
-                if 0 <= n[0] < 10 and 0 <= n[1] < 10 and n not in self.tried:
-                    self.around.append(n)
-
-
-class Knower:
-    """Fires at the cells it saw a ship drawn in."""
-
-    def __init__(self, cells):
-        self.cells = sorted(cells, reverse=True)
-
-    def next(self):
-        return self.cells[-1]
-
-    def result(self, cell, hit):
-        self.cells.remove(cell)
 
 
 def place(steps, game, player, grid):
@@ -74,9 +32,7 @@ def place(steps, game, player, grid):
             kd.wait_for(f"ship button '{ship}' disabled",
                         lambda: not kd.enabled(game.wait(ship, "push button")))
     with steps(f"{name}: read the fleet drawn on {grid}"):
-        fleet = kd.wait_for(f"{FLEET_CELLS} ship cells drawn on {grid}",
-                            lambda: (lambda f: f if len(f) == FLEET_CELLS else None)(
-                                game.ship_cells(grid)), timeout=10)
+        fleet = game.fleet_drawn(grid)
     with steps(f"{name}: Done Placing"):
         game.click_name("Done Placing")
     return fleet

@@ -3,6 +3,7 @@ and writes the high-score table back."""
 import os
 import sys
 
+sys.dont_write_bytecode = True  # no cache folder in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kwdriver as kd  # noqa: E402
 
