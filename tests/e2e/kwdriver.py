@@ -22,7 +22,7 @@ import sys
 import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+HERE = os.path.dirname(os.path.realpath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SKIP = 77  # CTest's SKIP_RETURN_CODE for these tests
 
@@ -484,7 +484,8 @@ def describe(game):
     try:
         for w in game.top_windows():
             text = game.box_text(w) if role_of(w) in ("alert", "dialog") else ""
-            print(f"  {game.label}: window '{name_of(w)}' ({role_of(w)}) {text!r}", flush=True)
+            print(f"  {game.label}: window '{name_of(w)}' ({role_of(w)})"
+                  + (f" reading {text!r}" if text else ""), flush=True)
         print(f"  {game.label}: status {game.status(timeout=0)!r}", flush=True)
     except Exception:
         pass
