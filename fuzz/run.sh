@@ -25,17 +25,36 @@ for target in $(cat "$BUILD/fuzz/targets.txt"); do
   mkdir -p "$work" "$BUILD/findings/$target"
   case $mode in
     --quick) limits=(-max_total_time=30) ;;
-    --long) limits=(-runs=10000000) ;;
+    --long) limits=() ;;
     *) echo "usage: fuzz/run.sh [--quick|--long]"; exit 2 ;;
   esac
   echo "-- $target: replaying the kept corpus"
   "$exe" -runs=0 "$seeds" >"$BUILD/findings/$target/replay.log" 2>&1 ||
     { status=1; tail -30 "$BUILD/findings/$target/replay.log"; continue; }
+  if [ "$mode" = --long ]; then
+    # Split over the cores: every job runs its share, and the shares add up to the campaign.
+    jobs=${KW_FUZZ_JOBS:-$(nproc)}
+    echo "-- $target: fuzzing 10000000 executions in $jobs jobs"
+    rm -f "$BUILD/findings/$target"/fuzz-*.log
+    (cd "$BUILD/findings/$target" &&
+      "$exe" -jobs="$jobs" -workers="$jobs" -runs=$((10000000 / jobs + 1)) -detect_leaks=0 \
+        -artifact_prefix="$BUILD/findings/$target/" "$work" "$seeds" >/dev/null 2>&1) ||
+      { status=1; tail -40 "$BUILD/findings/$target"/fuzz-*.log; continue; }
+    total=$(cat "$BUILD/findings/$target"/fuzz-*.log | sed -n 's/^Done \([0-9]*\) runs.*/\1/p' |
+      awk '{ s += $1 } END { print s }')
+    if ls "$BUILD/findings/$target" | grep -qE '^(crash|leak|timeout|oom)-'; then
+      status=1
+      echo "   FINDING after $total executions: $(ls "$BUILD/findings/$target" | grep -E '^(crash|leak|timeout|oom)-')"
+    else
+      echo "   $total executions, no finding"
+    fi
+    continue
+  fi
   echo "-- $target: fuzzing ${limits[*]}"
   # Leaks are checked by the sanitizer test suites; here the scan would only slow the search.
   "$exe" "${limits[@]}" -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$target/" \
     "$work" "$seeds" >"$BUILD/findings/$target/run.log" 2>&1 ||
     { status=1; tail -40 "$BUILD/findings/$target/run.log"; continue; }
-  grep -E 'stat::number_of_executed_units|Done [0-9]+ runs' "$BUILD/findings/$target/run.log" | tail -2
+  grep -E 'Done [0-9]+ runs' "$BUILD/findings/$target/run.log" | tail -1
 done
 exit $status

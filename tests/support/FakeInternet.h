@@ -1,4 +1,4 @@
-// A recording fake of the Internet Game dialog, a fixture with it, and an in-memory connection
+// An in-memory connection
 // that joins two cores the way the TCP transport does: every event is delivered later, through
 // the receiving core's gate, in the order it happened.
 #pragma once
@@ -18,83 +18,9 @@
 
 namespace kw::test {
 
-class FakeInternet : public InternetUi {
- public:
-  std::vector<Event>* log = nullptr;
-  std::map<InternetControl, bool> visible;
-  std::string label2;
-  std::vector<std::string> statusHistory;
-  std::string hostIP{net::kDefaultHostIp};
-  std::string yourIP;
-  std::string addresses = "192.0.2.7";
-  bool open = false;
-  int runs = 0;
-  int closes = 0;
-  std::function<void()> onRun;       // what the player does while the dialog is up
-  std::function<void()> whileOpen;   // then, e.g. an event loop until a connection closes it
-  std::function<void()> onCloseBox;  // the close box, if the dialog is still up afterwards
+// The fixture with the dialog fake and a network of the test's choosing is the common one.
+using NetHarness = Harness;
 
-  std::string status() const { return statusHistory.empty() ? "" : statusHistory.back(); }
-  bool isVisible(InternetControl c) const {
-    auto it = visible.find(c);
-    return it != visible.end() && it->second;
-  }
-
-  void SetVisible(InternetControl c, bool v) override { visible[c] = v; }
-  void SetLabel2(std::string_view caption) override { label2 = std::string(caption); }
-  void SetStatus(std::string_view text) override {
-    statusHistory.emplace_back(text);
-    if (log) log->push_back({"dialog-status", std::string(text)});
-  }
-  std::string HostIP() const override { return hostIP; }
-  void SetYourIP(std::string_view text) override { yourIP = std::string(text); }
-  std::string MachineAddresses() const override { return addresses; }
-  void Close() override {
-    ++closes;
-    open = false;
-    if (log) log->push_back({"dialog-close", ""});
-  }
-  void RunModal() override {
-    ++runs;
-    open = true;
-    if (log) log->push_back({"dialog-run", ""});
-    if (onRun) onRun();
-    if (open && whileOpen) whileOpen();
-    if (open && onCloseBox) onCloseBox();
-    open = false;
-  }
-};
-
-// A MainLogic wired to fresh fakes, the Internet Game dialog among them. The network is the
-// recording FakeNetwork unless another is given.
-struct NetHarness {
-  std::vector<Event> log;
-  FakeUi ui;
-  FakeChat chat;
-  FakeSounds sounds;
-  FakeClock clock;
-  FakeNetwork net;
-  FakeInternet internet;
-  MainLogic game;
-
-  explicit NetHarness(Network* network = nullptr)
-      : game(Ports{&ui, &chat, &sounds, &clock, network ? network : &net, &internet}) {
-    ui.log = &log;
-    chat.log = &log;
-    sounds.log = &log;
-    net.log = &log;
-    internet.log = &log;
-    internet.onCloseBox = [this] { game.gate.Run([this] { game.btnCancelClick(); }); };
-    for (bool& loaded : game.pictureLoaded) loaded = true;
-  }
-
-  std::vector<std::string> Only(const std::string& what) const {
-    std::vector<std::string> out;
-    for (const Event& e : log)
-      if (e.what == what) out.push_back(e.text);
-    return out;
-  }
-};
 
 // Two ends of one in-memory connection on the loopback address. Like the transport, an end
 // delivers nothing once it is closed, and closing one end reports the loss to the other.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "game/Ports.h"
+#include "net/NetTexts.h"
 #include "ui/MainLogic.h"
 
 namespace kw::test {
@@ -270,6 +271,54 @@ class FakeNetwork : public Network {
   }
 };
 
+// The Internet Game dialog.
+class FakeInternet : public InternetUi {
+ public:
+  std::vector<Event>* log = nullptr;
+  std::map<InternetControl, bool> visible;
+  std::string label2;
+  std::vector<std::string> statusHistory;
+  std::string hostIP{net::kDefaultHostIp};
+  std::string yourIP;
+  std::string addresses = "192.0.2.7";
+  bool open = false;
+  int runs = 0;
+  int closes = 0;
+  std::function<void()> onRun;       // what the player does while the dialog is up
+  std::function<void()> whileOpen;   // then, e.g. an event loop until a connection closes it
+  std::function<void()> onCloseBox;  // the close box, if the dialog is still up afterwards
+
+  std::string status() const { return statusHistory.empty() ? "" : statusHistory.back(); }
+  bool isVisible(InternetControl c) const {
+    auto it = visible.find(c);
+    return it != visible.end() && it->second;
+  }
+
+  void SetVisible(InternetControl c, bool v) override { visible[c] = v; }
+  void SetLabel2(std::string_view caption) override { label2 = std::string(caption); }
+  void SetStatus(std::string_view text) override {
+    statusHistory.emplace_back(text);
+    if (log) log->push_back({"dialog-status", std::string(text)});
+  }
+  std::string HostIP() const override { return hostIP; }
+  void SetYourIP(std::string_view text) override { yourIP = std::string(text); }
+  std::string MachineAddresses() const override { return addresses; }
+  void Close() override {
+    ++closes;
+    open = false;
+    if (log) log->push_back({"dialog-close", ""});
+  }
+  void RunModal() override {
+    ++runs;
+    open = true;
+    if (log) log->push_back({"dialog-run", ""});
+    if (onRun) onRun();
+    if (open && whileOpen) whileOpen();
+    if (open && onCloseBox) onCloseBox();
+    open = false;
+  }
+};
+
 // A MainLogic wired to fresh fakes that all record into one event log.
 struct Harness {
   std::vector<Event> log;
@@ -278,9 +327,12 @@ struct Harness {
   FakeSounds sounds;
   FakeClock clock;
   FakeNetwork net;
-  MainLogic game{Ports{&ui, &chat, &sounds, &clock, &net}};
+  FakeInternet internet;
+  MainLogic game;
 
-  Harness() {
+  // The network is the recording FakeNetwork unless another is given.
+  explicit Harness(Network* network = nullptr)
+      : game(Ports{&ui, &chat, &sounds, &clock, network ? network : &net, &internet}) {
     // Each harness reads and writes its own high-score file, empty at first, so that no test
     // sees another's scores or leaves a file behind in the working directory.
     static int serial = 0;
@@ -289,6 +341,8 @@ struct Harness {
     std::filesystem::create_directories(scratch);
     game.highScorePath = (scratch / "highscore.txt.txt").string();
     std::ofstream(game.highScorePath, std::ios::binary);
+    internet.log = &log;
+    internet.onCloseBox = [this] { game.gate.Run([this] { game.btnCancelClick(); }); };
     ui.log = &log;
     chat.log = &log;
     sounds.log = &log;

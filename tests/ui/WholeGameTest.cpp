@@ -103,5 +103,44 @@ TEST_F(WholeGame, BattleBobWinsWhileAnnaFiresOnlyAtWater) {
   ExpectFreshGameForPlayer1();
 }
 
+TEST_F(WholeGame, AGameSavedMidPlayGoesOnInANewRunToTheWin) {
+  int hits = 0;
+  PlayUntilOver([&hits](const TCell& cell) { return cell.ShipType != kNoShip && hits++ < 8; });
+  ASSERT_FALSE(g.s.GameOver);
+  const std::string file = (h.scratch / "midgame.kwr").string();
+  h.ui.fileAnswers.push_back(file);
+  g.SaveGame1Click();
+  ASSERT_TRUE(h.ui.boxes.empty());
+
+  // The next run: start-up, then Load Game.
+  Harness next;
+  MainLogic& n = next.game;
+  next.clock.now = 51'000'000;
+  n.FormCreate();
+  next.ui.fileAnswers.push_back(file);
+  n.LoadGame1Click();
+  ASSERT_TRUE(next.ui.boxes.empty());
+  EXPECT_EQ(n.s.Board, g.s.Board);
+  EXPECT_TRUE(n.s.Playing);
+  EXPECT_EQ(n.s.CurrentPlayer, 1);
+
+  // Anna fires at the rest of Battle Bob's fleet; he answers each shot but the last.
+  int shots = 0;
+  for (int c = 0; c < kGridSize && !n.s.GameOver; ++c)
+    for (int r = 0; r < kGridSize && !n.s.GameOver; ++r)
+      if (bob(2, c, r).ShipType != kNoShip && n.s.Board(2, c, r).State == kUntouched) {
+        n.OnBoardMouseDown(Control::Board2, CellX(c), CellY(r));
+        ++shots;
+      }
+  EXPECT_EQ(shots, 9);
+  EXPECT_EQ(std::count(next.sounds.played.begin(), next.sounds.played.end(),
+                       "Media\\sounds\\Missile.wav|wait"),
+            9 + 8);
+  const Strings boxes = next.Only("box");
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "Congratulations: Anna you are the winner!");
+  EXPECT_EQ(boxes[1], "Keel War: 9000") << "the tally is not saved: the new run counts its own";
+}
+
 }  // namespace
 }  // namespace kw::test

@@ -41,8 +41,8 @@ void Canvas::Fill(const Shape& shape, const Shader& shader) {
   // unless the edge passes near it; the margin covers the half diagonal and slack in the
   // approximate shapes.
   constexpr float kMargin = 1.25f;
-  const int sampleWidth = width_ * factor_;
   const float step = 1.0f / static_cast<float>(factor_);
+  const int sampleWidth = width_ * factor_;
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       const float distance = shape({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
@@ -65,25 +65,30 @@ void Canvas::Fill(const Shape& shape, const Shader& shader) {
   }
 }
 
+int Canvas::CoveredSum(int x, int y, Colour& sum) const {
+  const int sampleWidth = width_ * factor_;
+  int count = 0;
+  for (int j = 0; j < factor_; ++j) {
+    for (int i = 0; i < factor_; ++i) {
+      const std::size_t index =
+          static_cast<std::size_t>(y * factor_ + j) * sampleWidth + (x * factor_ + i);
+      if (!covered_[index]) continue;
+      sum.r += samples_[index].r;
+      sum.g += samples_[index].g;
+      sum.b += samples_[index].b;
+      ++count;
+    }
+  }
+  return count;
+}
+
 RgbImage Canvas::Resolve(Rgb8 key, Edge edge) const {
   RgbImage image(width_, height_);
   const int perPixel = factor_ * factor_;
-  const int sampleWidth = width_ * factor_;
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       Colour sum;
-      int count = 0;
-      for (int j = 0; j < factor_; ++j) {
-        for (int i = 0; i < factor_; ++i) {
-          const std::size_t index =
-              static_cast<std::size_t>(y * factor_ + j) * sampleWidth + (x * factor_ + i);
-          if (!covered_[index]) continue;
-          sum.r += samples_[index].r;
-          sum.g += samples_[index].g;
-          sum.b += samples_[index].b;
-          ++count;
-        }
-      }
+      const int count = CoveredSum(x, y, sum);
       Rgb8 pixel = key;
       bool drawn = true;
       if (edge == Edge::kBlendWhite && count > 0) {
@@ -105,22 +110,10 @@ RgbImage Canvas::Resolve(Rgb8 key, Edge edge) const {
 RgbaImage Canvas::ResolveAlpha() const {
   RgbaImage image(width_, height_);
   const int perPixel = factor_ * factor_;
-  const int sampleWidth = width_ * factor_;
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       Colour sum;
-      int count = 0;
-      for (int j = 0; j < factor_; ++j) {
-        for (int i = 0; i < factor_; ++i) {
-          const std::size_t index =
-              static_cast<std::size_t>(y * factor_ + j) * sampleWidth + (x * factor_ + i);
-          if (!covered_[index]) continue;
-          sum.r += samples_[index].r;
-          sum.g += samples_[index].g;
-          sum.b += samples_[index].b;
-          ++count;
-        }
-      }
+      const int count = CoveredSum(x, y, sum);
       if (count == 0) continue;
       image.At(x, y) = {ToByte(sum.r / count), ToByte(sum.g / count), ToByte(sum.b / count),
                         ToByte(255.0f * static_cast<float>(count) / perPixel)};

@@ -68,6 +68,8 @@ class Canvas {
   RgbaImage ResolveAlpha() const;
 
  private:
+  // Adds the covered sub-samples of pixel (x, y) to `sum`; returns how many there were.
+  int CoveredSum(int x, int y, Colour& sum) const;
   int width_;
   int height_;
   int factor_;

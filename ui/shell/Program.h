@@ -10,7 +10,7 @@
 #include "net/shell/Chat.h"
 #include "net/shell/Internet.h"
 #include "net/shell/TcpTransport.h"
-#include "ui/shell/NullPorts.h"
+#include "ui/shell/LateBoundPorts.h"
 #include "ui/shell/QtClock.h"
 #include "ui/shell/SdlSound.h"
 

@@ -1,9 +1,7 @@
-// Late-bound chat and network ports. MainLogic is built with the main window, before the chat
-// window and the transport exist, so it holds these; each forwards to its target once one is
-// set and does nothing until then.
-//
-// PLACEHOLDER until the chat window and the TCP transport are merged: Program leaves both
-// targets empty, so the chat log is dropped and no connection can be made.
+// Late-bound chat, network and Internet dialog ports. MainLogic is built with the main window,
+// which comes first in the creation order, before the Internet dialog, the chat window and the
+// transport exist; so it holds these, and each forwards to its target once Program has set it
+// (and does nothing while it is unset, as during shutdown).
 #pragma once
 
 #include "game/Ports.h"
