@@ -11,6 +11,7 @@
 
 #include "net/NetTexts.h"
 #include "ui/MainLogic.h"
+#include "ui/shell/Accessible.h"
 #include "ui/shell/Fonts.h"
 
 namespace kw {
@@ -73,6 +74,8 @@ TfrmChat::TfrmChat(QWidget* parent) : QWidget(parent, Qt::Window) {
   status_ = new QLabel(QString::fromUtf8(net::kChatOnline.data()), bar);
   status_->setTextFormat(Qt::PlainText);
   bar->addWidget(status_, 1);
+  shell::SetStatusText(bar, status_, status_->text());
+  shell::NameControlsForAccessibility(this);
 }
 
 void TfrmChat::AppendLine(std::string_view text) {
@@ -88,7 +91,8 @@ void TfrmChat::AppendLine(std::string_view text) {
 }
 
 void TfrmChat::SetStatus(std::string_view text) {
-  status_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  shell::SetStatusText(status_->parentWidget(), status_,
+                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 QString TfrmChat::statusText() const { return status_->text(); }

@@ -13,6 +13,7 @@
 
 #include "net/NetTexts.h"
 #include "ui/MainLogic.h"
+#include "ui/shell/Accessible.h"
 #include "ui/shell/Fonts.h"
 
 namespace kw {
@@ -121,6 +122,8 @@ TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent) {
     controls_[static_cast<int>(c)] = widget;
     widget->setObjectName(kNames[static_cast<int>(c)]);
   }
+  shell::SetStatusText(bar, status_, status_->text());
+  shell::NameControlsForAccessibility(this);
 
   connect(btnNew, &QPushButton::clicked, this, [this] { Forward(&MainLogic::btnNewClick); });
   connect(btnJoin, &QPushButton::clicked, this, [this] { Forward(&MainLogic::btnJoinClick); });
@@ -142,7 +145,9 @@ void TfrmInternet::SetVisible(InternetControl c, bool visible) {
 
 void TfrmInternet::SetLabel2(std::string_view caption) { label2_->setText(Text(caption)); }
 
-void TfrmInternet::SetStatus(std::string_view text) { status_->setText(Text(text)); }
+void TfrmInternet::SetStatus(std::string_view text) {
+  shell::SetStatusText(status_->parentWidget(), status_, Text(text));
+}
 
 QString TfrmInternet::statusText() const { return status_->text(); }
 

@@ -30,6 +30,15 @@ class ChatWindow : public ::testing::Test {
   MainLogic game;
 };
 
+TEST_F(ChatWindow, ControlsHaveAccessibleNamesAndTheStatusReadsAsItsText) {
+  EXPECT_EQ(window.memoWindow()->accessibleName(), "MemoWindow");
+  EXPECT_EQ(window.memoMsg()->accessibleName(), "MemoMsg");
+  EXPECT_EQ(window.sendButton()->accessibleName(), "Send");
+  EXPECT_EQ(window.findChild<QWidget*>("StatusBar1")->accessibleName(), "Online");
+  window.SetStatus("Disconnected");
+  EXPECT_EQ(window.findChild<QWidget*>("StatusBar1")->accessibleName(), "Disconnected");
+}
+
 TEST_F(ChatWindow, HasItsCaptionSizeAndControls) {
   EXPECT_EQ(window.windowTitle(), "KeelChat");
   EXPECT_EQ(window.size(), QSize(336, 263));

@@ -72,6 +72,20 @@ TEST_F(InternetWindow, HasItsCaptionSizeControlsAndHints) {
     EXPECT_EQ(QHostAddress(a).protocol(), QAbstractSocket::IPv4Protocol) << a.toStdString();
 }
 
+TEST_F(InternetWindow, ControlsHaveAccessibleNames) {
+  const std::pair<const char*, const char*> expected[] = {
+      {"btnNew", "Start a New Game"}, {"btnJoin", "Join a Friends Game"},
+      {"btnConnect", "Connect"},      {"lblYourIP", "lblYourIP"},
+      {"txtHostIP", "txtHostIP"},     {"Label4", "Friend's IP :"}};
+  for (const auto& [name, accessible] : expected) {
+    const QWidget* w = dialog.findChild<QWidget*>(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(w->accessibleName(), accessible) << name;
+  }
+  dialog.SetStatus("Listening...");
+  EXPECT_EQ(dialog.findChild<QWidget*>("StatusBar1")->accessibleName(), "Listening...");
+}
+
 TEST_F(InternetWindow, ButtonsDriveTheFlowAndAConnectionClosesTheDialog) {
   h.ui.inputAnswers.push_back(std::string("Bea"));
   bool joinShown = false;

@@ -1,5 +1,7 @@
 #include "ui/shell/Keelwar.h"
 
+#include "ui/shell/Accessible.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -218,12 +220,7 @@ QString TFrmKeelWar::StatusText() const { return statusText_->text(); }
 // ---- GameUi ------------------------------------------------------------------------------
 
 void TFrmKeelWar::SetStatus(std::string_view text) {
-  const QString shown = Q(text);
-  statusText_->setText(shown);
-  for (QWidget* w : {static_cast<QWidget*>(StatusBar1), static_cast<QWidget*>(statusText_)}) {
-    w->setAccessibleName(shown);
-    w->setAccessibleDescription(shown);
-  }
+  SetStatusText(StatusBar1, statusText_, Q(text));
 }
 
 void TFrmKeelWar::SetVisible(Control control, bool visible) {
