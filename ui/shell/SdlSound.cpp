@@ -13,12 +13,15 @@ namespace kw::shell {
 namespace {
 
 constexpr int kEffectChannel = 0;
-constexpr int kFrequency = 44100;
+// The media are mono at 22050 Hz: mixing at their own rate keeps every effect unconverted and
+// four times smaller in memory than CD rate in stereo.
+constexpr int kFrequency = 22050;
+constexpr int kOutputChannels = 1;
 constexpr int kChunkSize = 1024;
 
 bool TryOpen() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
