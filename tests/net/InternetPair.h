@@ -14,23 +14,6 @@ namespace kw::test {
 
 using Strings = std::vector<std::string>;
 
-inline std::vector<Cell> ShipCells(const Fleet& fleet) {
-  std::vector<Cell> cells;
-  for (const ShipAt& ship : fleet)
-    for (const Cell& cell : CellsOf(ship)) cells.push_back(cell);
-  return cells;
-}
-
-inline std::vector<Cell> WaterCells(const Fleet& fleet) {
-  const std::vector<Cell> ships = ShipCells(fleet);
-  std::vector<Cell> water;
-  for (int c = 0; c < kGridSize; ++c)
-    for (int r = 0; r < kGridSize; ++r)
-      if (std::find(ships.begin(), ships.end(), Cell{c, r}) == ships.end())
-        water.emplace_back(c, r);
-  return water;
-}
-
 inline Strings SinkTexts(const NetHarness& side) {
   Strings out;
   for (const std::string& text : side.ui.statusHistory)
@@ -81,15 +64,7 @@ class InternetGame : public ::testing::Test {
   }
   // Shots in turn until one side has won: the host at `hostAims`, the joiner at `joinerAims`.
   void PlayOut(const std::vector<Cell>& hostAims, const std::vector<Cell>& joinerAims) {
-    for (std::size_t i = 0; !host.s.GameOver && !joiner.s.GameOver; ++i) {
-      ASSERT_LT(i, hostAims.size());
-      Fire(host, hostAims[i].first, hostAims[i].second);
-      Pump();
-      if (host.s.GameOver) break;
-      ASSERT_LT(i, joinerAims.size());
-      Fire(joiner, joinerAims[i].first, joinerAims[i].second);
-      Pump();
-    }
+    ASSERT_TRUE(test::PlayOut(host, joiner, hostAims, joinerAims, [this] { Pump(); }));
   }
 
   MemoryPair pair;

@@ -11,23 +11,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-std::vector<Cell> ShipCellsOf(const Fleet& fleet) {
-  std::vector<Cell> cells;
-  for (const ShipAt& ship : fleet)
-    for (const Cell& cell : CellsOf(ship)) cells.push_back(cell);
-  return cells;
-}
-
-std::vector<Cell> WaterOf(const Fleet& fleet) {
-  const std::vector<Cell> ships = ShipCellsOf(fleet);
-  std::vector<Cell> water;
-  for (int c = 0; c < kGridSize; ++c)
-    for (int r = 0; r < kGridSize; ++r)
-      if (std::find(ships.begin(), ships.end(), Cell{c, r}) == ships.end())
-        water.emplace_back(c, r);
-  return water;
-}
-
 Strings SinkTexts(const NetHarness& side) {
   Strings out;
   for (const std::string& text : side.ui.statusHistory)
@@ -50,15 +33,7 @@ class LoopbackGame : public ::testing::Test {
     for (const ShipAt& ship : fleet) PlaceShipByHand(g, ship);
   }
   void PlayOut(const std::vector<Cell>& hostAims, const std::vector<Cell>& joinerAims) {
-    for (std::size_t i = 0; !host.s.GameOver && !joiner.s.GameOver; ++i) {
-      ASSERT_LT(i, hostAims.size());
-      Fire(host, hostAims[i].first, hostAims[i].second);
-      Settle();
-      if (host.s.GameOver) break;
-      ASSERT_LT(i, joinerAims.size());
-      Fire(joiner, joinerAims[i].first, joinerAims[i].second);
-      Settle();
-    }
+    ASSERT_TRUE(test::PlayOut(host, joiner, hostAims, joinerAims, [this] { Settle(); }));
   }
 
   quint16 port = FreePort();
@@ -95,11 +70,11 @@ TEST_F(LoopbackGame, TheHostWinsWithChatBothWaysAndTheSlowerSidePlacingLast) {
   Settle();
   EXPECT_EQ(joiner.s.Board(2, 5, 1).State, kHit);
   Play(joiner);
-  const std::vector<Cell> water = WaterOf(kFleetA);
+  const std::vector<Cell> water = WaterCells(kFleetA);
   Fire(joiner, water[0].first, water[0].second);
   Chat(host, "here it comes");
   Settle();
-  const std::vector<Cell> targets = ShipCellsOf(kFleetB);
+  const std::vector<Cell> targets = ShipCells(kFleetB);
   PlayOut(std::vector<Cell>(targets.begin() + 1, targets.end()),
           std::vector<Cell>(water.begin() + 1, water.end()));
 
@@ -133,7 +108,7 @@ TEST_F(LoopbackGame, TheJoinerWins) {
   Settle();
   Play(host);
   Play(joiner);
-  PlayOut(WaterOf(kFleetB), ShipCellsOf(kFleetA));
+  PlayOut(WaterCells(kFleetB), ShipCells(kFleetA));
 
   EXPECT_EQ(j.Only("box"),
             (Strings{"Congratulations: Bea you are the winner!", "Keel War: 17000"}));

@@ -3,6 +3,7 @@
 // the receiving core's gate, in the order it happened.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -134,6 +135,41 @@ inline void Play(MainLogic& g) {
 }
 inline void Chat(MainLogic& g, std::string text) {
   g.gate.Run([&g, text = std::move(text)] { g.btnSendClick(text); });
+}
+
+// Cells of a fleet's ships, and the cells of water around them, in scan order.
+inline std::vector<Cell> ShipCells(const Fleet& fleet) {
+  std::vector<Cell> cells;
+  for (const ShipAt& ship : fleet)
+    for (const Cell& cell : CellsOf(ship)) cells.push_back(cell);
+  return cells;
+}
+
+inline std::vector<Cell> WaterCells(const Fleet& fleet) {
+  const std::vector<Cell> ships = ShipCells(fleet);
+  std::vector<Cell> water;
+  for (int c = 0; c < kGridSize; ++c)
+    for (int r = 0; r < kGridSize; ++r)
+      if (std::find(ships.begin(), ships.end(), Cell{c, r}) == ships.end())
+        water.emplace_back(c, r);
+  return water;
+}
+
+// Shots in turn until one side has won: the host at `hostAims`, the joiner at `joinerAims`;
+// `settle` delivers what each shot sent. False when the aims ran out first.
+template <typename Settle>
+bool PlayOut(MainLogic& host, MainLogic& joiner, const std::vector<Cell>& hostAims,
+             const std::vector<Cell>& joinerAims, Settle settle) {
+  for (std::size_t i = 0; !host.s.GameOver && !joiner.s.GameOver; ++i) {
+    if (i >= hostAims.size()) return false;
+    Fire(host, hostAims[i].first, hostAims[i].second);
+    settle();
+    if (host.s.GameOver) break;
+    if (i >= joinerAims.size()) return false;
+    Fire(joiner, joinerAims[i].first, joinerAims[i].second);
+    settle();
+  }
+  return true;
 }
 
 // Host and joiner at two cores joined in memory.
