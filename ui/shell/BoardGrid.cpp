@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
 
 #include "ui/GridGeometry.h"
 
@@ -18,15 +17,8 @@ BoardGrid::BoardGrid(int player, QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 
-  blank_ = QImage(w, h, QImage::Format_RGB32);
-  blank_.fill(Qt::white);
-  for (int y = 0; y < h; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(blank_.scanLine(y));
-    const bool rowLine = y % kCellPitch == kCellSize;
-    for (int x = 0; x < w; ++x)
-      if (rowLine || x % kCellPitch == kCellSize) line[x] = kLineColour;
-  }
-  canvas_ = blank_.copy();
+  canvas_ = QImage(w, h, QImage::Format_RGB32);
+  Refresh();
 }
 
 QRect BoardGrid::Clip(const Rect& rect) const {
@@ -45,8 +37,19 @@ void BoardGrid::FillRect(const Rect& rect, std::uint32_t rgb) {
   update();
 }
 
+// White with the grid lines, drawn afresh rather than copied from a kept blank, which would
+// double the canvases' memory.
 void BoardGrid::Refresh() {
-  std::memcpy(canvas_.bits(), blank_.constBits(), static_cast<std::size_t>(blank_.sizeInBytes()));
+  const QRgb white = 0xFFFFFFFFu;
+  for (int y = 0; y < canvas_.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
+    if (y % kCellPitch == kCellSize) {
+      std::fill(line, line + canvas_.width(), kLineColour);
+      continue;
+    }
+    std::fill(line, line + canvas_.width(), white);
+    for (int x = kCellSize; x < canvas_.width(); x += kCellPitch) line[x] = kLineColour;
+  }
   update();
 }
 

@@ -40,7 +40,6 @@ class BoardGrid : public QWidget {
  private:
   QRect Clip(const Rect& rect) const;
 
-  QImage blank_;
   QImage canvas_;
 };
 
