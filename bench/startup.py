@@ -59,7 +59,7 @@ def proc_hwm_kib(pid):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build", nargs="?", default=os.path.join(os.path.dirname(__file__), "..", "build"))
-    ap.add_argument("--runs", type=int, default=9)
+    ap.add_argument("--runs", type=int, default=21)  # start-up comes in ~50 ms steps under Xvfb
     ap.add_argument("--idle-seconds", type=float, default=10.0)
     args = ap.parse_args()
     build = os.path.abspath(args.build)
