@@ -3,8 +3,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTcpSocket>
 #include <QTimer>
 
+#include "net/Framing.h"
 #include "net/shell/Chat.h"
 #include "net/shell/Internet.h"
 #include "shell/NetLoopback.h"
@@ -107,6 +109,34 @@ TEST(NetWindows, AJoinAfterARefusedOneLeavesNothingSayingTheConnectionFailed) {
     EXPECT_FALSE(side->game.s.Disconnected) << who;
     EXPECT_EQ(side->game.boardBinding, Binding::Internet) << who;
   }
+}
+
+// A frame over the limit, mid-game: the number goes to the Internet Game dialog's status bar,
+// and that dialog is closed by then, so the player reads only the box and the main status.
+TEST(NetWindows, AnOversizedFrameInAGameShowsTheBoxWhileItsNumberStaysInTheClosedDialog) {
+  const quint16 port = FreePort();
+  ASSERT_NE(port, 0);
+  Machine host(port);
+  host.h.ui.newGameAnswers.push_back({kInternetGame, false});
+  QTcpSocket peer;
+  QTimer::singleShot(0, &host.dialog, [&] {
+    QTest::mouseClick(host.Button("btnNew"), Qt::LeftButton);
+    peer.connectToHost(QHostAddress::LocalHost, port);
+  });
+  host.game.gate.Run([&] { host.game.NewGame1Click(); });
+  ASSERT_EQ(host.game.boardBinding, Binding::Internet);
+  ASSERT_FALSE(host.dialog.isVisible());
+
+  const std::string frame = EncodeFrame(std::string(kMaxFrameBytes + 1, '='));
+  peer.write(frame.data(), static_cast<qint64>(frame.size()));
+  ASSERT_TRUE(WaitFor([&] { return !host.h.ui.boxes.empty(); }));
+  EXPECT_EQ(host.h.Only("box"),
+            (std::vector<std::string>{
+                "Error: Connection problem detected.  You are no longer connected."}));
+  EXPECT_EQ(host.h.ui.status(), "Connection Problem : Disconnected!");
+  EXPECT_FALSE(host.dialog.isVisible());
+  EXPECT_EQ(host.dialog.statusText(), "10040  -  Message too long");
+  EXPECT_EQ(host.chat.statusText(), "Disconnected");
 }
 
 }  // namespace
