@@ -17,6 +17,10 @@ void ReportConnectionProblem(const Ports& p, GameState& s, std::string_view box,
   s.Disconnected = true;
 }
 
+std::string Cause(int number, std::string_view description) {
+  return std::to_string(number) + std::string(net::kErrorSeparator) + std::string(description);
+}
+
 }  // namespace
 
 void MainLogic::SendData(std::string_view text) {
@@ -45,10 +49,12 @@ void MainLogic::TCPServerConnectionRequest() {
   if (link != Link::Listening || Role != 1) return;
   link = Link::Connected;
   connectedThisShowing = true;
+  const bool problemShown = s.Disconnected;  // by an earlier try in this showing
   s.Disconnected = false;
   p_.internet->SetLabel2(net::kLabel2PleaseWait);
   p_.internet->SetVisible(InternetControl::Label3, false);
   p_.chat->SetStatus(net::kChatOnline);
+  if (problemShown) p_.ui->SetStatus(net::kInternetGameStatus);
   SendData(wire::EncodeName(s.PlayerNames[1]));
   p_.internet->Close();
 }
@@ -57,9 +63,11 @@ void MainLogic::TCPClientConnect() {
   if (link != Link::Connecting || Role != 2) return;
   link = Link::Connected;
   connectedThisShowing = true;
+  const bool problemShown = s.Disconnected;  // by an earlier try in this showing
   s.Disconnected = false;
   p_.internet->Close();
   p_.chat->SetStatus(net::kChatOnline);
+  if (problemShown) p_.ui->SetStatus(net::kInternetGameStatus);
   SendData(wire::EncodeName(s.PlayerNames[2]));
 }
 
@@ -72,17 +80,24 @@ void MainLogic::TCPClientDataArrival(std::string_view text) {
 }
 
 void MainLogic::TCPServerError(int number, std::string_view description) {
-  p_.internet->SetStatus(std::to_string(number) + std::string(net::kErrorSeparator) +
-                         std::string(description));
-  DisconnectError();
+  const std::string cause = Cause(number, description);
+  p_.internet->SetStatus(cause);
+  if (link != Link::Listening) return DisconnectError();
+  // Only listening itself fails before a peer comes: the port could not be had. The host panel
+  // stops saying that it waits, and the box gives the cause.
+  link = Link::Idle;
+  p_.internet->SetLabel2(net::kLabel2CannotListen);
+  p_.internet->SetVisible(InternetControl::Label3, false);
+  ReportConnectionProblem(
+      p_, s, std::string(net::kCannotListenBox) + std::string(net::kSentenceGap) + cause,
+      net::kCannotListenStatus);
 }
 
 void MainLogic::TCPClientError(int number, std::string_view description) {
   // Whatever ends an attempt before it is answered (refused, timed out, unreachable) means
   // the opponent could not be reached, not that a connection was lost.
   const bool connecting = link == Link::Connecting;
-  p_.internet->SetStatus(std::to_string(number) + std::string(net::kErrorSeparator) +
-                         std::string(description));
+  p_.internet->SetStatus(Cause(number, description));
   if (connecting || number == net::kWsaRefused.number)
     CannotConnectError();
   else

@@ -87,6 +87,7 @@ void MainLogic::ShowJoinPanel() {
 
 void MainLogic::btnNewClick() {
   HideAllPanels();
+  p_.internet->SetLabel2(net::kLabel2Waiting);  // a failed listen before may have changed it
   Role = 1;
   ShowHostPanel();
   p_.internet->SetYourIP(p_.internet->MachineAddresses());

@@ -22,6 +22,15 @@ inline constexpr std::string_view kCannotConnectBox =
 inline constexpr std::string_view kDisconnectStatus = "Connection Problem : Disconnected!";
 inline constexpr std::string_view kCannotConnectStatus = "Connection Problem : Cannot connect!";
 inline constexpr std::string_view kErrorSeparator = "  -  ";
+// Hosting, when the port cannot be had: nothing listens, so nothing is lost either. The box
+// ends with the cause, as the dialog's status bar shows it.
+inline constexpr std::string_view kCannotListenBox = "Cannot wait for your opponent to connect.";
+inline constexpr std::string_view kCannotListenStatus =
+    "Connection Problem : Cannot wait for opponent!";
+inline constexpr std::string_view kSentenceGap = "  ";
+// What the main status bar reads while an internet game starts, restored once a connection is
+// made after a failed try.
+inline constexpr std::string_view kInternetGameStatus = "Internet Game";
 
 // Error numbers as Windows Sockets gives them, which players and peers have always seen.
 struct WsaError {
@@ -52,6 +61,8 @@ inline constexpr std::string_view kInvalidMessageNote =
 inline constexpr std::string_view kLabel2Waiting =
     "Keelwar is now waiting for your opponent to connect.   ";
 inline constexpr std::string_view kLabel2PleaseWait = "Please wait...";
+inline constexpr std::string_view kLabel2CannotListen =
+    "Keelwar cannot wait for your opponent to connect.";
 inline constexpr std::string_view kStatusReady = "Ready.";
 inline constexpr std::string_view kStatusListening = "Listening...";
 inline constexpr std::string_view kStatusEnterIp = "Enter friends IP to join.";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,12 +98,16 @@ const std::vector<Row> kRows = {
     {Phase::Placing, "a ship for the receiver's own board", "=PLC=2=2=7=7=9=7="},
     {Phase::Placing, "a ready notice before five ships", "=OTH=R="},
     {Phase::Placing, "a shot before both fleets are placed", "=MOV=1=3=7="},
+    {Phase::Placing, "a name notice without its name field", "=OTH=N="},
+    {Phase::Placing, "a name notice without even its kind's =", "=OTH=N"},
     {Phase::HostsTurn, "a PLC after the ready notice", "=PLC=1=2=0=0=0=2="},
     {Phase::HostsTurn, "a second ready notice", "=OTH=R="},
     {Phase::HostsTurn, "a shot out of turn", "=MOV=1=3=7="},
     {Phase::HostsTurn, "a malformed shot", "=MOV=1=3="},
     {Phase::JoinersTurn, "a shot at a cell already hit", "=MOV=1=0=0="},
     {Phase::JoinersTurn, "a shot at the shooter's own fleet", "=MOV=2=3=3="},
+    {Phase::JoinersTurn, "a shot whose board field is 0", "=MOV=0=3=3="},
+    {Phase::JoinersTurn, "a shot whose board field is 9", "=MOV=9=3=3="},
     {Phase::JoinersTurn, "a cell off the grid", "=MOV=1=3=10="},
     {Phase::Over, "a shot after the end", "=MOV=1=5=5="},
     {Phase::Over, "a placement after the end", "=PLC=1=2=0=0=0=2="},
@@ -132,6 +137,79 @@ TEST_P(InvalidMessage, LeavesTheGameAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(HostilePeer, InvalidMessage, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) {
+                           std::string name;
+                           for (char c : std::string(info.param.what))
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name + std::to_string(info.index);
+                         });
+
+// What a peer may send that no program of ours writes that way, and that is still taken.
+struct Taken {
+  Phase phase;
+  const char* what;
+  std::string text;
+  std::function<void(const MainLogic&, const NetHarness&)> check;
+};
+
+void PrintTo(const Taken& row, std::ostream* out) { *out << row.what; }
+
+void ExpectShip(const MainLogic& g, int type, int c1, int r1, int c2, int r2) {
+  for (int c = c1; c <= c2; ++c)
+    for (int r = r1; r <= r2; ++r) {
+      const TCell& cell = g.s.Board(1, c, r);
+      EXPECT_EQ(cell.ShipType, type) << c << "," << r;
+      EXPECT_EQ(std::vector<int>({cell.StartCol, cell.StartRow, cell.EndCol, cell.EndRow}),
+                std::vector<int>({c1, r1, c2, r2}))
+          << "stored from its top or left end";
+    }
+}
+
+void ExpectOpponentNamed(const MainLogic& g, const NetHarness& side, const std::string& name) {
+  EXPECT_EQ(g.s.PlayerNames[2], name);
+  EXPECT_EQ(g.s.PlayerNames[1], "Anna");
+  EXPECT_EQ(side.ui.captions.at(Control::lblPlayer1), name) << "over the opponent's board";
+}
+
+const std::vector<Taken> kTaken = {
+    {Phase::Placing, "a ship's ends in either order", "=PLC=1=2=9=3=7=3=",
+     [](const MainLogic& g, const NetHarness&) { ExpectShip(g, kCarrier, 7, 3, 9, 3); }},
+    {Phase::Placing, "a vertical ship bottom end first", "=PLC=1=4=0=2=0=0=",
+     [](const MainLogic& g, const NetHarness&) { ExpectShip(g, kSubmarine, 0, 0, 0, 2); }},
+    {Phase::Placing, "numbers with a leading zero", "=PLC=01=04=00=02=00=00=",
+     [](const MainLogic& g, const NetHarness&) { ExpectShip(g, kSubmarine, 0, 0, 0, 2); }},
+    {Phase::JoinersTurn, "a shot with leading zeros", "=MOV=01=05=05=",
+     [](const MainLogic& g, const NetHarness&) {
+       EXPECT_NE(g.s.Board(2, 5, 5).State, kUntouched);
+       EXPECT_EQ(g.s.CurrentPlayer, 1) << "the turn passed";
+     }},
+    {Phase::Placing, "a second name notice while placing", "=OTH=N=Eve=",
+     [](const MainLogic& g, const NetHarness& side) { ExpectOpponentNamed(g, side, "Eve"); }},
+    {Phase::HostsTurn, "a name notice mid-game", "=OTH=N=Eve=",
+     [](const MainLogic& g, const NetHarness& side) { ExpectOpponentNamed(g, side, "Eve"); }},
+    {Phase::Over, "a name notice after the end", "=OTH=N=Eve=",
+     [](const MainLogic& g, const NetHarness& side) { ExpectOpponentNamed(g, side, "Eve"); }},
+    {Phase::Placing, "an empty name field", "=OTH=N==",
+     [](const MainLogic& g, const NetHarness& side) { ExpectOpponentNamed(g, side, ""); }},
+    {Phase::Placing, "a name cut to 30 characters before its controls go",
+     "=OTH=N=" + std::string(28, '\x01') + "Eve=",
+     [](const MainLogic& g, const NetHarness& side) { ExpectOpponentNamed(g, side, "Ev"); }},
+};
+
+class TakenMessage : public HostilePeer, public ::testing::WithParamInterface<Taken> {};
+
+TEST_P(TakenMessage, IsAppliedWithoutANote) {
+  const Taken& row = GetParam();
+  Reach(row.phase);
+  h.chat.lines.clear();
+  Deliver(row.text);
+  row.check(host, h);
+  EXPECT_TRUE(h.chat.lines.empty()) << "nothing was refused";
+  EXPECT_TRUE(pair.link.a.connected);
+  EXPECT_FALSE(host.s.Disconnected);
+}
+
+INSTANTIATE_TEST_SUITE_P(HostilePeer, TakenMessage, ::testing::ValuesIn(kTaken),
+                         [](const ::testing::TestParamInfo<Taken>& info) {
                            std::string name;
                            for (char c : std::string(info.param.what))
                              if (std::isalnum(static_cast<unsigned char>(c))) name += c;

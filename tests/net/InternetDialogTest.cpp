@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +17,8 @@ constexpr const char* kCannotConnect =
     "Error: Cannot connect.  Invalid IP, or opponent is not available.";
 constexpr const char* kNoLongerConnected =
     "Error: Connection problem detected.  You are no longer connected.";
+constexpr const char* kCannotListen =
+    "Error: Cannot wait for your opponent to connect.  10048  -  Address already in use";
 
 // One core with the Internet Game dialog; `whileUp` is what the player and the network do while
 // the dialog is shown, each event through the gate as the shell delivers it.
@@ -272,11 +275,101 @@ TEST_F(InternetDialog, APortInUseIsReportedAndTheDialogStaysOnItsPanel) {
     Do([&] { g.TCPServerConnectionRequest(); });
   });
   EXPECT_EQ(h.internet.statusHistory[2], "10048  -  Address already in use");
-  EXPECT_EQ(h.Only("box"), (Strings{kNoLongerConnected}));
-  EXPECT_EQ(panel, (Strings{"Label1", "lblYourIP", "Label2", "Label3", "btnBack"}));
+  EXPECT_EQ(h.Only("box"), (Strings{kCannotListen}));
+  // The host panel, without the hint that an opponent needs the address: nothing listens.
+  EXPECT_EQ(panel, (Strings{"Label1", "lblYourIP", "Label2", "btnBack"}));
   EXPECT_EQ(h.net.listens, 2);
   EXPECT_FALSE(g.s.Disconnected);
   EXPECT_EQ(h.Only("send").size(), 1u);
+}
+
+// A listen that fails tells one story: the host panel no longer says it waits, and the box
+// names the cause. Going back and hosting again waits as before.
+TEST_F(InternetDialog, AFailedListenSaysSoInThePanelAndTheBoxWithItsCause) {
+  std::string label2AtBox;
+  bool label3AtBox = true;
+  h.ui.onBox = [&] {
+    label2AtBox = h.internet.label2;
+    label3AtBox = h.internet.isVisible(IC::Label3);
+  };
+  std::string label2Again;
+  bool label3Again = false;
+  Start([&] {
+    Do([&] { g.btnNewClick(); });
+    Do([&] { g.TCPServerError(10048, "Address already in use"); });
+    h.ui.onBox = nullptr;
+    Do([&] { g.btnBackClick(); });
+    Do([&] { g.btnNewClick(); });
+    label2Again = h.internet.label2;
+    label3Again = h.internet.isVisible(IC::Label3);
+    Do([&] { g.btnCancelClick(); });
+  });
+  EXPECT_EQ(h.Only("box"), (Strings{kCannotListen}));
+  EXPECT_EQ(label2AtBox, "Keelwar cannot wait for your opponent to connect.");
+  EXPECT_FALSE(label3AtBox) << "no hint to hand out the address while nothing listens";
+  EXPECT_EQ(h.internet.statusHistory[2], "10048  -  Address already in use");
+  const Strings statuses = h.Only("status");
+  EXPECT_THAT(statuses, ::testing::Contains("Connection Problem : Cannot wait for opponent!"));
+  for (const std::string& text : statuses)
+    EXPECT_EQ(text.find("Disconnected"), std::string::npos) << text;
+  EXPECT_EQ(h.chat.status, "Disconnected") << "nothing is online";
+  EXPECT_EQ(label2Again, "Keelwar is now waiting for your opponent to connect.   ");
+  EXPECT_TRUE(label3Again);
+}
+
+// Two cores joined in memory whose first try fails and whose second connects: on neither
+// side does anything still say that the connection failed or is lost.
+TEST(InternetRetry, AConnectionMadeAfterAFailedTryLeavesNoProblemShowing) {
+  enum class First { JoinerRefused, HostPortTaken };
+  const std::pair<First, const char*> rows[] = {
+      {First::JoinerRefused, "the joiner tried before the host listened"},
+      {First::HostPortTaken, "the host's port was taken at first"},
+  };
+  for (const auto& [first, what] : rows) {
+    MemoryPair pair;
+    NetHarness& h = pair.host;
+    NetHarness& j = pair.joiner;
+    h.ui.newGameAnswers.push_back({kInternetGame, false});
+    j.ui.newGameAnswers.push_back({kInternetGame, false});
+    h.ui.inputAnswers = {std::string("Anna"), std::string("Anna")};
+    j.ui.inputAnswers = {std::string("Bea")};
+    pair.link.a.portTaken = first == First::HostPortTaken;
+    h.internet.onRun = [&] {
+      if (first == First::HostPortTaken) {
+        h.game.gate.Run([&] { h.game.btnNewClick(); });
+        pair.link.PumpAll();
+        pair.link.a.portTaken = false;  // the other program has gone
+        h.game.gate.Run([&] { h.game.btnBackClick(); });
+      }
+      j.game.gate.Run([&] { j.game.NewGame1Click(); });
+      pair.link.PumpUntil([&] { return !h.internet.open; });
+    };
+    j.internet.onRun = [&] {
+      j.game.gate.Run([&] { j.game.btnJoinClick(); });
+      if (first == First::JoinerRefused) {
+        j.game.gate.Run([&] { j.game.btnConnectClick(); });
+        pair.link.PumpAll();
+      }
+      h.game.gate.Run([&] { h.game.btnNewClick(); });
+      j.game.gate.Run([&] { j.game.btnConnectClick(); });
+      pair.link.PumpUntil([&] { return !j.internet.open; });
+    };
+    h.game.gate.Run([&] { h.game.NewGame1Click(); });
+    pair.link.PumpAll();
+
+    const std::size_t boxes = h.ui.boxes.size() + j.ui.boxes.size();
+    EXPECT_EQ(boxes, 1u) << what << ": the failed try was reported";
+    for (NetHarness* side : {&h, &j}) {
+      const char* who = side == &h ? "host" : "joiner";
+      EXPECT_EQ(side->game.boardBinding, Binding::Internet) << what << ", " << who;
+      EXPECT_FALSE(side->game.s.Disconnected) << what << ", " << who;
+      EXPECT_EQ(side->ui.status(), "Internet Game") << what << ", " << who;
+      EXPECT_EQ(side->chat.status, "Online") << what << ", " << who;
+      EXPECT_FALSE(side->internet.open) << what << ", " << who;
+    }
+    EXPECT_EQ(h.game.s.PlayerNames[2], "Bea") << what;
+    EXPECT_EQ(j.game.s.PlayerNames[1], "Anna") << what;
+  }
 }
 
 TEST_F(InternetDialog, ANewGameOfAnyKindClosesTheConnectionWithoutAWord) {

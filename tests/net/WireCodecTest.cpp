@@ -62,6 +62,14 @@ TEST(WireCodec, DecodesEachKindOfMessageAndItsEdges) {
       {"OTH, control characters leave a name", "=OTH=N=An\r\nna\t=", NameNotice{"Anna"}},
       {"OTH, a name with = in it arrives cut there", "=OTH=N=An=na=", NameNotice{"An"}},
       {"OTH, the ready notice", "=OTH=R=", ReadyNotice{}},
+      {"OTH, the ready notice without its closing =", "=OTH=R", ReadyNotice{}},
+      {"OTH, fields after the kind's are ignored", "=OTH=R=junk=", ReadyNotice{}},
+      {"OTH, a name cut before its controls go",
+       "=OTH=N=" + Repeat('\t', 28) + "Eve=", NameNotice{"Ev"}},
+      {"MOV, a leading zero is read as decimal", "=MOV=01=03=07=", Move{2, 3, 7}},
+      {"MOV, 00 is 0", "=MOV=1=00=09", Move{2, 0, 9}},
+      {"PLC, leading zeros", "=PLC=01=03=00=00=00=03=", Placement{1, kKeelwar, 0, 0, 0, 3}},
+      {"PLC, the ends in either order", "=PLC=1=3=0=3=0=0=", Placement{1, kKeelwar, 0, 3, 0, 0}},
       {"tags are case-sensitive", "=msg=hi=", std::nullopt},
       {"a lower-case MOV changes nothing", "=mov=1=3=7=", std::nullopt},
       {"any other three letters", "=XYZ=1=", std::nullopt},
@@ -104,6 +112,8 @@ TEST(WireCodec, DropsWhatItCannotTakeWhole) {
       {"OTH, a kind in lower case", "=OTH=r=", std::nullopt},
       {"OTH, a kind of two letters", "=OTH=RR=", std::nullopt},
       {"OTH, a name notice without its name", "=OTH=N=", std::nullopt},
+      {"OTH, a name notice without the kind's =", "=OTH=N", std::nullopt},
+      {"MOV, three digits even with leading zeros", "=MOV=1=007=7=", std::nullopt},
       {"a body of 4 KiB of separators", "=PLC" + Repeat('=', kMaxFrameBytes), std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.text), c.expected) << c.what;

@@ -168,7 +168,10 @@ TEST(Transport, APortInUseIsReportedWithItsNumber) {
   side.Host();
   ASSERT_TRUE(WaitFor([&] { return !side.h.ui.boxes.empty(); }));
   EXPECT_EQ(side.h.internet.status(), "10048  -  Address already in use");
-  EXPECT_EQ(side.h.Only("box"), (Strings{kNoLongerConnected}));
+  EXPECT_EQ(side.h.Only("box"),
+            (Strings{"Error: Cannot wait for your opponent to connect.  10048  -  Address "
+                     "already in use"}));
+  EXPECT_EQ(side.h.internet.label2, "Keelwar cannot wait for your opponent to connect.");
   EXPECT_TRUE(side.h.internet.open) << "the dialog stays on its panel";
 }
 

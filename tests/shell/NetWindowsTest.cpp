@@ -3,8 +3,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTcpSocket>
 #include <QTimer>
 
+#include "net/Framing.h"
 #include "net/shell/Chat.h"
 #include "net/shell/Internet.h"
 #include "shell/NetLoopback.h"
@@ -70,6 +72,71 @@ TEST(NetWindows, TwoMachinesConnectThroughTheirDialogsAndChat) {
   EXPECT_EQ(host.Log(), expected);
   EXPECT_EQ(joiner.Log(), expected);
   EXPECT_TRUE(host.chat.isVisible()) << "a line that arrives brings the window up";
+}
+
+// The joiner tries first, while nobody listens, and joins once the host waits. Whatever the
+// failed try put on the screen is gone once the connection is made.
+TEST(NetWindows, AJoinAfterARefusedOneLeavesNothingSayingTheConnectionFailed) {
+  const quint16 port = FreePort();
+  ASSERT_NE(port, 0);
+  Machine host(port), joiner(port);
+  host.h.ui.newGameAnswers.push_back({kInternetGame, false});
+  joiner.h.ui.newGameAnswers.push_back({kInternetGame, false});
+  std::string refusal;
+  QTimer::singleShot(0, &joiner.dialog, [&] {
+    QTest::mouseClick(joiner.Button("btnJoin"), Qt::LeftButton);
+    QTest::mouseClick(joiner.Button("btnConnect"), Qt::LeftButton);
+    if (!WaitFor([&] { return !joiner.h.ui.boxes.empty(); })) return;
+    refusal = joiner.dialog.statusText().toStdString();
+    QTimer::singleShot(0, &host.dialog, [&] {
+      QTest::mouseClick(host.Button("btnNew"), Qt::LeftButton);
+      QTest::mouseClick(joiner.Button("btnConnect"), Qt::LeftButton);
+    });
+    host.game.gate.Run([&] { host.game.NewGame1Click(); });
+  });
+  joiner.game.gate.Run([&] { joiner.game.NewGame1Click(); });
+
+  ASSERT_TRUE(WaitFor([&] {
+    return host.game.s.PlayerNames[2] == "Player2" && joiner.game.s.PlayerNames[1] == "Player1" &&
+           host.transport.IsOpen() && joiner.transport.IsOpen();
+  }));
+  EXPECT_EQ(refusal, "10061  -  Connection refused");
+  for (Machine* side : {&host, &joiner}) {
+    const char* who = side == &host ? "host" : "joiner";
+    EXPECT_FALSE(side->dialog.isVisible()) << who;
+    EXPECT_EQ(side->h.ui.status(), "Internet Game") << who;
+    EXPECT_EQ(side->chat.statusText(), "Online") << who;
+    EXPECT_FALSE(side->game.s.Disconnected) << who;
+    EXPECT_EQ(side->game.boardBinding, Binding::Internet) << who;
+  }
+}
+
+// A frame over the limit, mid-game: the number goes to the Internet Game dialog's status bar,
+// and that dialog is closed by then, so the player reads only the box and the main status.
+TEST(NetWindows, AnOversizedFrameInAGameShowsTheBoxWhileItsNumberStaysInTheClosedDialog) {
+  const quint16 port = FreePort();
+  ASSERT_NE(port, 0);
+  Machine host(port);
+  host.h.ui.newGameAnswers.push_back({kInternetGame, false});
+  QTcpSocket peer;
+  QTimer::singleShot(0, &host.dialog, [&] {
+    QTest::mouseClick(host.Button("btnNew"), Qt::LeftButton);
+    peer.connectToHost(QHostAddress::LocalHost, port);
+  });
+  host.game.gate.Run([&] { host.game.NewGame1Click(); });
+  ASSERT_EQ(host.game.boardBinding, Binding::Internet);
+  ASSERT_FALSE(host.dialog.isVisible());
+
+  const std::string frame = EncodeFrame(std::string(kMaxFrameBytes + 1, '='));
+  peer.write(frame.data(), static_cast<qint64>(frame.size()));
+  ASSERT_TRUE(WaitFor([&] { return !host.h.ui.boxes.empty(); }));
+  EXPECT_EQ(host.h.Only("box"),
+            (std::vector<std::string>{
+                "Error: Connection problem detected.  You are no longer connected."}));
+  EXPECT_EQ(host.h.ui.status(), "Connection Problem : Disconnected!");
+  EXPECT_FALSE(host.dialog.isVisible());
+  EXPECT_EQ(host.dialog.statusText(), "10040  -  Message too long");
+  EXPECT_EQ(host.chat.statusText(), "Disconnected");
 }
 
 }  // namespace

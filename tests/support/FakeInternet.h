@@ -22,7 +22,6 @@ namespace kw::test {
 // The fixture with the dialog fake and a network of the test's choosing is the common one.
 using NetHarness = Harness;
 
-
 // Two ends of one in-memory connection on the loopback address. Like the transport, an end
 // delivers nothing once it is closed, and closing one end reports the loss to the other.
 class MemoryLink {
@@ -35,6 +34,7 @@ class MemoryLink {
     bool listening = false;
     bool connected = false;
     bool hosting = false;
+    bool portTaken = false;  // another program holds the port: listening fails
     int generation = 0;
     std::vector<std::string> sent;
 
@@ -51,8 +51,14 @@ class MemoryLink {
       return true;
     }
     void Listen() override {
-      listening = true;
       hosting = true;
+      if (portTaken) {
+        link->Deliver(*this, [this] {
+          owner->TCPServerError(net::kWsaAddressInUse.number, net::kWsaAddressInUse.description);
+        });
+        return;
+      }
+      listening = true;
     }
     void Connect(std::string_view ip) override {
       hosting = false;
