@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -81,5 +82,7 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
   if (ec) return fail(ec);
   return std::nullopt;
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace kw

@@ -13,4 +13,9 @@ namespace kw {
 // symbolic link is followed, so the file it names is the one replaced.
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes);
 
+// Makes a write past the process's file-size limit (ulimit -f) fail with EFBIG, reported as
+// "Disk full", instead of raising the signal whose default ends the program. The program
+// entry calls it before anything is written.
+void IgnoreFileSizeSignal();
+
 }  // namespace kw

@@ -276,7 +276,7 @@ TEST_F(HighScoreFile, AFailedWriteKeepsTheOldTable) {
     test::FileSizeLimit limit(32);
     Shutdown();
   }
-  EXPECT_EQ(Boxes(), Lines{"I/O error 27."});
+  EXPECT_EQ(Boxes(), Lines{"Disk full."});
   EXPECT_EQ(ReadAll(path), old);
   EXPECT_EQ(dir.Names(), Lines{"highscore.txt.txt"});
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
+#include "storage/FileReplace.h"
 #include "storage/StorageTexts.h"
 #include "tests/storage/SavedGameSample.h"
 #include "tests/storage/StorageFixtures.h"
@@ -108,8 +111,37 @@ TEST_F(SaveLoadFiles, AFailedWriteLeavesTheExistingFileAsItWas) {
   }
   EXPECT_EQ(ReadAll(path), old);
   EXPECT_EQ(dir.Names(), Lines{"old.kwr"});
-  EXPECT_EQ(BoxTexts(h), Lines{"I/O error 27."});  // EFBIG has no text of its own
+  EXPECT_EQ(BoxTexts(h), Lines{"Disk full."});
   EXPECT_EQ(h.chat.lines, (Lines{"Saving Game...", "Game Saved."}));
+}
+
+// The program as started: the file-size limit is met with the signal's default action, which
+// would end it, until the start-up ignores that signal.
+TEST_F(SaveLoadFiles, AFileSizeLimitFailsTheWritesAndTheProgramGoesOn) {
+  const std::string saved = dir / "old.kwr";
+  const std::string scores = dir / "highscore.txt.txt";
+  WriteAll(saved, "an older game");
+  WriteAll(scores, "few");
+  Harness h;
+  h.game.highScorePath = scores;
+  h.game.HighScores[0] = {std::string(200, 'n'), 9000, "noon"};
+  test::ChildEnd end = test::RunInChild([&] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 100;  // neither the record nor the table fits
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+    IgnoreFileSizeSignal();
+    Save(h, saved);
+    h.game.CloseHighScoreFile();
+    h.game.writehighScores();
+    return BoxTexts(h) == Lines{"Disk full.", "Disk full."} ? 0 : 1;
+  });
+  EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;
+  EXPECT_EQ(end.code, 0) << "the error boxes differ";
+  EXPECT_EQ(ReadAll(saved), "an older game");
+  EXPECT_EQ(ReadAll(scores), "few");
+  EXPECT_EQ(dir.Names(), (Lines{"highscore.txt.txt", "old.kwr"}));  // no temporary file left
 }
 
 TEST_F(SaveLoadFiles, SaveFailuresNameTheirCause) {

@@ -1,13 +1,17 @@
 // Real files for the storage tests: a fresh folder per test, and a way to make writes fail.
 #pragma once
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -81,5 +85,37 @@ class FileSizeLimit {
   rlimit old_{};
   void (*oldSignal_)(int) = nullptr;
 };
+
+// How a child process ended: its exit code, or the signal that killed it.
+struct ChildEnd {
+  bool exited = false;
+  int code = -1;   // when exited
+  int signal = 0;  // when killed
+};
+
+// Runs the body in a forked child and waits for it. What the body does to its process (limits,
+// signals, a lower user) stays there; its return value is the child's exit code.
+inline ChildEnd RunInChild(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  pid_t pid = ::fork();
+  if (pid == 0) ::_exit(body());
+  ChildEnd end;
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return end;
+  if (WIFEXITED(status)) end.exited = true, end.code = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+  return end;
+}
+
+// The unprivileged user that a root process becomes to meet permissions as a player does.
+inline constexpr uid_t kNobody = 65534;
+
+// Makes the calling process (a child of the test) an ordinary user, so that folder and file
+// permissions bind it. False when that fails. A process that is no root is one already.
+inline bool BecomeOrdinaryUser() {
+  if (::geteuid() != 0) return true;
+  return ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
+         ::setresuid(kNobody, kNobody, kNobody) == 0 && ::geteuid() == kNobody;
+}
 
 }  // namespace kw::test
