@@ -37,6 +37,10 @@ std::optional<std::string> CheckWritable(const fs::path& target) {
   std::error_code ec;
   if (fs::is_directory(target, ec))
     return IoErrorText(std::make_error_code(std::errc::is_a_directory));
+  // A pipe, a socket or a device in the file's place is no file to replace; opening one could
+  // wait for a reader.
+  if (!fs::is_regular_file(target, ec))
+    return IoErrorText(std::make_error_code(std::errc::permission_denied));
   errno = 0;
   std::ofstream probe(target, std::ios::binary | std::ios::app);
   if (!probe.is_open()) return IoErrorText(LastFileError());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -288,6 +289,38 @@ TEST_F(HighScoreFile, AFolderInTheFilesPlaceIsReportedAtBothEnds) {
   EXPECT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(Boxes()[1], "File access denied.");
   EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+TEST_F(HighScoreFile, WhatIsNoRegularFileIsRefusedAtBothEnds) {
+  // Ten whole entries: reading them asks for nothing more, so the pipe never blocks it.
+  const std::string waiting = WriteHighScores(Scores({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  struct Row {
+    const char* what;
+    std::function<test::SpecialFile()> make;
+    char kind;
+  };
+  const Row rows[] = {
+      {"a pipe with a table waiting", [&] { return test::SpecialFile::Fifo(path, waiting); }, 'p'},
+      {"a socket", [&] { return test::SpecialFile::Socket(path); }, 's'},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::filesystem::remove(path);
+    test::SpecialFile special = row.make();
+    ASSERT_TRUE(special.made());
+    Harness run;
+    run.game.highScorePath = path;
+    run.game.fillscorearray();
+    EXPECT_FALSE(run.game.highScoreFileOpen);
+    EXPECT_EQ(run.game.HighScores, HighScoreTable{});
+    run.game.CloseHighScoreFile();
+    run.game.writehighScores();
+    Lines boxes;
+    for (const test::ShownBox& box : run.ui.boxes) boxes.push_back(box.text);
+    EXPECT_EQ(boxes, (Lines{"File access denied.", "File access denied."}));
+    EXPECT_EQ(test::KindAt(path), row.kind);
+    EXPECT_EQ(dir.Names(), Lines{"highscore.txt.txt"});
+  }
 }
 
 }  // namespace

@@ -217,6 +217,40 @@ TEST_F(SaveLoadFiles, LoadFailuresLeaveTheGameAsItWas) {
   }
 }
 
+// A pipe, a socket or a device would block the open or the read, or hand over whatever it
+// streams; they are refused before any note, as a folder is.
+TEST_F(SaveLoadFiles, WhatIsNoRegularFileIsRefusedAtOnce) {
+  test::SpecialFile fifo = test::SpecialFile::Fifo(dir / "pipe.kwr", SampleBytes());
+  test::SpecialFile socket = test::SpecialFile::Socket(dir / "socket.kwr");
+  ASSERT_TRUE(fifo.made() && socket.made());
+  for (const std::string& path : {dir / "pipe.kwr", dir / "socket.kwr", std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    Harness h;
+    h.game.s.PlayerNames[1] = "Dora";
+    Load(h, path);
+    EXPECT_TRUE(h.chat.lines.empty());
+    EXPECT_EQ(BoxTexts(h), Lines{"File access denied."});
+    EXPECT_EQ(h.game.s.PlayerNames[1], "Dora");
+    EXPECT_TRUE(h.game.s.PlacingPhase);
+    EXPECT_TRUE(h.ui.visible.empty());
+  }
+}
+
+TEST_F(SaveLoadFiles, SavingOverWhatIsNoRegularFileIsRefused) {
+  test::SpecialFile fifo = test::SpecialFile::Fifo(dir / "pipe.kwr", "");
+  test::SpecialFile socket = test::SpecialFile::Socket(dir / "socket.kwr");
+  ASSERT_TRUE(fifo.made() && socket.made());
+  for (const char* name : {"pipe.kwr", "socket.kwr"}) {
+    SCOPED_TRACE(name);
+    Harness h;
+    Save(h, dir / name);
+    EXPECT_EQ(BoxTexts(h), Lines{"File access denied."});
+  }
+  EXPECT_EQ(test::KindAt(dir / "pipe.kwr"), 'p');
+  EXPECT_EQ(test::KindAt(dir / "socket.kwr"), 's');
+  EXPECT_EQ(dir.Names(), (Lines{"pipe.kwr", "socket.kwr"}));
+}
+
 TEST_F(SaveLoadFiles, ALongerFileLoadsItsFirstRecord) {
   WriteAll(dir / "long.kwr", SampleBytes() + std::string(300, '\x07'));
   Harness h;
