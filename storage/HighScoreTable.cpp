@@ -46,16 +46,23 @@ std::optional<std::int32_t> ParseScore(std::string_view line) {
 }
 
 std::optional<std::string> ReadHighScores(std::istream& in, HighScoreTable& table) {
+  std::optional<std::string> firstError;
   for (Thighscore& entry : table) {
     if (AtEnd(in)) break;
     entry.Name = ReadLine(in);
     std::string scoreLine = ReadLine(in);
     std::optional<std::int32_t> score = ParseScore(scoreLine);
-    if (!score) return "'" + scoreLine + "' is not a valid integer value";
+    if (!score) {
+      if (!firstError) firstError = "'" + scoreLine + "' is not a valid integer value";
+      // The entry's time line is passed over, so that the entries after it are read from
+      // their own lines and none is lost when the table is written back.
+      ReadLine(in);
+      continue;
+    }
     entry.Score = *score;
     entry.TimeText = ReadLine(in);
   }
-  return std::nullopt;
+  return firstError;
 }
 
 std::string WriteHighScores(const HighScoreTable& table) {

@@ -28,10 +28,9 @@ using HighScoreTable = std::array<Thighscore, kHighScoreEntries>;  // entries 1.
 std::string displayScores(const HighScoreTable& table);
 
 // Reads up to ten entries of three lines (name, decimal score, time text) into the table, line
-// ends CR LF or LF; the rest of the file is never read. A score line that is not a decimal
-// integer, or missing, stops reading: the entries before it keep what was read, the entry
-// being read keeps its new name and its old score and time. Returns the conversion error text
-// in that case.
+// ends CR LF or LF; the rest of the file is never read. An entry whose score line is not a
+// decimal integer, or is missing, keeps its new name and its old score and time, and reading
+// goes on with the next entry. Returns the conversion error text of the first such line.
 std::optional<std::string> ReadHighScores(std::istream& in, HighScoreTable& table);
 
 // The file's text: 30 lines with CR LF. A line break inside a name or time text would shift

@@ -135,7 +135,7 @@ TEST(HighScoreText, ALineBreakInANameIsWrittenAsABlank) {
   EXPECT_EQ(read[1], Thighscore{});
 }
 
-TEST(HighScoreText, ReadsWhatTheFileHoldsAndStopsAtABadScore) {
+TEST(HighScoreText, ReadsWhatTheFileHoldsAndGoesOnPastABadScore) {
   const HighScoreTable old = Scores({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   struct Row {
     const char* what;
@@ -156,7 +156,11 @@ TEST(HighScoreText, ReadsWhatTheFileHoldsAndStopsAtABadScore) {
       {"a bad score line",
        "Anna\r\n5000\r\nt\r\nCarl\r\nlots\r\nt2\r\nDora\r\n1\r\nt3\r\n",
        "'lots' is not a valid integer value",
-       {{"Anna", 5000, "t"}, {"Carl", 2, "T2"}}},
+       {{"Anna", 5000, "t"}, {"Carl", 2, "T2"}, {"Dora", 1, "t3"}}},
+      {"two bad score lines: the first is reported",
+       "Anna\r\nx\r\nt\r\nCarl\r\n9000\r\nt2\r\nDora\r\ny\r\nt3\r\nEmil\r\n7\r\nt4\r\n",
+       "'x' is not a valid integer value",
+       {{"Anna", 1, "T1"}, {"Carl", 9000, "t2"}, {"Dora", 3, "T3"}, {"Emil", 7, "t4"}}},
       {"a missing score line",
        "Anna\r\n5000\r\nt\r\nCarl",
        "'' is not a valid integer value",
@@ -255,6 +259,25 @@ TEST_F(HighScoreFile, ABadScoreLineIsReportedAndWhatWasReadIsKept) {
   Shutdown();
   std::string expected = "Anna\r\n5000\r\nt\r\nCarl\r\n0\r\n\r\n";
   for (int i = 0; i < 8; ++i) expected += "\r\n0\r\n\r\n";
+  EXPECT_EQ(ReadAll(path), expected);
+}
+
+// Only the entry whose score cannot be read loses its score; every entry after it is kept, shown
+// and written back, unless a better score overwrites it.
+TEST_F(HighScoreFile, ABadScoreLineLosesNoLaterEntry) {
+  WriteAll(path, "Anna\r\n17000\r\nt1\r\nBert\r\nxx\r\nt2\r\nCarl\r\n9000\r\nt3\r\n");
+  h.game.fillscorearray();
+  EXPECT_EQ(Boxes(), Lines{"'xx' is not a valid integer value."});
+  EXPECT_EQ(h.game.HighScores[0], (Thighscore{"Anna", 17000, "t1"}));
+  EXPECT_EQ(h.game.HighScores[1], (Thighscore{"Bert", 0, ""}));
+  EXPECT_EQ(h.game.HighScores[2], (Thighscore{"Carl", 9000, "t3"}));
+  h.game.s.PlayerNames = {"", "Dora", "Battle Bob"};
+  h.clock.nowText = "now";
+  h.game.searchScores(5000, 1);  // takes Bert's place, below Anna and above Carl
+  Shutdown();
+  EXPECT_EQ(Boxes(), Lines{"'xx' is not a valid integer value."});
+  std::string expected = "Anna\r\n17000\r\nt1\r\nDora\r\n5000\r\nnow\r\nCarl\r\n9000\r\nt3\r\n";
+  for (int i = 0; i < 7; ++i) expected += "\r\n0\r\n\r\n";
   EXPECT_EQ(ReadAll(path), expected);
 }
 
