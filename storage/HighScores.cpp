@@ -1,4 +1,3 @@
-#include <limits>
 #include <sstream>
 
 #include "storage/FileReplace.h"
@@ -16,7 +15,7 @@ void MainLogic::fillscorearray() {
   }
   highScoreFileOpen = true;
   std::string text;
-  if (std::optional<std::string> error = file.Read(std::numeric_limits<std::size_t>::max(), text)) {
+  if (std::optional<std::string> error = file.Read(kMaxHighScoreRead, text)) {
     ShowIoError(*error);
     return;
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -103,7 +105,7 @@ TEST(HighScoreText, ScoreLinesAreDecimalIntegers) {
 TEST(HighScoreText, WritesThirtyLinesAndReadsThemBack) {
   HighScoreTable table = Scores({7000, -3000, 0});
   table[3] = {"Zo\xC3\xAB", 12, "22/12/2026 10:00:00"};
-  table[4].Name = std::string(5000, 'n');  // lines are read whole
+  table[4].Name = std::string(255, 'n');  // the longest line that is read whole
   const std::string text = WriteHighScores(table);
   EXPECT_EQ(text.substr(0, 18), "P1\r\n7000\r\nT1\r\nP2\r\n");
   EXPECT_NE(text.find("\r\n-3000\r\n"), std::string::npos);
@@ -196,6 +198,80 @@ TEST(HighScoreText, ReadsTenEntriesAndLeavesTheRestUnread) {
   EXPECT_EQ(rest, "N11\r");  // the eleventh entry is where reading stopped
 }
 
+// A line is kept to the 255 characters a name may have, and to four bytes for each; the rest of
+// it is passed over, so the next line is still read as the next line.
+TEST(HighScoreText, LongLinesAreCut) {
+  const std::string e = "\xC3\xA9";  // one character, two bytes
+  auto times = [](const std::string& piece, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += piece;
+    return out;
+  };
+  struct Row {
+    const char* what;
+    std::string text;
+    Thighscore first;
+    std::optional<std::string> error;
+  };
+  const Row rows[] = {
+      {"300 letters", times("a", 300) + "\r\n5\r\nt\r\n", {times("a", 255), 5, "t"}, {}},
+      {"255 letters and CR LF", times("a", 255) + "\r\n5\r\nt\r\n", {times("a", 255), 5, "t"}, {}},
+      {"300 two-byte characters",
+       "Zo\r\n5\r\n" + times(e, 300) + "\n",
+       {"Zo", 5, times(e, 255)},
+       {}},
+      {"2000 bytes that start no character",
+       times("\x80", 2000) + "\r\n5\r\nt\r\n",
+       {times("\x80", 1020), 5, "t"},
+       {}},
+      {"a score line too long to be read",
+       "Zo\r\n" + times("0", 300) + "42\r\nt\r\n",
+       {"Zo", 1, "T1"},
+       "'" + times("0", 255) + "' is not a valid integer value"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::istringstream in(row.text + "Next\r\n7\r\nt2\r\n");
+    HighScoreTable table = Scores({1, 2});
+    EXPECT_EQ(ReadHighScores(in, table), row.error);
+    EXPECT_TRUE(table[0] == row.first)
+        << table[0].Name.size() << " name bytes, " << table[0].TimeText.size() << " time bytes";
+    EXPECT_EQ(table[1], (Thighscore{"Next", 7, "t2"}));
+  }
+}
+
+// A stream of one endless line, counting what is taken from it.
+class EndlessLine : public std::streambuf {
+ public:
+  explicit EndlessLine(std::size_t size) : left_(size), chunk_(4096, 'n') {}
+  std::size_t taken = 0;
+
+ protected:
+  int_type underflow() override {
+    if (left_ == 0) return traits_type::eof();
+    std::size_t n = std::min(left_, chunk_.size());
+    left_ -= n;
+    taken += n;
+    setg(chunk_.data(), chunk_.data(), chunk_.data() + n);
+    return traits_type::to_int_type(chunk_[0]);
+  }
+
+ private:
+  std::size_t left_;
+  std::string chunk_;
+};
+
+// Ten entries of three cut lines fit in far less than 64 KiB: no more is ever read, whatever
+// the input holds, and the input ends there for the table.
+TEST(HighScoreText, AHugeInputIsReadOnlyInPart) {
+  EndlessLine source(50'000'000);
+  std::istream in(&source);
+  HighScoreTable table;
+  EXPECT_EQ(ReadHighScores(in, table), "'' is not a valid integer value");
+  EXPECT_EQ(table[0].Name.size(), 255u);
+  EXPECT_LE(source.taken, 64u * 1024 + 4096);
+}
+
 // ---- The file at start-up and shutdown ----------------------------------------------------
 
 class HighScoreFile : public testing::Test {
@@ -279,6 +355,20 @@ TEST_F(HighScoreFile, ABadScoreLineLosesNoLaterEntry) {
   std::string expected = "Anna\r\n17000\r\nt1\r\nDora\r\n5000\r\nnow\r\nCarl\r\n9000\r\nt3\r\n";
   for (int i = 0; i < 7; ++i) expected += "\r\n0\r\n\r\n";
   EXPECT_EQ(ReadAll(path), expected);
+}
+
+// 100 MB whose first line is the whole file: a name of 255 characters is read, and that is
+// what is written back.
+TEST_F(HighScoreFile, AHugeFileGivesACutNameAndASmallFile) {
+  WriteAll(path, "Anna");
+  std::filesystem::resize_file(path, 100'000'000);  // the rest reads as NUL bytes
+  h.game.fillscorearray();
+  EXPECT_EQ(Boxes(), Lines{"'' is not a valid integer value."});
+  EXPECT_EQ(h.game.HighScores[0].Name.size(), 255u);
+  EXPECT_EQ(h.game.HighScores[0].Name.substr(0, 4), "Anna");
+  Shutdown();
+  EXPECT_EQ(std::filesystem::file_size(path), WriteHighScores(h.game.HighScores).size());
+  EXPECT_LT(std::filesystem::file_size(path), 1000u);
 }
 
 TEST_F(HighScoreFile, MoreThanTenEntriesReadTheFirstTen) {
