@@ -170,13 +170,18 @@ TEST_F(SaveLoadFiles, SaveFailuresNameTheirCause) {
 }
 
 TEST_F(SaveLoadFiles, AReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   const std::string path = dir / "kept.kwr";
   WriteAll(path, "kept");
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   Harness h;
-  Save(h, path);
-  EXPECT_EQ(BoxTexts(h), Lines{"File access denied."});
+  // Permissions do not bind root: the save is made by a child that is an ordinary user.
+  test::ChildEnd end = test::RunInChild([&] {
+    if (!test::BecomeOrdinaryUser()) return 99;
+    Save(h, path);
+    return h.ui.boxes.size() == 1 && h.ui.boxes[0].text == "File access denied." ? 0 : 1;
+  });
+  ASSERT_NE(end.code, 99) << "cannot become an ordinary user";
+  EXPECT_TRUE(end.exited && end.code == 0) << "no or other boxes, or killed by " << end.signal;
   EXPECT_EQ(ReadAll(path), "kept");
 }
 
