@@ -43,7 +43,8 @@ void BM_DecodeSavedGame(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeSavedGame);
 
-// SaveGame1Click: the record, the notes and the file written beside and renamed over the last.
+// SaveGame1Click: the record, the notes and the file written unnamed beside the last, then put
+// in its place.
 void BM_SaveGameToFile(benchmark::State& state) {
   test::TempDir dir;
   const std::string path = dir / "bench.kwr";

@@ -1,6 +1,7 @@
 // The high-score file is outside input: any text reads into the ten entries without reading
-// past them, and what the program writes reads back to the same text (a written file is a
-// fixed point: line breaks inside a field are already blanks there).
+// past them or past the read bound, every field within the line bound, and what the program
+// writes reads back to the same text (a written file is a fixed point: line breaks inside a
+// field are already blanks there, and long lines are already cut), also after a bad score line.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -10,10 +11,25 @@
 
 using namespace kw;
 
+namespace {
+
+bool WithinLineBound(const std::string& field) {
+  if (field.size() > kMaxHighScoreLineBytes) return false;
+  std::size_t characters = 0;
+  for (char c : field)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+  return characters <= kMaxHighScoreLine;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   HighScoreTable table;
-  if (ReadHighScores(in, table)) return 0;
+  ReadHighScores(in, table);
+  if (static_cast<std::size_t>(in.tellg()) > kMaxHighScoreRead) std::abort();
+  for (const Thighscore& entry : table)
+    if (!WithinLineBound(entry.Name) || !WithinLineBound(entry.TimeText)) std::abort();
 
   const std::string text = WriteHighScores(table);
   HighScoreTable again;

@@ -7,15 +7,51 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// One line without its end; an empty line at the end of the input.
-std::string ReadLine(std::istream& in) {
-  std::string line;
-  std::getline(in, line);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
+// Lines of the input, each without its end and cut to the bound, within the bytes the table
+// may read. An empty line at the end of the input.
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in) : buf_(in.rdbuf()) {}
 
-bool AtEnd(std::istream& in) { return in.peek() == std::istream::traits_type::eof(); }
+  bool AtEnd() { return left_ == 0 || !buf_ || buf_->sgetc() == kEof; }
+
+  // The next line; cut tells whether it was longer than the bound.
+  std::string Line(bool* cut = nullptr) {
+    std::string kept;
+    bool dropped = false;
+    for (int c = Next(); c != kEof && c != '\n'; c = Next()) {
+      // One byte more than the bound, for a CR that may end the line.
+      if (kept.size() <= kMaxHighScoreLineBytes)
+        kept += static_cast<char>(c);
+      else
+        dropped = true;
+    }
+    if (!dropped && !kept.empty() && kept.back() == '\r') kept.pop_back();
+    const std::size_t whole = kept.size();
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      const bool startsCharacter = (static_cast<unsigned char>(kept[i]) & 0xC0) != 0x80;
+      if (startsCharacter && ++characters > kMaxHighScoreLine) {
+        kept.resize(i);
+        break;
+      }
+    }
+    if (kept.size() > kMaxHighScoreLineBytes) kept.resize(kMaxHighScoreLineBytes);
+    if (cut) *cut = dropped || kept.size() != whole;
+    return kept;
+  }
+
+ private:
+  static constexpr int kEof = std::istream::traits_type::eof();
+  int Next() {
+    if (left_ == 0 || !buf_) return kEof;
+    int c = buf_->sbumpc();
+    if (c != kEof) --left_;
+    return c;
+  }
+  std::streambuf* buf_;
+  std::size_t left_ = kMaxHighScoreRead;
+};
 
 std::string OneLine(std::string text) {
   for (char& c : text)
@@ -46,16 +82,26 @@ std::optional<std::int32_t> ParseScore(std::string_view line) {
 }
 
 std::optional<std::string> ReadHighScores(std::istream& in, HighScoreTable& table) {
+  LineReader reader(in);
+  std::optional<std::string> firstError;
   for (Thighscore& entry : table) {
-    if (AtEnd(in)) break;
-    entry.Name = ReadLine(in);
-    std::string scoreLine = ReadLine(in);
-    std::optional<std::int32_t> score = ParseScore(scoreLine);
-    if (!score) return "'" + scoreLine + "' is not a valid integer value";
+    if (reader.AtEnd()) break;
+    entry.Name = reader.Line();
+    bool cut = false;
+    std::string scoreLine = reader.Line(&cut);
+    // A cut score line has digits that were never read.
+    std::optional<std::int32_t> score = cut ? std::nullopt : ParseScore(scoreLine);
+    if (!score) {
+      if (!firstError) firstError = "'" + scoreLine + "' is not a valid integer value";
+      // The entry's time line is passed over, so that the entries after it are read from
+      // their own lines and none is lost when the table is written back.
+      reader.Line();
+      continue;
+    }
     entry.Score = *score;
-    entry.TimeText = ReadLine(in);
+    entry.TimeText = reader.Line();
   }
-  return std::nullopt;
+  return firstError;
 }
 
 std::string WriteHighScores(const HighScoreTable& table) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -13,6 +14,13 @@
 namespace kw {
 
 inline constexpr int kHighScoreEntries = 10;
+
+// A line of the file is kept to the characters a name may have, and to four bytes for each;
+// the rest of a longer line is passed over.
+inline constexpr std::size_t kMaxHighScoreLine = 255;
+inline constexpr std::size_t kMaxHighScoreLineBytes = 4 * kMaxHighScoreLine;
+// Ten entries of three such lines take far less than this; no more of a file is ever read.
+inline constexpr std::size_t kMaxHighScoreRead = 64 * 1024;
 
 struct Thighscore {
   std::string Name;
@@ -28,10 +36,11 @@ using HighScoreTable = std::array<Thighscore, kHighScoreEntries>;  // entries 1.
 std::string displayScores(const HighScoreTable& table);
 
 // Reads up to ten entries of three lines (name, decimal score, time text) into the table, line
-// ends CR LF or LF; the rest of the file is never read. A score line that is not a decimal
-// integer, or missing, stops reading: the entries before it keep what was read, the entry
-// being read keeps its new name and its old score and time. Returns the conversion error text
-// in that case.
+// ends CR LF or LF; the rest of the file is never read, nor anything past the first
+// kMaxHighScoreRead bytes, where the input ends for the table. Lines are cut as above. An entry
+// whose score line is not a decimal integer, is missing or was cut keeps its new name and its
+// old score and time, and reading goes on with the next entry. Returns the conversion error
+// text of the first such line.
 std::optional<std::string> ReadHighScores(std::istream& in, HighScoreTable& table);
 
 // The file's text: 30 lines with CR LF. A line break inside a name or time text would shift

@@ -1,27 +1,26 @@
-#include <cerrno>
-#include <fstream>
+#include <sstream>
 
 #include "storage/FileReplace.h"
 #include "storage/IoErrors.h"
+#include "storage/RegularFile.h"
 #include "ui/MainLogic.h"
 
 namespace kw {
 
 void MainLogic::fillscorearray() {
-  errno = 0;
-  std::ifstream file(highScorePath, std::ios::binary);
-  if (!file.is_open()) {
-    ShowIoError(IoErrorText(LastFileError()));
+  RegularFile file;
+  if (std::optional<std::string> error = file.Open(highScorePath)) {
+    ShowIoError(*error);
     return;
   }
   highScoreFileOpen = true;
-  errno = 0;
-  std::optional<std::string> error = ReadHighScores(file, HighScores);
-  if (file.bad()) {
-    ShowIoError(IoErrorText(LastFileError()));
+  std::string text;
+  if (std::optional<std::string> error = file.Read(kMaxHighScoreRead, text)) {
+    ShowIoError(*error);
     return;
   }
-  if (error) ShowIoError(*error);
+  std::istringstream in(std::move(text));
+  if (std::optional<std::string> error = ReadHighScores(in, HighScores)) ShowIoError(*error);
 }
 
 void MainLogic::writehighScores() {

@@ -30,7 +30,8 @@ std::string IoErrorText(const std::error_code& error) {
       case EROFS:
       case EISDIR: return IoErrorText(kFileAccessDenied);
       case ENOSPC:
-      case EDQUOT: return IoErrorText(kDiskFull);
+      case EDQUOT:
+      case EFBIG: return IoErrorText(kDiskFull);
       default: break;
     }
   }

@@ -1,10 +1,9 @@
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <string>
 
 #include "storage/FileReplace.h"
 #include "storage/IoErrors.h"
+#include "storage/RegularFile.h"
 #include "storage/StorageTexts.h"
 #include "ui/MainLogic.h"
 
@@ -27,33 +26,24 @@ void MainLogic::SaveGame1Click() {
 void MainLogic::LoadGame1Click() {
   std::optional<std::string> answer = p_.ui->OpenFileDialog(kOpenDialogTitle, kSavedGameFilter);
   if (!answer || answer->empty()) return;
-  std::error_code ec;
-  // A folder opens for reading here but not as a file: refuse it before any note.
-  if (std::filesystem::is_directory(*answer, ec)) {
-    ShowIoError(IoErrorText(std::make_error_code(std::errc::is_a_directory)));
-    return;
-  }
-  errno = 0;
-  std::ifstream file(*answer, std::ios::binary);
-  if (!file.is_open()) {
-    ShowIoError(IoErrorText(LastFileError()));
+  RegularFile file;
+  if (std::optional<std::string> error = file.Open(*answer)) {
+    ShowIoError(*error);
     return;
   }
   PostMessage(std::string(kFilePosAtOpenNote) + "0");
-  TSavedGame record;
-  errno = 0;
-  file.read(reinterpret_cast<char*>(record.bytes.data()),
-            static_cast<std::streamsize>(record.bytes.size()));
-  if (file.bad()) {
-    ShowIoError(IoErrorText(LastFileError()));
+  std::string bytes;
+  if (std::optional<std::string> error = file.Read(kSavedGameSize, bytes)) {
+    ShowIoError(*error);
     return;
   }
-  if (static_cast<std::size_t>(file.gcount()) < kSavedGameSize) {
+  if (bytes.size() < kSavedGameSize) {
     ShowIoError(IoErrorText(kReadBeyondEndOfFile));
     return;
   }
   PostMessage(std::string(kFilePosAtEndNote) + "1");
-  file.close();
+  TSavedGame record;
+  std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
   LoadGame(record);
 }
 

@@ -14,6 +14,7 @@ import contextlib
 import ctypes
 import importlib.util
 import os
+import resource
 import select
 import shutil
 import signal
@@ -265,6 +266,7 @@ class Game:
         self.app = None
         self.log = None
         self._status_bar = None
+        self.file_size_limit = None  # bytes, as ulimit -f sets it, for the program alone
 
     # ---- process -----------------------------------------------------------------------
     def seed_highscores(self):
@@ -276,9 +278,17 @@ class Game:
 
     def start(self):
         self.log = open(self.path("keelwar.log"), "wb")
+        limit = self.file_size_limit
+
+        def prepare():
+            _die_with_parent()
+            if limit is not None:
+                hard = resource.getrlimit(resource.RLIMIT_FSIZE)[1]
+                resource.setrlimit(resource.RLIMIT_FSIZE, (limit, hard))
+
         self.proc = subprocess.Popen([self.program], cwd=self.workdir,
                                      env=self.env, stdout=self.log, stderr=subprocess.STDOUT,
-                                     preexec_fn=_die_with_parent)
+                                     preexec_fn=prepare)
         pid = self.proc.pid
 
         def find_app():

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -102,7 +105,7 @@ TEST(HighScoreText, ScoreLinesAreDecimalIntegers) {
 TEST(HighScoreText, WritesThirtyLinesAndReadsThemBack) {
   HighScoreTable table = Scores({7000, -3000, 0});
   table[3] = {"Zo\xC3\xAB", 12, "22/12/2026 10:00:00"};
-  table[4].Name = std::string(5000, 'n');  // lines are read whole
+  table[4].Name = std::string(255, 'n');  // the longest line that is read whole
   const std::string text = WriteHighScores(table);
   EXPECT_EQ(text.substr(0, 18), "P1\r\n7000\r\nT1\r\nP2\r\n");
   EXPECT_NE(text.find("\r\n-3000\r\n"), std::string::npos);
@@ -134,7 +137,7 @@ TEST(HighScoreText, ALineBreakInANameIsWrittenAsABlank) {
   EXPECT_EQ(read[1], Thighscore{});
 }
 
-TEST(HighScoreText, ReadsWhatTheFileHoldsAndStopsAtABadScore) {
+TEST(HighScoreText, ReadsWhatTheFileHoldsAndGoesOnPastABadScore) {
   const HighScoreTable old = Scores({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   struct Row {
     const char* what;
@@ -155,7 +158,11 @@ TEST(HighScoreText, ReadsWhatTheFileHoldsAndStopsAtABadScore) {
       {"a bad score line",
        "Anna\r\n5000\r\nt\r\nCarl\r\nlots\r\nt2\r\nDora\r\n1\r\nt3\r\n",
        "'lots' is not a valid integer value",
-       {{"Anna", 5000, "t"}, {"Carl", 2, "T2"}}},
+       {{"Anna", 5000, "t"}, {"Carl", 2, "T2"}, {"Dora", 1, "t3"}}},
+      {"two bad score lines: the first is reported",
+       "Anna\r\nx\r\nt\r\nCarl\r\n9000\r\nt2\r\nDora\r\ny\r\nt3\r\nEmil\r\n7\r\nt4\r\n",
+       "'x' is not a valid integer value",
+       {{"Anna", 1, "T1"}, {"Carl", 9000, "t2"}, {"Dora", 3, "T3"}, {"Emil", 7, "t4"}}},
       {"a missing score line",
        "Anna\r\n5000\r\nt\r\nCarl",
        "'' is not a valid integer value",
@@ -189,6 +196,80 @@ TEST(HighScoreText, ReadsTenEntriesAndLeavesTheRestUnread) {
   std::string rest;
   std::getline(in, rest);
   EXPECT_EQ(rest, "N11\r");  // the eleventh entry is where reading stopped
+}
+
+// A line is kept to the 255 characters a name may have, and to four bytes for each; the rest of
+// it is passed over, so the next line is still read as the next line.
+TEST(HighScoreText, LongLinesAreCut) {
+  const std::string e = "\xC3\xA9";  // one character, two bytes
+  auto times = [](const std::string& piece, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += piece;
+    return out;
+  };
+  struct Row {
+    const char* what;
+    std::string text;
+    Thighscore first;
+    std::optional<std::string> error;
+  };
+  const Row rows[] = {
+      {"300 letters", times("a", 300) + "\r\n5\r\nt\r\n", {times("a", 255), 5, "t"}, {}},
+      {"255 letters and CR LF", times("a", 255) + "\r\n5\r\nt\r\n", {times("a", 255), 5, "t"}, {}},
+      {"300 two-byte characters",
+       "Zo\r\n5\r\n" + times(e, 300) + "\n",
+       {"Zo", 5, times(e, 255)},
+       {}},
+      {"2000 bytes that start no character",
+       times("\x80", 2000) + "\r\n5\r\nt\r\n",
+       {times("\x80", 1020), 5, "t"},
+       {}},
+      {"a score line too long to be read",
+       "Zo\r\n" + times("0", 300) + "42\r\nt\r\n",
+       {"Zo", 1, "T1"},
+       "'" + times("0", 255) + "' is not a valid integer value"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::istringstream in(row.text + "Next\r\n7\r\nt2\r\n");
+    HighScoreTable table = Scores({1, 2});
+    EXPECT_EQ(ReadHighScores(in, table), row.error);
+    EXPECT_TRUE(table[0] == row.first)
+        << table[0].Name.size() << " name bytes, " << table[0].TimeText.size() << " time bytes";
+    EXPECT_EQ(table[1], (Thighscore{"Next", 7, "t2"}));
+  }
+}
+
+// A stream of one endless line, counting what is taken from it.
+class EndlessLine : public std::streambuf {
+ public:
+  explicit EndlessLine(std::size_t size) : left_(size), chunk_(4096, 'n') {}
+  std::size_t taken = 0;
+
+ protected:
+  int_type underflow() override {
+    if (left_ == 0) return traits_type::eof();
+    std::size_t n = std::min(left_, chunk_.size());
+    left_ -= n;
+    taken += n;
+    setg(chunk_.data(), chunk_.data(), chunk_.data() + n);
+    return traits_type::to_int_type(chunk_[0]);
+  }
+
+ private:
+  std::size_t left_;
+  std::string chunk_;
+};
+
+// Ten entries of three cut lines fit in far less than 64 KiB: no more is ever read, whatever
+// the input holds, and the input ends there for the table.
+TEST(HighScoreText, AHugeInputIsReadOnlyInPart) {
+  EndlessLine source(50'000'000);
+  std::istream in(&source);
+  HighScoreTable table;
+  EXPECT_EQ(ReadHighScores(in, table), "'' is not a valid integer value");
+  EXPECT_EQ(table[0].Name.size(), 255u);
+  EXPECT_LE(source.taken, 64u * 1024 + 4096);
 }
 
 // ---- The file at start-up and shutdown ----------------------------------------------------
@@ -257,6 +338,39 @@ TEST_F(HighScoreFile, ABadScoreLineIsReportedAndWhatWasReadIsKept) {
   EXPECT_EQ(ReadAll(path), expected);
 }
 
+// Only the entry whose score cannot be read loses its score; every entry after it is kept, shown
+// and written back, unless a better score overwrites it.
+TEST_F(HighScoreFile, ABadScoreLineLosesNoLaterEntry) {
+  WriteAll(path, "Anna\r\n17000\r\nt1\r\nBert\r\nxx\r\nt2\r\nCarl\r\n9000\r\nt3\r\n");
+  h.game.fillscorearray();
+  EXPECT_EQ(Boxes(), Lines{"'xx' is not a valid integer value."});
+  EXPECT_EQ(h.game.HighScores[0], (Thighscore{"Anna", 17000, "t1"}));
+  EXPECT_EQ(h.game.HighScores[1], (Thighscore{"Bert", 0, ""}));
+  EXPECT_EQ(h.game.HighScores[2], (Thighscore{"Carl", 9000, "t3"}));
+  h.game.s.PlayerNames = {"", "Dora", "Battle Bob"};
+  h.clock.nowText = "now";
+  h.game.searchScores(5000, 1);  // takes Bert's place, below Anna and above Carl
+  Shutdown();
+  EXPECT_EQ(Boxes(), Lines{"'xx' is not a valid integer value."});
+  std::string expected = "Anna\r\n17000\r\nt1\r\nDora\r\n5000\r\nnow\r\nCarl\r\n9000\r\nt3\r\n";
+  for (int i = 0; i < 7; ++i) expected += "\r\n0\r\n\r\n";
+  EXPECT_EQ(ReadAll(path), expected);
+}
+
+// 100 MB whose first line is the whole file: a name of 255 characters is read, and that is
+// what is written back.
+TEST_F(HighScoreFile, AHugeFileGivesACutNameAndASmallFile) {
+  WriteAll(path, "Anna");
+  std::filesystem::resize_file(path, 100'000'000);  // the rest reads as NUL bytes
+  h.game.fillscorearray();
+  EXPECT_EQ(Boxes(), Lines{"'' is not a valid integer value."});
+  EXPECT_EQ(h.game.HighScores[0].Name.size(), 255u);
+  EXPECT_EQ(h.game.HighScores[0].Name.substr(0, 4), "Anna");
+  Shutdown();
+  EXPECT_EQ(std::filesystem::file_size(path), WriteHighScores(h.game.HighScores).size());
+  EXPECT_LT(std::filesystem::file_size(path), 1000u);
+}
+
 TEST_F(HighScoreFile, MoreThanTenEntriesReadTheFirstTen) {
   std::string text;
   for (int i = 1; i <= 11; ++i)
@@ -276,7 +390,7 @@ TEST_F(HighScoreFile, AFailedWriteKeepsTheOldTable) {
     test::FileSizeLimit limit(32);
     Shutdown();
   }
-  EXPECT_EQ(Boxes(), Lines{"I/O error 27."});
+  EXPECT_EQ(Boxes(), Lines{"Disk full."});
   EXPECT_EQ(ReadAll(path), old);
   EXPECT_EQ(dir.Names(), Lines{"highscore.txt.txt"});
 }
@@ -288,6 +402,38 @@ TEST_F(HighScoreFile, AFolderInTheFilesPlaceIsReportedAtBothEnds) {
   EXPECT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(Boxes()[1], "File access denied.");
   EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+TEST_F(HighScoreFile, WhatIsNoRegularFileIsRefusedAtBothEnds) {
+  // Ten whole entries: reading them asks for nothing more, so the pipe never blocks it.
+  const std::string waiting = WriteHighScores(Scores({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  struct Row {
+    const char* what;
+    std::function<test::SpecialFile()> make;
+    char kind;
+  };
+  const Row rows[] = {
+      {"a pipe with a table waiting", [&] { return test::SpecialFile::Fifo(path, waiting); }, 'p'},
+      {"a socket", [&] { return test::SpecialFile::Socket(path); }, 's'},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::filesystem::remove(path);
+    test::SpecialFile special = row.make();
+    ASSERT_TRUE(special.made());
+    Harness run;
+    run.game.highScorePath = path;
+    run.game.fillscorearray();
+    EXPECT_FALSE(run.game.highScoreFileOpen);
+    EXPECT_EQ(run.game.HighScores, HighScoreTable{});
+    run.game.CloseHighScoreFile();
+    run.game.writehighScores();
+    Lines boxes;
+    for (const test::ShownBox& box : run.ui.boxes) boxes.push_back(box.text);
+    EXPECT_EQ(boxes, (Lines{"File access denied.", "File access denied."}));
+    EXPECT_EQ(test::KindAt(path), row.kind);
+    EXPECT_EQ(dir.Names(), Lines{"highscore.txt.txt"});
+  }
 }
 
 }  // namespace

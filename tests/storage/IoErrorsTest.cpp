@@ -19,8 +19,8 @@ TEST(IoErrors, TheRealErrorChoosesTheText) {
       {EROFS, "File access denied"},
       {EISDIR, "File access denied"},
       {ENOSPC, "Disk full"},
+      {EFBIG, "Disk full"},  // past the file-size limit: the same as a full disk to a player
       {EIO, "I/O error 5"},
-      {EFBIG, "I/O error 27"},
   };
   for (auto [err, text] : rows)
     EXPECT_EQ(IoErrorText(std::error_code(err, std::generic_category())), text) << err;

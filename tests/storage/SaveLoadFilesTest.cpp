@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
+#include "storage/FileReplace.h"
 #include "storage/StorageTexts.h"
 #include "tests/storage/SavedGameSample.h"
 #include "tests/storage/StorageFixtures.h"
@@ -108,8 +111,37 @@ TEST_F(SaveLoadFiles, AFailedWriteLeavesTheExistingFileAsItWas) {
   }
   EXPECT_EQ(ReadAll(path), old);
   EXPECT_EQ(dir.Names(), Lines{"old.kwr"});
-  EXPECT_EQ(BoxTexts(h), Lines{"I/O error 27."});  // EFBIG has no text of its own
+  EXPECT_EQ(BoxTexts(h), Lines{"Disk full."});
   EXPECT_EQ(h.chat.lines, (Lines{"Saving Game...", "Game Saved."}));
+}
+
+// The program as started: the file-size limit is met with the signal's default action, which
+// would end it, until the start-up ignores that signal.
+TEST_F(SaveLoadFiles, AFileSizeLimitFailsTheWritesAndTheProgramGoesOn) {
+  const std::string saved = dir / "old.kwr";
+  const std::string scores = dir / "highscore.txt.txt";
+  WriteAll(saved, "an older game");
+  WriteAll(scores, "few");
+  Harness h;
+  h.game.highScorePath = scores;
+  h.game.HighScores[0] = {std::string(200, 'n'), 9000, "noon"};
+  test::ChildEnd end = test::RunInChild([&] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 100;  // neither the record nor the table fits
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+    IgnoreFileSizeSignal();
+    Save(h, saved);
+    h.game.CloseHighScoreFile();
+    h.game.writehighScores();
+    return BoxTexts(h) == Lines{"Disk full.", "Disk full."} ? 0 : 1;
+  });
+  EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;
+  EXPECT_EQ(end.code, 0) << "the error boxes differ";
+  EXPECT_EQ(ReadAll(saved), "an older game");
+  EXPECT_EQ(ReadAll(scores), "few");
+  EXPECT_EQ(dir.Names(), (Lines{"highscore.txt.txt", "old.kwr"}));  // no temporary file left
 }
 
 TEST_F(SaveLoadFiles, SaveFailuresNameTheirCause) {
@@ -138,13 +170,18 @@ TEST_F(SaveLoadFiles, SaveFailuresNameTheirCause) {
 }
 
 TEST_F(SaveLoadFiles, AReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   const std::string path = dir / "kept.kwr";
   WriteAll(path, "kept");
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   Harness h;
-  Save(h, path);
-  EXPECT_EQ(BoxTexts(h), Lines{"File access denied."});
+  // Permissions do not bind root: the save is made by a child that is an ordinary user.
+  test::ChildEnd end = test::RunInChild([&] {
+    if (!test::BecomeOrdinaryUser()) return 99;
+    Save(h, path);
+    return h.ui.boxes.size() == 1 && h.ui.boxes[0].text == "File access denied." ? 0 : 1;
+  });
+  ASSERT_NE(end.code, 99) << "cannot become an ordinary user";
+  EXPECT_TRUE(end.exited && end.code == 0) << "no or other boxes, or killed by " << end.signal;
   EXPECT_EQ(ReadAll(path), "kept");
 }
 
@@ -183,6 +220,40 @@ TEST_F(SaveLoadFiles, LoadFailuresLeaveTheGameAsItWas) {
     EXPECT_TRUE(h.game.s.PlacingPhase);
     EXPECT_TRUE(h.ui.visible.empty());
   }
+}
+
+// A pipe, a socket or a device would block the open or the read, or hand over whatever it
+// streams; they are refused before any note, as a folder is.
+TEST_F(SaveLoadFiles, WhatIsNoRegularFileIsRefusedAtOnce) {
+  test::SpecialFile fifo = test::SpecialFile::Fifo(dir / "pipe.kwr", SampleBytes());
+  test::SpecialFile socket = test::SpecialFile::Socket(dir / "socket.kwr");
+  ASSERT_TRUE(fifo.made() && socket.made());
+  for (const std::string& path : {dir / "pipe.kwr", dir / "socket.kwr", std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    Harness h;
+    h.game.s.PlayerNames[1] = "Dora";
+    Load(h, path);
+    EXPECT_TRUE(h.chat.lines.empty());
+    EXPECT_EQ(BoxTexts(h), Lines{"File access denied."});
+    EXPECT_EQ(h.game.s.PlayerNames[1], "Dora");
+    EXPECT_TRUE(h.game.s.PlacingPhase);
+    EXPECT_TRUE(h.ui.visible.empty());
+  }
+}
+
+TEST_F(SaveLoadFiles, SavingOverWhatIsNoRegularFileIsRefused) {
+  test::SpecialFile fifo = test::SpecialFile::Fifo(dir / "pipe.kwr", "");
+  test::SpecialFile socket = test::SpecialFile::Socket(dir / "socket.kwr");
+  ASSERT_TRUE(fifo.made() && socket.made());
+  for (const char* name : {"pipe.kwr", "socket.kwr"}) {
+    SCOPED_TRACE(name);
+    Harness h;
+    Save(h, dir / name);
+    EXPECT_EQ(BoxTexts(h), Lines{"File access denied."});
+  }
+  EXPECT_EQ(test::KindAt(dir / "pipe.kwr"), 'p');
+  EXPECT_EQ(test::KindAt(dir / "socket.kwr"), 's');
+  EXPECT_EQ(dir.Names(), (Lines{"pipe.kwr", "socket.kwr"}));
 }
 
 TEST_F(SaveLoadFiles, ALongerFileLoadsItsFirstRecord) {

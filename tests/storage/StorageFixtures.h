@@ -1,13 +1,22 @@
 // Real files for the storage tests: a fresh folder per test, and a way to make writes fail.
 #pragma once
 
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -81,5 +90,81 @@ class FileSizeLimit {
   rlimit old_{};
   void (*oldSignal_)(int) = nullptr;
 };
+
+// Things in a file's place that are no regular file. A named pipe is made with bytes waiting
+// in it and this end kept open, so that a reader or writer that opens it never blocks: code
+// that treats it as a file then reads or replaces it instead of hanging the test.
+class SpecialFile {
+ public:
+  static SpecialFile Fifo(const std::string& path, const std::string& waiting) {
+    SpecialFile f;
+    if (::mkfifo(path.c_str(), 0666) == 0) f.fd_ = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+    if (f.fd_ >= 0 && !waiting.empty() && ::write(f.fd_, waiting.data(), waiting.size()) < 0)
+      f.fd_ = -1;
+    return f;
+  }
+  static SpecialFile Socket(const std::string& path) {
+    SpecialFile f;
+    f.fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    if (f.fd_ >= 0 && ::bind(f.fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      f.fd_ = -1;
+    return f;
+  }
+  SpecialFile(SpecialFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  ~SpecialFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool made() const { return fd_ >= 0; }
+
+ private:
+  SpecialFile() = default;
+  int fd_ = -1;
+};
+
+// The kind of what is at a path: 'f' file, 'p' pipe, 's' socket, 'd' folder, 0 nothing.
+inline char KindAt(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return 0;
+  if (S_ISREG(st.st_mode)) return 'f';
+  if (S_ISFIFO(st.st_mode)) return 'p';
+  if (S_ISSOCK(st.st_mode)) return 's';
+  if (S_ISDIR(st.st_mode)) return 'd';
+  return '?';
+}
+
+// How a child process ended: its exit code, or the signal that killed it.
+struct ChildEnd {
+  bool exited = false;
+  int code = -1;   // when exited
+  int signal = 0;  // when killed
+};
+
+// Runs the body in a forked child and waits for it. What the body does to its process (limits,
+// signals, a lower user) stays there; its return value is the child's exit code.
+inline ChildEnd RunInChild(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  pid_t pid = ::fork();
+  if (pid == 0) ::_exit(body());
+  ChildEnd end;
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return end;
+  if (WIFEXITED(status)) end.exited = true, end.code = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+  return end;
+}
+
+// The unprivileged user that a root process becomes to meet permissions as a player does.
+inline constexpr uid_t kNobody = 65534;
+
+// Makes the calling process (a child of the test) an ordinary user, so that folder and file
+// permissions bind it. False when that fails. A process that is no root is one already.
+inline bool BecomeOrdinaryUser() {
+  if (::geteuid() != 0) return true;
+  return ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
+         ::setresuid(kNobody, kNobody, kNobody) == 0 && ::geteuid() == kNobody;
+}
 
 }  // namespace kw::test

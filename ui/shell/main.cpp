@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
-
 #include <cstdlib>
 
+#include "storage/FileReplace.h"
 #include "ui/MainLogic.h"
 #include "ui/shell/Keelwar.h"
 #include "ui/shell/Program.h"
@@ -17,8 +17,7 @@ namespace {
 class FirstFrameExit : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
-      QTimer::singleShot(0, [] { std::_Exit(0); });
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, [] { std::_Exit(0); });
     return QObject::eventFilter(watched, event);
   }
 };
@@ -26,6 +25,8 @@ class FirstFrameExit : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A save or the high-score file past the file-size limit then fails with its error box.
+  kw::IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   app.setApplicationName(QString::fromUtf8(kw::kAppTitle.data(), kw::kAppTitle.size()));
   // The program ends with the main window, whatever else is open.
