@@ -1,7 +1,5 @@
 #include "ui/shell/Keelwar.h"
 
-#include "ui/shell/Accessible.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -20,12 +18,14 @@
 
 #include "ui/Media.h"
 #include "ui/MediaPath.h"
+#include "ui/shell/Accessible.h"
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/FileFilter.h"
 #include "ui/shell/Fonts.h"
 #include "ui/shell/NewGame.h"
 #include "ui/shell/SdlSound.h"
 #include "ui/shell/Shape.h"
+#include "ui/shell/WindowFit.h"
 
 namespace kw::shell {
 namespace {
@@ -77,8 +77,10 @@ TFrmKeelWar::TFrmKeelWar(SdlSound& sounds, Clock& clock, ChatUi& chat, Network& 
   setFont(SansFont(11, true));
   BuildMenu();
   BuildControls();
-  resize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+  // The layout is fixed: a larger window would only show grey space, a smaller one would clip.
+  setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
   move(194, 121);
+  KeepOnScreen(this);
 }
 
 TFrmKeelWar::~TFrmKeelWar() { sounds_.SetTuneFinished(nullptr); }
@@ -285,6 +287,7 @@ int TFrmKeelWar::RunModal(QDialog& dialog) {
   // Where the focus was before the box: nowhere stays nowhere afterwards, rather than Qt
   // handing it to the first control when the window is active again.
   QPointer<QWidget> before = focusWidget();
+  KeepOnScreen(&dialog);
   if (modalHook) QTimer::singleShot(0, &dialog, [this, &dialog] { modalHook(dialog); });
   const int result = dialog.exec();
   if (!before || before == this || before->isHidden())
@@ -395,8 +398,8 @@ void TFrmKeelWar::showEvent(QShowEvent* event) {
 // so a repaint never feeds itself and an idle window costs nothing.
 bool TFrmKeelWar::eventFilter(QObject* watched, QEvent* event) {
   // Exposures that arrive while a box holds the window make one repaint after it, not many.
-  if (event->type() == QEvent::Expose && watched == windowHandle() &&
-      windowHandle()->isExposed() && !paintPending_) {
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
+      !paintPending_) {
     paintPending_ = true;
     Enter([this] {
       paintPending_ = false;
