@@ -118,5 +118,95 @@ TEST_F(WindowFitTest, TheMainWindowKeepsItsSize) {
   EXPECT_EQ(window().size(), size);
 }
 
+// What a title bar needs for the whole caption: its text in the bold face title bars commonly
+// use, and beside it the window's icon and three buttons, each about two lines wide with its
+// gap.
+int TitleNeed(const QString& caption) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(caption) + 8 * metrics.height();
+}
+
+// Whether the label shows the whole text: wrapped to its width, it takes no more room than the
+// label has.
+bool ShowsAll(const QLabel* label, const QString& text) {
+  const QFontMetrics metrics(label->font());
+  const QRect room = label->contentsRect();
+  const QRect need = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+  return need.width() <= room.width() && need.height() <= room.height();
+}
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TEST_F(WindowFitTest, EveryBoxIsWideEnoughForItsWholeCaptionAndText) {
+  program_->Start();
+  struct Box {
+    QString caption;
+    QString text;
+    BoxKind kind;
+    BoxButtons buttons;
+  };
+  // The captions and texts the game shows, with the longest names it gives.
+  const QString app = Q(kAppTitle);
+  const Box boxes[] = {
+      {"End Turn", "Player2 are you ready?", BoxKind::Plain, BoxButtons::Ok},
+      {"Congratulations", "Battle Bob you are the winner!", BoxKind::Plain, BoxButtons::Ok},
+      {"Message", "Battle Bob you have been defeated!", BoxKind::Plain, BoxButtons::Ok},
+      {app, "17000", BoxKind::Plain, BoxButtons::Ok},
+      {"Information", "Quillfen KeelWar", BoxKind::Information, BoxButtons::Ok},
+      {"Notice", "Are you sure.  This will end your current game?", BoxKind::Plain,
+       BoxButtons::YesNo},
+      {Q(net::kErrorCaption), Q(net::kCannotConnectBox), BoxKind::Error, BoxButtons::Ok},
+      {Q(net::kErrorCaption), Q(net::kDisconnectBox), BoxKind::Error, BoxButtons::Ok},
+      {app, Q(kNotASavedGame), BoxKind::Error, BoxButtons::Ok},
+      {app, "File not found.", BoxKind::Error, BoxButtons::Ok},
+      {app, "Cannot load the picture \"Media\\NS_Pictures\\NS_Destroyer.bmp\".", BoxKind::Error,
+       BoxButtons::Ok},
+  };
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.caption.toStdString() + ": " + b.text.toStdString());
+    int width = 0;
+    bool whole = false;
+    window().modalHook = [&](QDialog& dialog) {
+      width = dialog.width();
+      const auto* label = dialog.findChild<QLabel*>("qt_msgbox_label");
+      whole = label && ShowsAll(label, b.text);
+      dialog.close();
+    };
+    window().MessageBox(b.text.toStdString(), b.caption.toStdString(), b.kind, b.buttons);
+    EXPECT_GE(width, TitleNeed(b.caption));
+    EXPECT_TRUE(whole);
+  }
+
+  struct Input {
+    QString caption;
+    QString prompt;
+  };
+  const Input inputs[] = {
+      {"Please enter your name: ", ""},
+      {"Please enter player ones name: ", ""},
+      {"Please enter player twos name: ", ""},
+      {Q(net::kNameCaption), Q(net::kNamePrompt)},
+  };
+  for (const Input& in : inputs) {
+    SCOPED_TRACE(in.caption.toStdString());
+    int width = 0;
+    bool whole = false;
+    window().modalHook = [&](QDialog& dialog) {
+      width = dialog.width();
+      const auto* label = dialog.findChild<QLabel*>();
+      whole = label && ShowsAll(label, in.prompt);
+      dialog.close();
+    };
+    window().InputBox(in.caption.toStdString(), in.prompt.toStdString(), "Player1");
+    EXPECT_GE(width, TitleNeed(in.caption));
+    EXPECT_TRUE(whole);
+  }
+}
+
 }  // namespace
 }  // namespace kw::test

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "ui/Media.h"
 #include "ui/MediaPath.h"
@@ -315,6 +317,11 @@ Answer TFrmKeelWar::MessageBox(std::string_view text, std::string_view caption, 
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
+  // The box sizes itself to its text and buttons; a strut in its layout makes it wide enough
+  // for the title bar to show the whole caption too.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   RunModal(box);
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -333,6 +340,11 @@ std::optional<std::string> TFrmKeelWar::InputBox(std::string_view caption, std::
   dialog.setLabelText(Q(prompt));
   dialog.setTextValue(Q(defaultText));
   if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kInputMaxLength);
+  // The prompt sizes the box; held at least as wide as the caption needs, it makes the whole
+  // box wide enough for the title bar.
+  if (auto* label = dialog.findChild<QLabel*>())
+    label->setMinimumWidth(
+        std::max(TitleBarWidth(dialog.windowTitle()), label->minimumSizeHint().width()));
   if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().left(kInputMaxLength).toStdString();
 }

@@ -114,4 +114,14 @@ void KeepOnScreen(QWidget* window) {
   new ScreenFitter(window);
 }
 
+// The title bar is the window manager's, in a font of its own; title bars commonly use a bold
+// face of about the desktop's size. Beside the caption sit the window's icon and up to three
+// buttons, each about two lines wide with its gap.
+int TitleBarWidth(const QString& caption) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(caption) + 8 * metrics.height();
+}
+
 }  // namespace kw::shell

@@ -18,4 +18,7 @@ QRect FitRect(const QRect& rect, const QRect& area);
 // Where it fits, it stays where it was put. Call once; later calls change nothing.
 void KeepOnScreen(QWidget* window);
 
+// The width a window needs for its title bar to show the whole caption.
+int TitleBarWidth(const QString& caption);
+
 }  // namespace kw::shell
