@@ -14,6 +14,19 @@ constexpr Picture kHorizontal[6] = {Picture::kCount,      Picture::WE_Keelwar,
                                     Picture::WE_Aircraft, Picture::WE_Carrier,
                                     Picture::WE_Sub,      Picture::WE_Destroyer};
 
+// Stand-ins for mark pictures that failed to load, so that shots stay visible: a plain square
+// in the middle of the cell, small enough for a ship under a hit to show around it.
+struct PlainMark {
+  Picture picture;
+  int inset;  // pixels left free on each side of the cell
+  std::uint32_t rgb;
+};
+constexpr PlainMark kPlainMarks[] = {
+    {Picture::Hit1, 5, 0xD01818},      // red
+    {Picture::Miss1, 8, 0x2848A0},     // blue
+    {Picture::Position, 7, 0x20A030},  // green
+};
+
 }  // namespace
 
 void MainLogic::PaintGame() {
@@ -102,8 +115,18 @@ void MainLogic::PaintShip(int player, int column, int row) {
 
 void MainLogic::PaintPic(int player, const Rect& rect, Picture picture) {
   const int index = static_cast<int>(picture);
-  if (index < static_cast<int>(Picture::kCount) && pictureLoaded[index])
+  if (index >= static_cast<int>(Picture::kCount)) return;
+  if (pictureLoaded[index]) {
     p_.ui->PaintPic(player, rect, picture);
+    return;
+  }
+  // A ship without its picture is left out; a shot must still show.
+  for (const PlainMark& mark : kPlainMarks) {
+    if (mark.picture != picture) continue;
+    const Rect square{rect.left + mark.inset, rect.top + mark.inset, rect.right - mark.inset,
+                      rect.bottom - mark.inset};
+    if (square.width() > 0 && square.height() > 0) p_.ui->ColorCell(player, square, mark.rgb);
+  }
 }
 
 }  // namespace kw

@@ -13,6 +13,7 @@
 #include "ui/MainLogic.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/Fonts.h"
+#include "ui/shell/WindowFit.h"
 
 namespace kw {
 
@@ -31,6 +32,7 @@ TfrmChat::TfrmChat(QWidget* parent) : QWidget(parent, Qt::Window) {
                  Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
   move(23, 330);
+  shell::KeepOnScreen(this);
   setFont(shell::SansFont(11));
 
   auto* to = new QLabel("To:", this);

@@ -15,6 +15,7 @@
 #include "ui/MainLogic.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/Fonts.h"
+#include "ui/shell/WindowFit.h"
 
 namespace kw {
 
@@ -60,6 +61,7 @@ TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent) {
                  Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
   move(424, 126);
+  shell::KeepOnScreen(this);
   setFont(shell::SansFont(11));
 
   auto* title = MakeLabel(this, "Internet Game", QRect(8, 8, 155, 33), true, false);

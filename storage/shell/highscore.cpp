@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/shell/Fonts.h"
+#include "ui/shell/WindowFit.h"
 
 namespace kw::shell {
 
@@ -18,6 +19,7 @@ Tfrm_highscore::Tfrm_highscore(const HighScoreTable& table, QWidget* parent)
   setFont(SansFont(11));
   setFixedSize(252, 241);
   move(192, 107);
+  KeepOnScreen(this);
 
   edit1 = new QPlainTextEdit("edit1", this);
   edit1->setObjectName("edit1");

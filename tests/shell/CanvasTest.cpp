@@ -1,4 +1,5 @@
 // The grids' canvases as the drawing routines leave them, read back pixel by pixel.
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -122,6 +123,47 @@ TEST_F(CanvasTest, AReleasedOrUnreadablePictureIsNeverDrawn) {
   for (int i = 0; i <= static_cast<int>(Picture::kCount); ++i)
     window().PaintPic(1, CellRect(1, i % 10, i / 10), static_cast<Picture>(i));
   EXPECT_EQ(Canvas(1), before);
+}
+
+// Without its mark pictures the program still shows every shot: a plain mark of its own.
+class MissingMarksTest : public ShellFixture {
+ protected:
+  void SetUp() override {
+    for (Picture mark : {Picture::Hit1, Picture::Miss1, Picture::Position})
+      media_.Remove(media::kPictures[static_cast<int>(mark)]);
+    ShellFixture::SetUp();
+  }
+};
+
+TEST_F(MissingMarksTest, AShotCellDiffersFromWaterWithoutTheMarkPictures) {
+  int pictureBoxes = 0;
+  window().modalHook = [&pictureBoxes](QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+      pictureBoxes += box->text().startsWith("Cannot load the picture");
+    dialog.close();
+  };
+  program_->Start();
+  EXPECT_EQ(pictureBoxes, 3) << "one box for each missing picture";
+
+  logic().s.GameType = kMultiPlayer;
+  logic().s.PlacingPhase = true;
+  logic().s.CurrentPlayer = 1;
+  struct Case {
+    int player, column, row;
+    std::uint8_t state;
+  };
+  const Case cases[] = {
+      {1, 2, 3, kHit}, {1, 5, 5, kMiss}, {1, 9, 9, kCandidate}, {2, 0, 0, kHit}, {2, 7, 1, kMiss}};
+  for (const Case& c : cases) logic().s.Board(c.player, c.column, c.row).State = c.state;
+  logic().PaintGame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.player) + ": " + std::to_string(c.column) + "," +
+                 std::to_string(c.row));
+    const QImage& canvas = (c.player == 1 ? window().Board1 : window().Board2)->canvas();
+    const Rect cell = CellRect(c.player, c.column, c.row);
+    EXPECT_NE(canvas.pixel(cell.left + 11, cell.top + 11), kWhite);
+    EXPECT_EQ(canvas.pixel(cell.left, cell.top), kWhite) << "the mark stays inside its cell";
+  }
 }
 
 TEST(BoardGridTest, AnyButtonReportsThePointInClientCoordinatesAndTakesTheFocus) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "ui/GridGeometry.h"
 #include "ui/Media.h"
 
 namespace kw::test {
@@ -59,6 +61,41 @@ TEST(StartUp, APictureThatFailsIsReportedOnceAndNeverDrawn) {
   h.game.PaintCellStates(1);
   ASSERT_EQ(h.ui.pics.size(), 1u);
   EXPECT_EQ(h.ui.pics[0].picture, Picture::Miss1);
+}
+
+TEST(StartUp, AMissingMarkPictureGivesWayToAPlainMark) {
+  Harness h;
+  h.ui.failingPictures = {Picture::Hit1, Picture::Miss1, Picture::Position};
+  h.game.FormCreate();
+  EXPECT_EQ(h.ui.boxes.size(), 3u) << "one box for each picture that failed";
+
+  struct Case {
+    int column, row;
+    std::uint8_t state;
+  };
+  const Case cases[] = {{2, 2, kHit}, {3, 3, kMiss}, {4, 4, kCandidate}, {9, 9, kHit}};
+  for (const Case& c : cases) h.game.s.Board(1, c.column, c.row).State = c.state;
+  h.ui.filled.clear();
+  h.game.PaintCellStates(1);
+
+  EXPECT_TRUE(h.ui.pics.empty()) << "a picture that failed is never drawn";
+  ASSERT_EQ(h.ui.filled.size(), std::size(cases)) << "one plain mark for each marked cell";
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const FilledCell& mark = h.ui.filled[i];
+    const Rect cell = CellRect(1, cases[i].column, cases[i].row);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(mark.player, 1);
+    EXPECT_NE(mark.rgb, 0xFFFFFFu) << "water is white";
+    // Inside its cell and smaller than it, so that a ship under a hit still shows.
+    EXPECT_GT(mark.rect.left, cell.left);
+    EXPECT_GT(mark.rect.top, cell.top);
+    EXPECT_LT(mark.rect.right, cell.right);
+    EXPECT_LT(mark.rect.bottom, cell.bottom);
+    colours.insert(mark.rgb);
+  }
+  EXPECT_EQ(colours.size(), 3u) << "hit, miss and candidate look different";
+  EXPECT_EQ(h.ui.filled[0].rgb, h.ui.filled[3].rgb);
 }
 
 TEST(MainWindow, F8AloneOpensTheNewGameDialog) {

@@ -1,11 +1,10 @@
 #include "ui/shell/Keelwar.h"
 
-#include "ui/shell/Accessible.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -17,15 +16,18 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "ui/Media.h"
 #include "ui/MediaPath.h"
+#include "ui/shell/Accessible.h"
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/FileFilter.h"
 #include "ui/shell/Fonts.h"
 #include "ui/shell/NewGame.h"
 #include "ui/shell/SdlSound.h"
 #include "ui/shell/Shape.h"
+#include "ui/shell/WindowFit.h"
 
 namespace kw::shell {
 namespace {
@@ -77,8 +79,10 @@ TFrmKeelWar::TFrmKeelWar(SdlSound& sounds, Clock& clock, ChatUi& chat, Network& 
   setFont(SansFont(11, true));
   BuildMenu();
   BuildControls();
-  resize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+  // The layout is fixed: a larger window would only show grey space, a smaller one would clip.
+  setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
   move(194, 121);
+  KeepOnScreen(this);
 }
 
 TFrmKeelWar::~TFrmKeelWar() { sounds_.SetTuneFinished(nullptr); }
@@ -285,6 +289,7 @@ int TFrmKeelWar::RunModal(QDialog& dialog) {
   // Where the focus was before the box: nowhere stays nowhere afterwards, rather than Qt
   // handing it to the first control when the window is active again.
   QPointer<QWidget> before = focusWidget();
+  KeepOnScreen(&dialog);
   if (modalHook) QTimer::singleShot(0, &dialog, [this, &dialog] { modalHook(dialog); });
   const int result = dialog.exec();
   if (!before || before == this || before->isHidden())
@@ -312,6 +317,11 @@ Answer TFrmKeelWar::MessageBox(std::string_view text, std::string_view caption, 
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
+  // The box sizes itself to its text and buttons; a strut in its layout makes it wide enough
+  // for the title bar to show the whole caption too.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   RunModal(box);
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -330,6 +340,11 @@ std::optional<std::string> TFrmKeelWar::InputBox(std::string_view caption, std::
   dialog.setLabelText(Q(prompt));
   dialog.setTextValue(Q(defaultText));
   if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kInputMaxLength);
+  // The prompt sizes the box; held at least as wide as the caption needs, it makes the whole
+  // box wide enough for the title bar.
+  if (auto* label = dialog.findChild<QLabel*>())
+    label->setMinimumWidth(
+        std::max(TitleBarWidth(dialog.windowTitle()), label->minimumSizeHint().width()));
   if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().left(kInputMaxLength).toStdString();
 }
@@ -395,8 +410,8 @@ void TFrmKeelWar::showEvent(QShowEvent* event) {
 // so a repaint never feeds itself and an idle window costs nothing.
 bool TFrmKeelWar::eventFilter(QObject* watched, QEvent* event) {
   // Exposures that arrive while a box holds the window make one repaint after it, not many.
-  if (event->type() == QEvent::Expose && watched == windowHandle() &&
-      windowHandle()->isExposed() && !paintPending_) {
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
+      !paintPending_) {
     paintPending_ = true;
     Enter([this] {
       paintPending_ = false;

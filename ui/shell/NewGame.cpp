@@ -11,6 +11,7 @@
 
 #include "ui/shell/Fonts.h"
 #include "ui/shell/Shape.h"
+#include "ui/shell/WindowFit.h"
 
 namespace kw::shell {
 namespace {
@@ -34,6 +35,7 @@ TFrmNewGame::TFrmNewGame(QWidget* owner)
   setFont(SansFont(14));
   setFixedSize(276, 219);
   move(412, 296);
+  KeepOnScreen(this);
 
   auto* title = Place(new QLabel("Start New Game", this), "StaticText1", 10, 10, 180, 33);
   title->setFont(SansFont(23));

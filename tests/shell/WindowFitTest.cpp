@@ -1,0 +1,212 @@
+// Windows meet the screen: each opens inside the available area, the main window keeps its
+// size, and every box is wide enough for its whole caption and text.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+#include "net/NetTexts.h"
+#include "net/shell/Chat.h"
+#include "net/shell/Internet.h"
+#include "storage/StorageTexts.h"
+#include "storage/shell/highscore.h"
+#include "tests/shell/ShellFixture.h"
+#include "ui/shell/NewGame.h"
+#include "ui/shell/WindowFit.h"
+
+namespace kw::test {
+namespace {
+
+using shell::FitRect;
+
+TEST(FitRectTest, MovesTheRectangleIntoTheAreaAsLittleAsNeeded) {
+  struct Case {
+    const char* what;
+    QRect area;
+    QRect rect;
+    QPoint fitted;  // the size never changes
+  };
+  const QRect screen(0, 0, 800, 600);
+  const Case cases[] = {
+      {"inside stays", screen, {100, 100, 200, 100}, {100, 100}},
+      {"touching every edge stays", screen, {0, 0, 800, 600}, {0, 0}},
+      {"touching the far corner stays", screen, {600, 500, 200, 100}, {600, 500}},
+      {"past the right edge", screen, {650, 100, 200, 100}, {600, 100}},
+      {"past the bottom edge", screen, {100, 551, 200, 100}, {100, 500}},
+      {"past both far edges", screen, {700, 560, 200, 100}, {600, 500}},
+      {"before the near edges", screen, {-30, -10, 200, 100}, {0, 0}},
+      {"under a panel at the top", {0, 30, 800, 570}, {10, 0, 200, 100}, {10, 30}},
+      {"on a second screen", {800, 0, 1024, 768}, {1700, 700, 200, 100}, {1624, 668}},
+      {"wider than the area keeps its left edge in", screen, {194, 121, 900, 100}, {0, 121}},
+      {"larger than the area keeps its corner in", screen, {50, 50, 900, 700}, {0, 0}},
+      {"wider, from before the area", {100, 0, 700, 600}, {-100, 10, 900, 100}, {100, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QRect fitted = FitRect(c.rect, c.area);
+    EXPECT_EQ(fitted.topLeft(), c.fitted) << fitted.x() << "," << fitted.y();
+    EXPECT_EQ(fitted.size(), c.rect.size());
+  }
+}
+
+class WindowFitTest : public ShellFixture {
+ protected:
+  QRect Area() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+  // Shows a window as the program does and gives back where its frame lies.
+  QRect Shown(QWidget& w) {
+    w.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    return w.frameGeometry();
+  }
+};
+
+TEST_F(WindowFitTest, EveryWindowOpensInsideTheAvailableArea) {
+  // The test screen is narrower than the main window's designed place needs; the dialogs
+  // fit where they are designed to open.
+  ASSERT_GT(194 + window().width(), Area().right());
+  ASSERT_GT(Area().height(), 121 + window().height() + 60);
+  program_->Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  EXPECT_TRUE(Area().contains(window().frameGeometry())) << window().frameGeometry().x();
+  EXPECT_EQ(window().y(), 121) << "it fits at its own height, so it keeps it";
+
+  shell::TFrmNewGame newGame(&window());
+  TfrmInternet internet(&window());
+  shell::Tfrm_highscore highScores(logic().HighScores);
+  TfrmChat chat;
+  struct Case {
+    QWidget* w;
+    QPoint designed;  // kept when the window fits there
+  };
+  const Case cases[] = {
+      {&newGame, {412, 296}},
+      {&internet, {424, 126}},
+      {&highScores, {192, 107}},
+      {&chat, {23, 330}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.w->objectName().toStdString());
+    const QRect frame = Shown(*c.w);
+    EXPECT_TRUE(Area().contains(frame));
+    EXPECT_EQ(frame.topLeft(), c.designed) << frame.x() << "," << frame.y();
+    c.w->hide();
+  }
+
+  // Boxes open over the main window; so do they inside the area.
+  QRect box;
+  window().modalHook = [&box](QDialog& dialog) {
+    box = dialog.frameGeometry();
+    dialog.close();
+  };
+  window().MessageBox("Player1 are you ready?", "End Turn", BoxKind::Plain, BoxButtons::Ok);
+  EXPECT_TRUE(Area().contains(box));
+  window().InputBox("Please enter your name: ", "", "Player1");
+  EXPECT_TRUE(Area().contains(box));
+}
+
+TEST_F(WindowFitTest, TheMainWindowKeepsItsSize) {
+  program_->Start();
+  const QSize size = window().size();
+  EXPECT_EQ(window().minimumSize(), size);
+  EXPECT_EQ(window().maximumSize(), size);
+  window().resize(size + QSize(200, 100));
+  EXPECT_EQ(window().size(), size);
+  window().resize(size - QSize(200, 100));
+  EXPECT_EQ(window().size(), size);
+}
+
+// What a title bar needs for the whole caption: its text in the bold face title bars commonly
+// use, and beside it the window's icon and three buttons, each about two lines wide with its
+// gap.
+int TitleNeed(const QString& caption) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(caption) + 8 * metrics.height();
+}
+
+// Whether the label shows the whole text: wrapped to its width, it takes no more room than the
+// label has.
+bool ShowsAll(const QLabel* label, const QString& text) {
+  const QFontMetrics metrics(label->font());
+  const QRect room = label->contentsRect();
+  const QRect need = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+  return need.width() <= room.width() && need.height() <= room.height();
+}
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TEST_F(WindowFitTest, EveryBoxIsWideEnoughForItsWholeCaptionAndText) {
+  program_->Start();
+  struct Box {
+    QString caption;
+    QString text;
+    BoxKind kind;
+    BoxButtons buttons;
+  };
+  // The captions and texts the game shows, with the longest names it gives.
+  const QString app = Q(kAppTitle);
+  const Box boxes[] = {
+      {"End Turn", "Player2 are you ready?", BoxKind::Plain, BoxButtons::Ok},
+      {"Congratulations", "Battle Bob you are the winner!", BoxKind::Plain, BoxButtons::Ok},
+      {"Message", "Battle Bob you have been defeated!", BoxKind::Plain, BoxButtons::Ok},
+      {app, "17000", BoxKind::Plain, BoxButtons::Ok},
+      {"Information", "Quillfen KeelWar", BoxKind::Information, BoxButtons::Ok},
+      {"Notice", "Are you sure.  This will end your current game?", BoxKind::Plain,
+       BoxButtons::YesNo},
+      {Q(net::kErrorCaption), Q(net::kCannotConnectBox), BoxKind::Error, BoxButtons::Ok},
+      {Q(net::kErrorCaption), Q(net::kDisconnectBox), BoxKind::Error, BoxButtons::Ok},
+      {app, Q(kNotASavedGame), BoxKind::Error, BoxButtons::Ok},
+      {app, "File not found.", BoxKind::Error, BoxButtons::Ok},
+      {app, "Cannot load the picture \"Media\\NS_Pictures\\NS_Destroyer.bmp\".", BoxKind::Error,
+       BoxButtons::Ok},
+  };
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.caption.toStdString() + ": " + b.text.toStdString());
+    int width = 0;
+    bool whole = false;
+    window().modalHook = [&](QDialog& dialog) {
+      width = dialog.width();
+      const auto* label = dialog.findChild<QLabel*>("qt_msgbox_label");
+      whole = label && ShowsAll(label, b.text);
+      dialog.close();
+    };
+    window().MessageBox(b.text.toStdString(), b.caption.toStdString(), b.kind, b.buttons);
+    EXPECT_GE(width, TitleNeed(b.caption));
+    EXPECT_TRUE(whole);
+  }
+
+  struct Input {
+    QString caption;
+    QString prompt;
+  };
+  const Input inputs[] = {
+      {"Please enter your name: ", ""},
+      {"Please enter player ones name: ", ""},
+      {"Please enter player twos name: ", ""},
+      {Q(net::kNameCaption), Q(net::kNamePrompt)},
+  };
+  for (const Input& in : inputs) {
+    SCOPED_TRACE(in.caption.toStdString());
+    int width = 0;
+    bool whole = false;
+    window().modalHook = [&](QDialog& dialog) {
+      width = dialog.width();
+      const auto* label = dialog.findChild<QLabel*>();
+      whole = label && ShowsAll(label, in.prompt);
+      dialog.close();
+    };
+    window().InputBox(in.caption.toStdString(), in.prompt.toStdString(), "Player1");
+    EXPECT_GE(width, TitleNeed(in.caption));
+    EXPECT_TRUE(whole);
+  }
+}
+
+}  // namespace
+}  // namespace kw::test

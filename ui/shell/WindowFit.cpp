@@ -1,0 +1,127 @@
+#include "ui/shell/WindowFit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <QtMath>
+#include <optional>
+
+namespace kw::shell {
+namespace {
+
+constexpr const char* kFitterName = "ScreenFit";
+
+int FitAxis(int start, int length, int areaStart, int areaLength) {
+  const int areaEnd = areaStart + areaLength;
+  if (start + length > areaEnd) start = areaEnd - length;
+  return start < areaStart ? areaStart : start;
+}
+
+// The frame the window manager puts around the window: known once the window has been on the
+// screen, else borrowed from a window that is, else a common title bar and border.
+QMargins ExpectedFrame(const QWidget* window) {
+  if (const QWindow* own = window->windowHandle(); own && !own->frameMargins().isNull())
+    return own->frameMargins();
+  for (const QWindow* other : QGuiApplication::topLevelWindows())
+    if (other->isVisible() && !other->frameMargins().isNull()) return other->frameMargins();
+  // In device pixels, as the window manager draws them.
+  const qreal ratio = window->devicePixelRatioF();
+  const int border = qCeil(4 / ratio);
+  return QMargins(border, qCeil(28 / ratio), border, border);
+}
+
+QRect AvailableArea(const QWidget* window, const QRect& frame) {
+  const QScreen* screen = QGuiApplication::screenAt(frame.center());
+  if (!screen) screen = window->screen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+// Moves the window so that its frame, as it is likely to be, lies inside the available area,
+// starting from `from`, the place its frame is meant to have.
+void Fit(QWidget* window, QPoint from) {
+  const QMargins margins = ExpectedFrame(window);
+  const QRect frame(from, window->size().grownBy(margins));
+  const QRect area = AvailableArea(window, frame);
+  if (area.isEmpty()) return;
+  const QPoint fitted = FitRect(frame, area).topLeft();
+  if (fitted == window->pos()) return;
+  // Before it is created, or once it has been framed, a window moves by its frame. In between,
+  // Qt places its client where it is moved to.
+  const bool framed = window->frameGeometry() != window->geometry();
+  const bool clientMoves = window->testAttribute(Qt::WA_WState_Created) && !framed;
+  window->move(fitted + (clientMoves ? QPoint(margins.left(), margins.top()) : QPoint()));
+}
+
+// Fits the window each time it is shown, and once more when it is first exposed after that, by
+// the frame it got, should that one not fit.
+class ScreenFitter : public QObject {
+ public:
+  explicit ScreenFitter(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(kFitterName);
+    window->installEventFilter(this);
+    // A window that was given its place is fitted at once: until it is first shown, a move
+    // still places its frame. Its first showing fits it again from that place, by then maybe
+    // knowing the frame better. Boxes and the like are placed by Qt when shown.
+    if (window->testAttribute(Qt::WA_Moved) && !window->testAttribute(Qt::WA_WState_Created)) {
+      designed_ = window->pos();
+      Fit(window, *designed_);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show) {
+      // The window handles its show first: a message box takes its size there.
+      watched->event(event);
+      Fit(window_, designed_.value_or(window_->pos()));
+      designed_.reset();  // later showings start from where the window was left
+      if (QWindow* handle = window_->windowHandle(); handle && handle != watchedHandle_) {
+        handle->installEventFilter(this);
+        watchedHandle_ = handle;
+      }
+      checkFrame_ = true;
+      return true;
+    }
+    if (checkFrame_ && watched == watchedHandle_ && event->type() == QEvent::Expose &&
+        watchedHandle_->isExposed()) {
+      checkFrame_ = false;
+      if (!watchedHandle_->frameMargins().isNull()) Fit(window_, window_->pos());
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+  std::optional<QPoint> designed_;
+  QWindow* watchedHandle_ = nullptr;
+  bool checkFrame_ = false;
+};
+
+}  // namespace
+
+QRect FitRect(const QRect& rect, const QRect& area) {
+  return QRect(QPoint(FitAxis(rect.x(), rect.width(), area.x(), area.width()),
+                      FitAxis(rect.y(), rect.height(), area.y(), area.height())),
+               rect.size());
+}
+
+void KeepOnScreen(QWidget* window) {
+  if (window->findChild<QObject*>(kFitterName, Qt::FindDirectChildrenOnly)) return;
+  new ScreenFitter(window);
+}
+
+// The title bar is the window manager's, in a font of its own; title bars commonly use a bold
+// face of about the desktop's size. Beside the caption sit the window's icon and up to three
+// buttons, each about two lines wide with its gap.
+int TitleBarWidth(const QString& caption) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(caption) + 8 * metrics.height();
+}
+
+}  // namespace kw::shell
