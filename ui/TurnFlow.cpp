@@ -76,7 +76,10 @@ bool MainLogic::OpposingMouseToCell(int x, int y, int& column, int& row) const {
 }
 
 void MainLogic::btnDonePlacingClick() {
-  if (s.Disconnected) return;
+  // The button stays on screen after a game is loaded, and a finished placement leaves every
+  // ship placed: outside a placement a press would hide the boards and wait for a Play that
+  // is not there.
+  if (s.Disconnected || !s.PlacingPhase || s.GameOver) return;
   GameUi& ui = *p_.ui;
   if (!CheckStatus()) {
     ui.SetStatus("You must place ALL your ships.");
