@@ -3,8 +3,17 @@
 namespace kw {
 
 void MainLogic::btnRandomPlaceClick() {
+  // A placement begun by hand is given up first, as a ship button gives it up: its marks would
+  // stay on the board, under the new ships too, where no shot could ever hit them.
+  const bool pending = s.PlacementPending;
+  if (pending) {
+    s.PlacementPending = false;
+    ClearPlacements(1);
+    ClearPlacements(2);
+  }
   RandomPlace(BoardOf(SeatedPlayer()));
   if (s.GameType == kSinglePlayer) p_.ui->SetVisible(Control::btnRandomPlace, false);
+  if (pending) PaintGame();
 }
 
 void MainLogic::RandomGenerate() {

@@ -90,6 +90,7 @@ void MainLogic::btnDonePlacingClick() {
   if (s.PlacingRound <= 2) {
     ui.SetVisible(Control::Board1, false);
     ShowButtons();
+    MarkPlacedShips(2);  // none, but in a game loaded while both were placing
     if (s.GameType == kSinglePlayer) {
       // Battle Bob places at once; the inner press finishes the placement with its own EndTurn.
       RandomPlace(2);
@@ -105,6 +106,8 @@ void MainLogic::btnDonePlacingClick() {
     ui.SetStatus("Press Play to start the game.");
   }
   EndTurn();
+  // The view is the next player's now.
+  PaintGame();
 }
 
 void MainLogic::btnPlayClick() {
