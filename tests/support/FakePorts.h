@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -99,8 +100,13 @@ class CanvasModel {
   // Every cell whose 23 x 23 area the rectangle touches, and whether it covers all of it.
   template <typename F>
   static void ForCells(const Rect& rect, F f) {
-    for (int c = 0; c < kCells; ++c)
-      for (int r = 0; r < kCells; ++r) {
+    const int firstC = std::max(0, rect.left / kPitch),
+              lastC = std::min(kCells - 1, (rect.right - 1) / kPitch);
+    const int firstR = std::max(0, rect.top / kPitch),
+              lastR = std::min(kCells - 1, (rect.bottom - 1) / kPitch);
+    if (rect.right <= 0 || rect.bottom <= 0) return;
+    for (int c = firstC; c <= lastC; ++c)
+      for (int r = firstR; r <= lastR; ++r) {
         const int left = c * kPitch, top = r * kPitch;
         const int right = left + kCell, bottom = top + kCell;
         if (rect.right <= left || rect.left >= right || rect.bottom <= top || rect.top >= bottom)

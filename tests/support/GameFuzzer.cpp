@@ -126,11 +126,64 @@ class FuzzUi : public FakeUi {
   NewGameResult RunNewGameDialog() override;
 };
 
-struct Action {
-  std::string name;
-  std::function<void()> run;
-  bool replacesGame = false;  // New Game, Load Game: the checks of a game start again after it
+// What the player or the peer does next.
+enum class Do : std::uint8_t {
+  Click,  // on a grid
+  Button,
+  NewGame,
+  F8,
+  LoadGame,
+  SaveGame,
+  TopScores,
+  About,
+  Repaint,
+  Quit,
+  ChatSend,
+  Peer,
+  DialogNew,
+  DialogJoin,
+  DialogConnect,
+  DialogBack,
+  DialogCancel,
+  DialogCloseBox,
 };
+
+struct Action {
+  Do what;
+  Control control = Control::kCount;  // the grid or the button
+};
+
+const char* NameOf(const Action& a) {
+  switch (a.what) {
+    case Do::Click:
+    case Do::Button: {
+      static const std::array<std::string, static_cast<int>(Control::kCount)> kNames = [] {
+        std::array<std::string, static_cast<int>(Control::kCount)> names;
+        for (int c = 0; c < static_cast<int>(Control::kCount); ++c)
+          names[c] = FakeUi::Name(static_cast<Control>(c));
+        return names;
+      }();
+      return kNames[static_cast<int>(a.control)].c_str();
+    }
+    case Do::NewGame: return "New Game";
+    case Do::F8: return "F8";
+    case Do::LoadGame: return "Load Game";
+    case Do::SaveGame: return "Save Game";
+    case Do::TopScores: return "Top Scores";
+    case Do::About: return "About";
+    case Do::Repaint: return "repaint";
+    case Do::Quit: return "Quit";
+    case Do::ChatSend: return "chat Send";
+    case Do::Peer: return "peer";
+    case Do::DialogNew: return "dialog Start a New Game";
+    case Do::DialogJoin: return "dialog Join a Friends Game";
+    case Do::DialogConnect: return "dialog Connect";
+    case Do::DialogBack: return "dialog Cancel (back)";
+    case Do::DialogCancel: return "dialog Cancel";
+    case Do::DialogCloseBox: return "dialog close box";
+  }
+  return "";
+}
 
 class Fuzzer {
  public:
@@ -153,13 +206,15 @@ class Fuzzer {
   }
 
   FuzzRun Run() {
-    Event(
-        "start-up", [this] { game_.FormCreate(); }, true);
+    ++run_.events;
+    Note([] { return "start-up"; });
+    game_.gate.Run([this] { game_.FormCreate(); });
+    Check();
+    std::vector<Action> actions;
     while (run_.finding.empty() && !quit_ && !in_.done() && run_.events < kMaxEvents) {
-      std::vector<Action> actions = Actions();
-      Action& action =
-          actions[static_cast<std::size_t>(in_.Pick(static_cast<int>(actions.size())))];
-      Event(action.name, action.run, action.replacesGame);
+      actions.clear();
+      Actions(actions);
+      Event(actions[static_cast<std::size_t>(in_.Pick(static_cast<int>(actions.size())))]);
     }
     return run_;
   }
@@ -167,7 +222,7 @@ class Fuzzer {
   // ---- Answers of the dialogs ------------------------------------------------------------
 
   void OnBox(std::string_view text, std::string_view caption, BoxButtons buttons) {
-    Note("  box " + std::string(caption) + ": " + std::string(text));
+    Note([&] { return "  box " + std::string(caption) + ": " + std::string(text); });
     if (caption == "Congratulations" || text.ends_with(" you have been defeated!")) ++outcomes_;
     if (caption == "End Turn") CheckViews("while the hand-over box is up");
     Answer answer = Answer::Ok;
@@ -229,33 +284,72 @@ class Fuzzer {
     }
   }
 
-  void Note(const std::string& line) {
-    if (keepTrace_) run_.trace += line + "\n";
+  // A line of the trace, made only when the trace is kept.
+  template <typename Line>
+  void Note(Line line) {
+    if (keepTrace_) run_.trace += std::string(line()) + "\n";
   }
 
  private:
   // ---- Events ----------------------------------------------------------------------------
 
-  void Event(const std::string& name, const std::function<void()>& run, bool replacesGame) {
+  void Event(const Action& action) {
     ++run_.events;
-    Note(name);
+    Note([&] { return NameOf(action); });
     ui_.statusHistory.clear();
     ui_.boxes.clear();
     chat_.lines.clear();
     sounds_.played.clear();
     newGameGoesAhead_ = false;
-    game_.gate.Run(run);
+    game_.gate.Run([this, action] { Perform(action); });
     if (ui_.closed && !quit_) {
       // The window closes: its close handler runs and the program ends.
       game_.gate.Run([this] { game_.FormClose(); });
       quit_ = true;
       return;
     }
-    const bool loaded = std::find(chat_.lines.begin(), chat_.lines.end(),
-                                  std::string(kGameLoadedNote)) != chat_.lines.end();
+    const bool replacesGame =
+        action.what == Do::NewGame || action.what == Do::F8 || action.what == Do::LoadGame;
+    const bool loaded =
+        std::find(chat_.lines.begin(), chat_.lines.end(), kGameLoadedNote) != chat_.lines.end();
     if (replacesGame && (newGameGoesAhead_ || loaded)) StartOfGame();
     if (focus_ && !(ui_.isVisible(*focus_) && ui_.isEnabled(*focus_))) focus_.reset();
     Check();
+  }
+
+  void Perform(const Action& a) {
+    switch (a.what) {
+      case Do::Click: return ClickGrid(a.control);
+      case Do::Button:
+        focus_ = a.control;
+        switch (a.control) {
+          case Control::btnDonePlacing: return game_.OnDonePlacingClick();
+          case Control::btnRandomPlace: return game_.btnRandomPlaceClick();
+          case Control::btnPlay: return game_.btnPlayClick();
+          case Control::btnChat: return game_.btnChatClick();
+          default: return game_.btnPlaceShipClick(a.control);
+        }
+      case Do::NewGame: return game_.NewGame1Click();
+      case Do::F8: return game_.FormKeyDown(kKeyF8);
+      case Do::LoadGame: return game_.LoadGame1Click();
+      case Do::SaveGame: return SaveAndCheck();
+      case Do::TopScores: return game_.TopScores1Click();
+      case Do::About: return game_.About1Click();
+      case Do::Repaint: return game_.FormPaint();
+      case Do::Quit: return game_.Quit1Click();
+      case Do::ChatSend: {
+        const std::string text = in_.Text(12);
+        Note([&] { return "  \"" + text + "\""; });
+        return game_.btnSendClick(text);
+      }
+      case Do::Peer: return PeerActs();
+      case Do::DialogNew: return game_.btnNewClick();
+      case Do::DialogJoin: return game_.btnJoinClick();
+      case Do::DialogConnect: return game_.btnConnectClick();
+      case Do::DialogBack: return game_.btnBackClick();
+      case Do::DialogCancel:
+      case Do::DialogCloseBox: return game_.btnCancelClick();  // the close box counts as Cancel
+    }
   }
 
   void StartOfGame() {
@@ -269,44 +363,28 @@ class Fuzzer {
     return !shipButton || ui_.isVisible(Control::gbPlace);
   }
 
-  std::vector<Action> Actions() {
-    std::vector<Action> a;
+  void Actions(std::vector<Action>& a) {
     for (Control grid : {Control::Board1, Control::Board2}) {
       if (!ui_.isVisible(grid)) continue;
       // Clicks are what most of a game is made of.
-      for (int weight = 0; weight < 4; ++weight)
-        a.push_back({FakeUi::Name(grid), [this, grid] { ClickGrid(grid); }});
+      for (int weight = 0; weight < 4; ++weight) a.push_back({Do::Click, grid});
     }
-    auto button = [&](Control c, std::function<void()> run) {
-      if (Clickable(c))
-        a.push_back({FakeUi::Name(c), [this, c, run] {
-                       focus_ = c;
-                       run();
-                     }});
-    };
-    button(Control::btnDonePlacing, [this] { game_.OnDonePlacingClick(); });
-    button(Control::btnRandomPlace, [this] { game_.btnRandomPlaceClick(); });
-    button(Control::btnPlay, [this] { game_.btnPlayClick(); });
-    button(Control::btnChat, [this] { game_.btnChatClick(); });
-    for (Control ship : kShipButtons) button(ship, [this, ship] { game_.btnPlaceShipClick(ship); });
-    a.push_back({"New Game", [this] { game_.NewGame1Click(); }, true});
-    if (!focus_) a.push_back({"F8", [this] { game_.FormKeyDown(kKeyF8); }, true});
-    a.push_back({"Load Game", [this] { game_.LoadGame1Click(); }, true});
-    if (ui_.isEnabled(Control::SaveGame1)) a.push_back({"Save Game", [this] { SaveAndCheck(); }});
-    a.push_back({"Top Scores", [this] { game_.TopScores1Click(); }});
-    a.push_back({"About", [this] { game_.About1Click(); }});
-    a.push_back({"repaint", [this] { game_.FormPaint(); }});
-    if (in_.Pick(16) == 0) a.push_back({"Quit", [this] { game_.Quit1Click(); }});
-    if (chat_.visible)
-      a.push_back({"chat Send", [this] {
-                     const std::string text = in_.Text(12);
-                     Note("  \"" + text + "\"");
-                     game_.btnSendClick(text);
-                   }});
-    if (net_.active()) {
-      for (int weight = 0; weight < 3; ++weight) a.push_back({"peer", [this] { PeerActs(); }});
-    }
-    return a;
+    for (Control c :
+         {Control::btnDonePlacing, Control::btnRandomPlace, Control::btnPlay, Control::btnChat})
+      if (Clickable(c)) a.push_back({Do::Button, c});
+    for (Control ship : kShipButtons)
+      if (Clickable(ship)) a.push_back({Do::Button, ship});
+    a.push_back({Do::NewGame});
+    if (!focus_) a.push_back({Do::F8});
+    a.push_back({Do::LoadGame});
+    if (ui_.isEnabled(Control::SaveGame1)) a.push_back({Do::SaveGame});
+    a.push_back({Do::TopScores});
+    a.push_back({Do::About});
+    a.push_back({Do::Repaint});
+    if (in_.Pick(16) == 0) a.push_back({Do::Quit});
+    if (chat_.visible) a.push_back({Do::ChatSend});
+    if (net_.active())
+      for (int weight = 0; weight < 3; ++weight) a.push_back({Do::Peer});
   }
 
   void ClickGrid(Control grid) {
@@ -314,7 +392,7 @@ class Fuzzer {
     const int c = in_.Pick(11), r = in_.Pick(11);
     // Column or row 10 is a point on the grid's last line of pixels, on no cell.
     const int x = c < 10 ? CellX(c) : 240, y = r < 10 ? CellY(r) : 240;
-    Note("  at " + std::to_string(c) + "," + std::to_string(r));
+    Note([&] { return "  at " + std::to_string(c) + "," + std::to_string(r); });
     game_.OnBoardMouseDown(grid, x, y);
   }
 
@@ -322,7 +400,7 @@ class Fuzzer {
   // the gate until the handler has returned.
   void WhileModal() {
     if (net_.active() && in_.Pick(8) == 0) {
-      Note("  meanwhile:");
+      Note([&] { return "  meanwhile:"; });
       PeerActs();
     }
   }
@@ -330,27 +408,24 @@ class Fuzzer {
   // ---- The Internet Game dialog ----------------------------------------------------------
 
   void DialogLoop() {
+    std::vector<Action> a;
     while (internet_.open && !in_.done() && run_.events < kMaxEvents) {
-      std::vector<Action> a;
-      auto dialogButton = [&](InternetControl c, const char* name, std::function<void()> run) {
-        if (internet_.isVisible(c)) a.push_back({name, run});
-      };
-      dialogButton(InternetControl::btnNew, "dialog Start a New Game",
-                   [this] { game_.btnNewClick(); });
-      dialogButton(InternetControl::btnJoin, "dialog Join a Friends Game",
-                   [this] { game_.btnJoinClick(); });
-      dialogButton(InternetControl::btnConnect, "dialog Connect",
-                   [this] { game_.btnConnectClick(); });
-      dialogButton(InternetControl::btnBack, "dialog Cancel (back)",
-                   [this] { game_.btnBackClick(); });
-      dialogButton(InternetControl::btnCancel, "dialog Cancel", [this] { game_.btnCancelClick(); });
-      a.push_back({"dialog close box", [this] { game_.btnCancelClick(); }});
+      a.clear();
+      const std::pair<InternetControl, Do> buttons[] = {
+          {InternetControl::btnNew, Do::DialogNew},
+          {InternetControl::btnJoin, Do::DialogJoin},
+          {InternetControl::btnConnect, Do::DialogConnect},
+          {InternetControl::btnBack, Do::DialogBack},
+          {InternetControl::btnCancel, Do::DialogCancel}};
+      for (auto [control, what] : buttons)
+        if (internet_.isVisible(control)) a.push_back({what});
+      a.push_back({Do::DialogCloseBox});
       if (net_.active())
-        for (int weight = 0; weight < 3; ++weight) a.push_back({"peer", [this] { PeerActs(); }});
-      Action& action = a[static_cast<std::size_t>(in_.Pick(static_cast<int>(a.size())))];
+        for (int weight = 0; weight < 3; ++weight) a.push_back({Do::Peer});
+      const Action action = a[static_cast<std::size_t>(in_.Pick(static_cast<int>(a.size())))];
       ++run_.events;
-      Note(action.name);
-      game_.gate.Run(action.run);
+      Note([&] { return NameOf(action); });
+      game_.gate.Run([this, action] { Perform(action); });
     }
   }
 
@@ -364,7 +439,7 @@ class Fuzzer {
   }
 
   void PeerSends(std::string text) {
-    Note("  peer sends " + text);
+    Note([&] { return "  peer sends " + text; });
     const bool hosting = net_.hosting;
     Deliver([this, hosting, text] {
       if (hosting)
@@ -375,7 +450,7 @@ class Fuzzer {
   }
 
   void PeerError(const net::WsaError& error) {
-    Note("  connection error " + std::to_string(error.number));
+    Note([&] { return "  connection error " + std::to_string(error.number); });
     const bool hosting = net_.hosting;
     net_.Close();  // the error ends the connection: nothing more of it arrives
     Deliver([this, hosting, error] {
@@ -393,7 +468,7 @@ class Fuzzer {
     const net::WsaError anyError = kErrors[in_.Pick(5)];
     if (net_.listening) {
       if (in_.Pick(4) == 0) return PeerError(anyError);
-      Note("  peer connects");
+      Note([&] { return "  peer connects"; });
       net_.listening = false;
       net_.open = true;
       peerShips_ = 0;
@@ -404,7 +479,7 @@ class Fuzzer {
         case 0: return PeerError(net::kWsaRefused);
         case 1: return PeerError(anyError);
         default:
-          Note("  peer accepts");
+          Note([&] { return "  peer accepts"; });
           net_.connecting = false;
           net_.open = true;
           peerShips_ = 0;
@@ -441,7 +516,7 @@ class Fuzzer {
       case 10: return PeerError(anyError);
       case 11: return PeerError(net::kWsaConnectionReset);  // the peer closes
       case 12:
-        Note("  sends fail");
+        Note([&] { return "  sends fail"; });
         net_.failSends = true;
         return;
       default: return PeerSends(wire::EncodeName(in_.Text(8)));
@@ -479,7 +554,6 @@ class Fuzzer {
       if (line.starts_with(kFileSavedAsNote)) path = line.substr(kFileSavedAsNote.size());
     if (path.empty()) return;
     // What the file holds loads back, in another run of the program, as the game it was.
-    Ports ports;
     FakeUi ui;
     FakeChat chat;
     FakeSounds sounds;
@@ -695,26 +769,26 @@ Answer FuzzUi::MessageBox(std::string_view text, std::string_view caption, BoxKi
 std::optional<std::string> FuzzUi::InputBox(std::string_view caption, std::string_view prompt,
                                             std::string_view defaultText) {
   inputAnswers.push_back(owner->Name());
-  owner->Note("  name box: " + inputAnswers.back().value_or("(cancelled)"));
+  owner->Note([&] { return "  name box: " + inputAnswers.back().value_or("(cancelled)"); });
   return FakeUi::InputBox(caption, prompt, defaultText);
 }
 
 std::optional<std::string> FuzzUi::SaveFileDialog(std::string_view title, std::string_view filter,
                                                   std::string_view ext) {
   fileAnswers.push_back(owner->SavePath());
-  owner->Note("  save as: " + fileAnswers.back().value_or("(cancelled)"));
+  owner->Note([&] { return "  save as: " + fileAnswers.back().value_or("(cancelled)"); });
   return FakeUi::SaveFileDialog(title, filter, ext);
 }
 
 std::optional<std::string> FuzzUi::OpenFileDialog(std::string_view title, std::string_view filter) {
   fileAnswers.push_back(owner->OpenPath());
-  owner->Note("  open: " + fileAnswers.back().value_or("(cancelled)"));
+  owner->Note([&] { return "  open: " + fileAnswers.back().value_or("(cancelled)"); });
   return FakeUi::OpenFileDialog(title, filter);
 }
 
 NewGameResult FuzzUi::RunNewGameDialog() {
   newGameAnswers.push_back(owner->NewGame());
-  owner->Note("  kind " + std::to_string(newGameAnswers.back().ChosenType));
+  owner->Note([&] { return "  kind " + std::to_string(newGameAnswers.back().ChosenType); });
   return FakeUi::RunNewGameDialog();
 }
 
