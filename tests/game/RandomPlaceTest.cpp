@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ShipButtons.h"
+#include "support/ExpectedView.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
 
@@ -123,6 +124,20 @@ TEST(PlaceForMe, GivesUpAPlacementBegunByHand) {
       for (int r = 0; r < kGridSize; ++r)
         for (const CellLayer& layer : h.ui.canvas.At(1, c, r))
           EXPECT_NE(layer.picture, Picture::Position) << c << "," << r;
+  }
+}
+
+// The new ships are drawn as they are placed; what the grids show afterwards is still the view
+// of the flags, also one that shows no fleet, as a loaded game's hand-over flag does.
+TEST(PlaceForMe, LeavesTheGridsShowingTheView) {
+  for (bool handOver : {false, true}) {
+    Harness h;
+    MainLogic& g = h.game;
+    g.ResetGame();
+    g.s.GameType = kMultiPlayer;
+    g.s.ShowAllShots = handOver;
+    g.btnRandomPlaceClick();
+    for (int grid : {1, 2}) EXPECT_EQ(ViewFault(g, h.ui, grid), "") << handOver;
   }
 }
 

@@ -622,8 +622,15 @@ class Fuzzer {
   // ---- The checks ------------------------------------------------------------------------
 
   void Fail(const std::string& what) {
-    if (run_.finding.empty())
-      run_.finding = what + " (after event " + std::to_string(run_.events) + ")";
+    if (!run_.finding.empty()) return;
+    const GameState& s = game_.s;
+    run_.finding = what + " (after event " + std::to_string(run_.events) + "; GameType " +
+                   std::to_string(s.GameType) + ", player " + std::to_string(s.CurrentPlayer) +
+                   " on turn, placing " + std::to_string(s.PlacingPhase) + " round " +
+                   std::to_string(s.PlacingRound) + ", playing " + std::to_string(s.Playing) +
+                   ", over " + std::to_string(s.GameOver) + ", hand-over " +
+                   std::to_string(s.ShowAllShots) + ", internet " + std::to_string(Internet()) +
+                   ")";
   }
 
   void Check() {
