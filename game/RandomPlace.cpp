@@ -3,8 +3,18 @@
 namespace kw {
 
 void MainLogic::btnRandomPlaceClick() {
+  // A placement begun by hand is given up first, as a ship button gives it up: its marks would
+  // stay on the board, under the new ships too, where no shot could ever hit them.
+  if (s.PlacementPending) {
+    s.PlacementPending = false;
+    ClearPlacements(1);
+    ClearPlacements(2);
+  }
   RandomPlace(BoardOf(SeatedPlayer()));
   if (s.GameType == kSinglePlayer) p_.ui->SetVisible(Control::btnRandomPlace, false);
+  // Each ship was drawn as it was placed; the grids show the view again, the cleared marks
+  // gone and no fleet that the view keeps hidden.
+  PaintGame();
 }
 
 void MainLogic::RandomGenerate() {

@@ -9,6 +9,51 @@
 
 namespace kw {
 
+namespace {
+
+bool HasShip(const Boards& b, int player, std::uint8_t type) {
+  for (int c = 0; c < kGridSize; ++c)
+    for (int r = 0; r < kGridSize; ++r)
+      if (b(player, c, r).ShipType == type) return true;
+  return false;
+}
+
+// A game saved before its shooting began goes on with its placement: the player whose turn it
+// was places on, with the ships already on that board placed, or, with both fleets on their
+// boards, Play starts the game.
+void ResumePlacement(MainLogic& g) {
+  GameState& s = g.s;
+  GameUi& ui = *g.ports().ui;
+  s.PlacingPhase = true;
+  // The placement that was pending is not: its marks would lie under the next ships.
+  g.ClearPlacements(1);
+  g.ClearPlacements(2);
+  bool bothPlaced = s.CurrentPlayer == 1;
+  for (std::uint8_t type : kFleetOrder)
+    bothPlaced = bothPlaced && HasShip(s.Board, 1, type) && HasShip(s.Board, 2, type);
+  if (bothPlaced) {
+    s.PlacingRound = 3;
+    for (Control c :
+         {Control::Board1, Control::Board2, Control::btnDonePlacing, Control::btnRandomPlace})
+      ui.SetVisible(c, false);
+    ui.SetVisible(Control::btnPlay, true);
+    ui.SetEnabled(Control::btnPlay, true);
+    ui.SetStatus("Press Play to start the game.");
+    return;
+  }
+  const int placing = s.CurrentPlayer;
+  s.PlacingRound = placing;
+  g.ShowButtons();
+  g.MarkPlacedShips(placing);
+  ui.SetVisible(Control::btnRandomPlace, true);
+  ui.SetVisible(Control::btnPlay, true);
+  ui.SetEnabled(Control::btnPlay, false);
+  ui.SetVisible(placing == 1 ? Control::Board2 : Control::Board1, false);
+  ui.SetStatus(s.PlayerNames[placing] + " place your ships.");
+}
+
+}  // namespace
+
 void MainLogic::SaveGame1Click() {
   TSavedGame record = SaveGame();
   std::optional<std::string> answer =
@@ -61,6 +106,11 @@ void MainLogic::LoadGame(const TSavedGame& record) {
     return;
   }
   const SavedGameFields& f = *decoded.fields;
+  // A record of no kind goes on as the running game's kind: Battle Bob cannot be on turn.
+  if (!f.GameType && s.GameType == kSinglePlayer && f.CurrentPlayer == 2) {
+    p_.ui->MessageBox(kNotASavedGame, kAppTitle, BoxKind::Error, BoxButtons::Ok);
+    return;
+  }
 
   // The file holds no connection to resume: the game goes on at this machine.
   boardBinding = Binding::Local;
@@ -79,7 +129,8 @@ void MainLogic::LoadGame(const TSavedGame& record) {
   s.Opponent = f.Opponent;
   s.GameOver = f.GameOver;
   s.ShowAllShots = f.ShowAllShots;
-  s.Disconnected = f.Disconnected;
+  // The file holds no connection, so no connection problem either: the game goes on here.
+  s.Disconnected = false;
   s.OpponentDonePlacing = f.OpponentDonePlacing;
   s.LocalDonePlacing = f.LocalDonePlacing;
 
@@ -93,6 +144,8 @@ void MainLogic::LoadGame(const TSavedGame& record) {
   ui.SetVisible(Control::btnChat, s.GameType == kInternetGame);
   ui.SetVisible(Control::ShapeP1, s.CurrentPlayer == 1);
   ui.SetVisible(Control::ShapeP2, s.CurrentPlayer == 2);
+  // Neither placing nor playing, such a game would have no way on.
+  if (!s.Playing && !s.GameOver) ResumePlacement(*this);
   PostMessage(kGameLoadedNote);
   PaintGame();
 }

@@ -44,6 +44,48 @@ std::uint8_t FileGameType(std::uint8_t gameType) {
 
 SavedGameDecode Refuse(std::string reason) { return {std::nullopt, std::move(reason)}; }
 
+// Every cell from a ship cell's one end to its other holds the same ship: the sink test walks
+// that line, and a ship whose line ran over other cells could never be sunk.
+bool ShipLinesWhole(const Boards& b) {
+  for (int p = 1; p <= 2; ++p)
+    for (int c = 0; c < kGridSize; ++c)
+      for (int r = 0; r < kGridSize; ++r) {
+        const TCell& cell = b(p, c, r);
+        if (cell.ShipType == kNoShip) continue;
+        for (int lc = std::min(cell.StartCol, cell.EndCol);
+             lc <= std::max(cell.StartCol, cell.EndCol); ++lc)
+          for (int lr = std::min(cell.StartRow, cell.EndRow);
+               lr <= std::max(cell.StartRow, cell.EndRow); ++lr)
+            if (b(p, lc, lr).ShipType != cell.ShipType) return false;
+      }
+  return true;
+}
+
+bool WholeFleet(const Boards& b, int player) {
+  for (std::uint8_t type : kFleetOrder) {
+    bool found = false;
+    for (int c = 0; c < kGridSize && !found; ++c)
+      for (int r = 0; r < kGridSize && !found; ++r) found = b(player, c, r).ShipType == type;
+    if (!found) return false;
+  }
+  return true;
+}
+
+bool AnyShot(const Boards& b) {
+  for (int p = 1; p <= 2; ++p)
+    for (int c = 0; c < kGridSize; ++c)
+      for (int r = 0; r < kGridSize; ++r)
+        if (b(p, c, r).State == kHit || b(p, c, r).State == kMiss) return true;
+  return false;
+}
+
+bool UntouchedShipCell(const Boards& b, int player) {
+  for (int c = 0; c < kGridSize; ++c)
+    for (int r = 0; r < kGridSize; ++r)
+      if (b(player, c, r).ShipType != kNoShip && b(player, c, r).State == kUntouched) return true;
+  return false;
+}
+
 std::string Where(int p, int c, int r) {
   return " at player " + std::to_string(p) + " column " + std::to_string(c) + " row " +
          std::to_string(r);
@@ -60,8 +102,13 @@ std::string CheckCell(int column, int row, std::uint8_t code, std::uint8_t state
   if (code == 0) {
     // The program keeps -1 in every empty cell; anything else would draw a ship from nowhere.
     if (sc != -1 || sr != -1 || ec != -1 || er != -1) return "coordinates on an empty cell";
+    if (state == kHit) return "a hit on water";
     return {};
   }
+  // A shot at a ship always hits it, and candidates are only shown on free cells; such a mark
+  // would keep the ship from ever being sunk.
+  if (state == kMiss) return "a miss on a ship";
+  if (state == kCandidate) return "a candidate mark on a ship";
   if (!OnGrid(sc, sr) || !OnGrid(ec, er)) return "ship end off the grid";
   if (sc != ec && sr != er) return "ship ends not in one row or column";
   if (column < std::min(sc, ec) || column > std::max(sc, ec) || row < std::min(sr, er) ||
@@ -157,6 +204,18 @@ SavedGameDecode DecodeSavedGame(const TSavedGame& r) {
   f.GameOver = r.bytes[kGameOverOffset] != 0;
   f.ShowAllShots = r.bytes[kShowAllShotsOffset] != 0;
   f.Disconnected = r.bytes[kDisconnectedOffset] != 0;
+  if (!ShipLinesWhole(f.Board)) return Refuse("a ship broken by other cells");
+  // Battle Bob fires within the player's click, so his turn is never saved.
+  if (f.CurrentPlayer == 2 && gameType == 0)
+    return Refuse("a single-player game on player 2's turn");
+  // Once shots have been fired, the game ends when a fleet is sunk: before that both fleets
+  // are whole and each has a cell still to hit.
+  if ((f.Playing || AnyShot(f.Board)) && !f.GameOver) {
+    if (!WholeFleet(f.Board, 1) || !WholeFleet(f.Board, 2))
+      return Refuse("a game in play without its whole fleet");
+    if (!UntouchedShipCell(f.Board, 1) || !UntouchedShipCell(f.Board, 2))
+      return Refuse("a game in play with a fleet hit in every cell");
+  }
   return {std::move(f), {}};
 }
 

@@ -78,8 +78,10 @@ struct SavedGameDecode {
 // A record from a file is outside input. It is refused whole when a value could not have come
 // from a game: a ship code above 5, a state above 3, a name longer than 20 or holding a
 // character below 32, a CurrentPlayer or Opponent other than 1 or 2, a coordinate outside
-// -1..9, an empty cell with a coordinate other than -1, or a ship cell whose ends do not lie
-// on one row or column of the grid through that cell.
+// -1..9, an empty cell with a coordinate other than -1, a ship cell whose ends do not lie
+// on one row or column of the grid through that cell or whose line holds other cells, a hit
+// on water, a miss or a candidate mark on a ship, a single-player game on player 2's turn, or
+// a game with shots fired and not over whose fleets are not whole or have no cell left to hit.
 SavedGameDecode DecodeSavedGame(const TSavedGame& record);
 
 // The name the save dialog returned, with ".kwr" added when its file name has no extension.

@@ -67,8 +67,10 @@ void MainLogic::StartNewGame() {
       ui.SetStatus("Internet Game");
       StartInternetGame();
       break;
-    default: break;
+    default: return;
   }
+  // The grids still show the game before; the new one starts with what its boards hold.
+  PaintGame();
 }
 
 void MainLogic::StartSinglePlayerGame() {

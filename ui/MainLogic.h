@@ -70,6 +70,9 @@ class MainLogic {
   void PlaceVertical(int player, int column, int r1, int r2, int type);
   void PlaceHorizontal(int player, int row, int c1, int c2, int type);
   void SuccessPlace(int type);
+  // The ships already on a board count as placed, their buttons disabled: a loaded game may
+  // hold some before its player places the rest.
+  void MarkPlacedShips(int board);
 
   // ---- Automatic placement ---------------------------------------------------------------
   void btnRandomPlaceClick();

@@ -33,20 +33,15 @@ void MainLogic::PaintGame() {
   // The board of the player looking at the screen, and the other.
   const int current = BoardOf(SeatedPlayer());
   const int opponent = 3 - current;
-  // While the hand-over box is up the next player is already looking: no fleet is shown, so
-  // both grids are cleared, also the one of the player on turn.
+  // Both grids start afresh: a canvas keeps whatever was drawn on it, and what the grid on
+  // turn showed before may belong to another game (a loaded one, a new one) or another view.
+  ErasePaint(1);
+  ErasePaint(2);
+  // While the hand-over box is up the next player is already looking: no fleet is shown.
   if (s.ShowAllShots) {
-    ErasePaint(1);
-    ErasePaint(2);
     PaintCellStates(1);
     PaintCellStates(2);
     return;
-  }
-  if (s.PlacingPhase) {
-    ErasePaint(1);
-    ErasePaint(2);
-  } else {
-    ErasePaint(current == 1 ? 2 : 1);
   }
   if (s.GameOver) {
     PaintShips(1);

@@ -76,7 +76,10 @@ bool MainLogic::OpposingMouseToCell(int x, int y, int& column, int& row) const {
 }
 
 void MainLogic::btnDonePlacingClick() {
-  if (s.Disconnected) return;
+  // The button stays on screen after a game is loaded, and a finished placement leaves every
+  // ship placed: outside a placement a press would hide the boards and wait for a Play that
+  // is not there.
+  if (s.Disconnected || !s.PlacingPhase || s.GameOver) return;
   GameUi& ui = *p_.ui;
   if (!CheckStatus()) {
     ui.SetStatus("You must place ALL your ships.");
@@ -87,6 +90,7 @@ void MainLogic::btnDonePlacingClick() {
   if (s.PlacingRound <= 2) {
     ui.SetVisible(Control::Board1, false);
     ShowButtons();
+    MarkPlacedShips(2);  // none, but in a game loaded while both were placing
     if (s.GameType == kSinglePlayer) {
       // Battle Bob places at once; the inner press finishes the placement with its own EndTurn.
       RandomPlace(2);
@@ -102,6 +106,8 @@ void MainLogic::btnDonePlacingClick() {
     ui.SetStatus("Press Play to start the game.");
   }
   EndTurn();
+  // The view is the next player's now.
+  PaintGame();
 }
 
 void MainLogic::btnPlayClick() {

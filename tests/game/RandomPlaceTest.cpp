@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ShipButtons.h"
+#include "support/ExpectedView.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
 
@@ -92,13 +93,52 @@ TEST(RandomPlace, LeavesAPendingManualPlacementAndItsMarks) {
   const std::set<Cell> marks = CellsWithState(g, 1, kCandidate);
   ASSERT_EQ(marks.size(), 4u);
 
-  g.btnRandomPlaceClick();
+  g.RandomPlace(1);
 
   EXPECT_EQ(FleetFault(g, 1), "");
   EXPECT_TRUE(g.s.PlacementPending);
   EXPECT_EQ(g.s.AnchorCol, 4);
   EXPECT_EQ(g.s.AnchorRow, 4);
   EXPECT_EQ(CellsWithState(g, 1, kCandidate), marks);
+}
+
+// The marks of a placement begun by hand would stay on the board, under the new ships too,
+// where no shot can ever hit them: Place for me gives that placement up first.
+TEST(PlaceForMe, GivesUpAPlacementBegunByHand) {
+  for (Control grid : {Control::Board1, Control::Board2}) {
+    Harness h;
+    MainLogic& g = h.game;
+    g.ResetGame();
+    g.s.GameType = kMultiPlayer;
+    g.s.PlayerNames[1] = "Anna";
+    g.btnPlaceShipClick(Control::btnDestroyer);
+    g.OnBoardMouseDown(grid, CellX(4), CellY(4));
+    ASSERT_EQ(CellsWithState(g, 1, kCandidate).size(), 4u);
+
+    g.btnRandomPlaceClick();
+
+    EXPECT_EQ(FleetFault(g, 1), "");
+    EXPECT_FALSE(g.s.PlacementPending);
+    EXPECT_TRUE(CellsWithState(g, 1, kCandidate).empty());
+    for (int c = 0; c < kGridSize; ++c)
+      for (int r = 0; r < kGridSize; ++r)
+        for (const CellLayer& layer : h.ui.canvas.At(1, c, r))
+          EXPECT_NE(layer.picture, Picture::Position) << c << "," << r;
+  }
+}
+
+// The new ships are drawn as they are placed; what the grids show afterwards is still the view
+// of the flags, also one that shows no fleet, as a loaded game's hand-over flag does.
+TEST(PlaceForMe, LeavesTheGridsShowingTheView) {
+  for (bool handOver : {false, true}) {
+    Harness h;
+    MainLogic& g = h.game;
+    g.ResetGame();
+    g.s.GameType = kMultiPlayer;
+    g.s.ShowAllShots = handOver;
+    g.btnRandomPlaceClick();
+    for (int grid : {1, 2}) EXPECT_EQ(ViewFault(g, h.ui, grid), "") << handOver;
+  }
 }
 
 TEST(PlaceForMe, HidesItselfAfterOneUseOnlyInASinglePlayerGame) {

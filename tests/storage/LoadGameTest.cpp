@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
 
+#include "game/ShipButtons.h"
 #include "storage/SavedGame.h"
 #include "storage/StorageTexts.h"
 #include "tests/storage/SavedGameSample.h"
+#include "tests/support/ExpectedView.h"
 #include "tests/support/FakePorts.h"
+#include "tests/support/Fleets.h"
 
 namespace kw {
 namespace {
@@ -85,8 +89,42 @@ const Case kCases[] = {
     {"ends in reverse order", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 0, 4, 0, 0); }, nullptr,
      [](const GameState& s) { EXPECT_EQ(s.Board(1, 0, 0).StartRow, 4); }},
     {"a line of one cell", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 0, 0, 0, 0); }, nullptr},
-    {"a candidate mark", [](auto& x) { x[Cell(2, 9, 9) + 1] = 3; }, nullptr,
-     [](const GameState& s) { EXPECT_EQ(s.Board(2, 9, 9).State, kCandidate); }},
+    {"a candidate mark", [](auto& x) { x[Cell(2, 9, 1) + 1] = 3; }, nullptr,
+     [](const GameState& s) { EXPECT_EQ(s.Board(2, 9, 1).State, kCandidate); }},
+    // Marks that no shot and no placement leaves.
+    {"a hit on water", [](auto& x) { x[Cell(1, 1, 0) + 1] = 1; }, "a hit on water"},
+    {"a miss on a ship", [](auto& x) { x[Cell(1, 0, 0) + 1] = 2; }, "a miss on a ship"},
+    {"a candidate mark on a ship", [](auto& x) { x[Cell(2, 9, 9) + 1] = 3; },
+     "a candidate mark on a ship"},
+    // A ship whose line runs over water or another ship could never be sunk.
+    {"a ship line over water", [](auto& x) { SetEnds(x, Cell(1, 0, 2), 0, 2, 0, 5); },
+     "a ship broken by other cells"},
+    {"a ship line over another ship", [](auto& x) { x[Cell(1, 0, 4)] = 4; },
+     "a ship broken by other cells"},
+    // A game in play that could never end.
+    {"a game in play without its Destroyer",
+     [](auto& x) {
+       for (int r : {8, 9}) x[Cell(1, 9, r)] = 0, SetEnds(x, Cell(1, 9, r), -1, -1, -1, -1);
+     },
+     "a game in play without its whole fleet"},
+    {"a game in play whose fleet is hit in every cell",
+     [](auto& x) {
+       for (int c = 0; c < 10; ++c)
+         for (int r = 0; r < 10; ++r)
+           if (x[Cell(2, c, r)] != 0) x[Cell(2, c, r) + 1] = 1;
+     },
+     "a game in play with a fleet hit in every cell"},
+    {"a single-player game on player 2's turn", [](auto& x) { x[1262] = 0; },
+     "a single-player game on player 2's turn"},
+    {"a placement with a ship missing",
+     [](auto& x) {
+       x[1200] = 0;
+       for (int p = 1; p <= 2; ++p)
+         for (int c = 0; c < 10; ++c)
+           for (int r = 0; r < 10; ++r) x[Cell(p, c, r) + 1] = 0;
+       for (int r : {8, 9}) x[Cell(1, 9, r)] = 0, SetEnds(x, Cell(1, 9, r), -1, -1, -1, -1);
+     },
+     nullptr},
     {"name of 20 characters",
      [](auto& x) {
        x[1201] = 20;
@@ -98,8 +136,8 @@ const Case kCases[] = {
     {"bytes after a name", [](auto& x) { x[1206] = 'Z', x[1221] = 1; }, nullptr,
      [](const GameState& s) { EXPECT_EQ(s.PlayerNames[1], "Anna"); }},
     {"alignment byte set", [](auto& x) { x[1243] = 7; }, nullptr},
-    {"game-type code 3", [](auto& x) { x[1262] = 3; }, nullptr,
-     [](const GameState& s) { EXPECT_EQ(s.GameType, kSinglePlayer); }},
+    {"game-type code 3 on player 1's turn", [](auto& x) { x[1262] = 3, x[1244] = 1, x[1248] = 2; },
+     nullptr, [](const GameState& s) { EXPECT_EQ(s.GameType, kSinglePlayer); }},
     {"flag byte 2", [](auto& x) { x[1265] = 2; }, nullptr,
      [](const GameState& s) { EXPECT_TRUE(s.GameOver); }},
 };
@@ -209,12 +247,29 @@ TEST(LoadGame, BindsTheLocalHandlersAndShowsChatByGameType) {
     h.net.open = row.connected;
     TSavedGame record = SampleRecord();
     record.bytes[1262] = row.code;
+    record.bytes[1244] = 1;  // on player 1's turn, which a game of any kind may be
+    record.bytes[1248] = 2;
     h.game.LoadGame(record);
     EXPECT_EQ(h.game.s.GameType, row.after);
     EXPECT_EQ(h.ui.isVisible(Control::btnChat), row.chat);
     EXPECT_EQ(h.game.boardBinding, Binding::Local);
     EXPECT_EQ(h.net.closes, row.connected ? 1 : 0);
     EXPECT_FALSE(h.net.open);
+  }
+}
+
+// A record of no kind goes on as the kind of the running game, and Battle Bob is never on turn.
+TEST(LoadGame, ARecordOfNoKindOnPlayer2sTurnGoesOnOnlyAsAGameOfTwo) {
+  for (std::uint8_t before : {kNoGame, kSinglePlayer, kMultiPlayer}) {
+    SCOPED_TRACE(int(before));
+    Harness h;
+    h.game.s.GameType = before;
+    TSavedGame record = SampleRecord();
+    record.bytes[1262] = 255;
+    h.game.LoadGame(record);
+    EXPECT_EQ(h.chat.lines.empty(), before == kSinglePlayer);
+    EXPECT_EQ(h.ui.boxes.size(), before == kSinglePlayer ? 1u : 0u);
+    EXPECT_EQ(h.game.s.CurrentPlayer, before == kSinglePlayer ? 1 : 2);
   }
 }
 
@@ -228,6 +283,138 @@ TEST(LoadGame, ShowsTheTurnMarkerOfThePlayerOnTurn) {
     EXPECT_EQ(h.ui.isVisible(Control::ShapeP1), player == 1);
     EXPECT_EQ(h.ui.isVisible(Control::ShapeP2), player == 2);
   }
+}
+
+// A game saved before its shooting began is no game in play: it goes on with its placement,
+// with the player whose turn it was, or waits for Play once both fleets are on their boards.
+TEST(LoadGame, AGameSavedBeforeItsShootingGoesOnWithItsPlacement) {
+  struct Row {
+    const char* what;
+    int current;
+    std::vector<std::uint8_t> ships1, ships2;  // ship types on each board
+    int round;
+    std::vector<Control> shown, hidden;
+    std::string status;
+  };
+  const std::vector<std::uint8_t> all = {kAircraftCarrier, kKeelwar, kCarrier, kSubmarine,
+                                         kDestroyer};
+  const Row rows[] = {
+      {"player 1 placing",
+       1,
+       {kCarrier, kDestroyer},
+       {},
+       1,
+       {Control::Board1, Control::btnDonePlacing, Control::btnRandomPlace, Control::btnPlay},
+       {Control::Board2},
+       "Anna place your ships."},
+      {"player 2 placing",
+       2,
+       all,
+       {kKeelwar},
+       2,
+       {Control::Board2, Control::btnDonePlacing, Control::btnRandomPlace, Control::btnPlay},
+       {Control::Board1},
+       "Carl place your ships."},
+      {"both placed",
+       1,
+       all,
+       all,
+       3,
+       {Control::btnPlay},
+       {Control::Board1, Control::Board2, Control::btnDonePlacing, Control::btnRandomPlace},
+       "Press Play to start the game."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    GameState saved = test::SampleGame();
+    for (int p = 1; p <= 2; ++p)
+      for (int c = 0; c < kGridSize; ++c)
+        for (int r = 0; r < kGridSize; ++r) {
+          TCell& cell = saved.Board(p, c, r);
+          const auto& keep = p == 1 ? row.ships1 : row.ships2;
+          cell.State = kUntouched;
+          if (std::find(keep.begin(), keep.end(), cell.ShipType) == keep.end())
+            cell = TCell{kNoShip, kUntouched, -1, -1, -1, -1};
+        }
+    saved.Board(1, 9, 0).State = kCandidate;  // of a placement pending when it was saved
+    saved.Sunk = {};
+    saved.Playing = false;
+    saved.ShowAllShots = false;
+    saved.CurrentPlayer = row.current;
+    saved.Opponent = 3 - row.current;
+
+    Harness h;
+    h.game.s = PlacementUnderWay();
+    h.game.LoadGame(EncodeSavedGame(saved));
+
+    const GameState& s = h.game.s;
+    EXPECT_TRUE(s.PlacingPhase);
+    EXPECT_FALSE(s.Playing);
+    EXPECT_EQ(s.PlacingRound, row.round);
+    EXPECT_EQ(s.CurrentPlayer, row.current);
+    for (Control c : row.shown) EXPECT_TRUE(h.ui.isVisible(c)) << test::FakeUi::Name(c);
+    for (Control c : row.hidden) EXPECT_FALSE(h.ui.isVisible(c)) << test::FakeUi::Name(c);
+    EXPECT_EQ(h.ui.isEnabled(Control::btnPlay), row.round == 3);
+    EXPECT_EQ(h.ui.status(), row.status);
+    EXPECT_EQ(s.Board(1, 9, 0).State, kUntouched) << "no placement is pending any more";
+    if (row.round == 3) continue;
+    // The ships on the board are placed; the others are to be placed.
+    const auto& onBoard = row.current == 1 ? row.ships1 : row.ships2;
+    for (int slot = 0; slot < 5; ++slot) {
+      const bool placed =
+          std::find(onBoard.begin(), onBoard.end(), kFleetOrder[slot]) != onBoard.end();
+      EXPECT_EQ(s.ShipPlaced[slot], placed) << slot;
+      EXPECT_EQ(h.ui.isEnabled(kShipButtons[slot]), !placed) << slot;
+    }
+    h.game.btnRandomPlaceClick();
+    EXPECT_TRUE(h.game.CheckStatus());
+  }
+}
+
+// An internet game saved while both were placing holds ships on both boards; at this machine
+// player 1 places first, then player 2 goes on with the ships already on board 2.
+TEST(LoadGame, AResumedPlacementHandsOnWithTheShipsOnTheNextBoard) {
+  GameState saved = test::SampleGame();
+  for (int p = 1; p <= 2; ++p)
+    for (int c = 0; c < kGridSize; ++c)
+      for (int r = 0; r < kGridSize; ++r) {
+        TCell& cell = saved.Board(p, c, r);
+        cell.State = kUntouched;
+        if (cell.ShipType != kCarrier && cell.ShipType != kKeelwar)
+          cell = TCell{kNoShip, kUntouched, -1, -1, -1, -1};
+      }
+  saved.GameType = kInternetGame;
+  saved.Sunk = {};
+  saved.Playing = false;
+  saved.ShowAllShots = false;
+  saved.CurrentPlayer = 1;
+  saved.Opponent = 2;
+  Harness h;
+  h.game.LoadGame(EncodeSavedGame(saved));
+  h.game.btnRandomPlaceClick();
+  h.game.OnDonePlacingClick();
+
+  EXPECT_EQ(h.game.s.CurrentPlayer, 2);
+  EXPECT_TRUE(h.ui.isVisible(Control::Board2));
+  EXPECT_EQ(test::ViewFault(h.game, h.ui, 2), "") << "player 2 sees the own ships";
+  for (std::uint8_t type : {kCarrier, kKeelwar}) {
+    EXPECT_TRUE(h.game.s.ShipPlaced[FleetSlot(type)]);
+    EXPECT_FALSE(h.ui.isEnabled(kShipButtons[FleetSlot(type)]));
+  }
+  h.game.btnRandomPlaceClick();
+  EXPECT_EQ(test::FleetFault(h.game, 2), "") << "each ship once";
+}
+
+// The file holds no connection: a loaded game is played at this machine, never stopped by a
+// connection problem of the game that was saved.
+TEST(LoadGame, AGameIsNotLoadedDisconnected) {
+  Harness h;
+  TSavedGame record = SampleRecord();
+  record.bytes[1267] = 1;
+  h.game.LoadGame(record);
+  EXPECT_FALSE(h.game.s.Disconnected);
+  h.game.OnBoardMouseDown(Control::Board1, test::CellX(9), test::CellY(9));  // Carl fires
+  EXPECT_EQ(h.game.s.Board(1, 9, 9).State, kHit);
 }
 
 }  // namespace

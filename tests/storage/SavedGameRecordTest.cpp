@@ -58,6 +58,8 @@ TEST(SavedGameRecord, GameTypesMapToTheirCodesAndNoGameToACodeLoadingPassesOver)
   for (auto [type, code] : rows) {
     GameState s = SampleGame();
     s.GameType = type;
+    s.CurrentPlayer = 1;  // a turn that a game of every kind may be on
+    s.Opponent = 2;
     TSavedGame r = EncodeSavedGame(s);
     EXPECT_EQ(r.bytes[1262], code) << int(type);
     SavedGameDecode d = DecodeSavedGame(r);

@@ -1,6 +1,10 @@
 // Recording fakes of the ports, and a fixture that wires them to one MainLogic.
 #pragma once
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -10,8 +14,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "game/Ports.h"
 #include "net/NetTexts.h"
@@ -46,6 +48,76 @@ struct FilledCell {
   std::uint32_t rgb;
 };
 
+// What one cell of a grid's canvas shows: what was painted over it since the grid was last
+// refreshed or the cell last filled white, bottom first. A picture drawn again over itself
+// changes nothing but its place on top.
+struct CellLayer {
+  bool fill = false;  // a coloured fill, else a picture
+  std::uint32_t rgb = 0;
+  Picture picture = Picture::kCount;
+  Rect rect;  // the whole picture's or fill's rectangle, not only this cell's part
+  friend bool operator==(const CellLayer&, const CellLayer&) = default;
+};
+using CellLayers = std::vector<CellLayer>;
+
+// The canvases of both grids, cell by cell, as the shell's retained canvases keep them.
+class CanvasModel {
+ public:
+  static constexpr int kCells = 10;
+  static constexpr int kPitch = 24;  // a cell and the grid line after it
+  static constexpr int kCell = 23;
+  static constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+  const CellLayers& At(int player, int column, int row) const {
+    return cells_[Grid(player)][column][row];
+  }
+  void Refresh(int player) {
+    for (auto& column : cells_[Grid(player)])
+      for (CellLayers& cell : column) cell.clear();
+  }
+  void Fill(int player, const Rect& rect, std::uint32_t rgb) {
+    ForCells(rect, [&](int c, int r, bool whole) {
+      CellLayers& cell = cells_[Grid(player)][c][r];
+      if (whole && rgb == kWhite) {
+        cell.clear();
+        return;
+      }
+      Put(cell, {true, rgb, Picture::kCount, rect});
+    });
+  }
+  void Draw(int player, const Rect& rect, Picture picture) {
+    ForCells(rect, [&](int c, int r, bool) {
+      Put(cells_[Grid(player)][c][r], {false, 0, picture, rect});
+    });
+  }
+
+ private:
+  static int Grid(int player) { return player == 1 ? 0 : 1; }
+  static void Put(CellLayers& cell, const CellLayer& layer) {
+    std::erase(cell, layer);
+    cell.push_back(layer);
+  }
+  // Every cell whose 23 x 23 area the rectangle touches, and whether it covers all of it.
+  template <typename F>
+  static void ForCells(const Rect& rect, F f) {
+    const int firstC = std::max(0, rect.left / kPitch),
+              lastC = std::min(kCells - 1, (rect.right - 1) / kPitch);
+    const int firstR = std::max(0, rect.top / kPitch),
+              lastR = std::min(kCells - 1, (rect.bottom - 1) / kPitch);
+    if (rect.right <= 0 || rect.bottom <= 0) return;
+    for (int c = firstC; c <= lastC; ++c)
+      for (int r = firstR; r <= lastR; ++r) {
+        const int left = c * kPitch, top = r * kPitch;
+        const int right = left + kCell, bottom = top + kCell;
+        if (rect.right <= left || rect.left >= right || rect.bottom <= top || rect.top >= bottom)
+          continue;
+        f(c, r,
+          rect.left <= left && rect.top <= top && rect.right >= right && rect.bottom >= bottom);
+      }
+  }
+  std::array<std::array<std::array<CellLayers, kCells>, kCells>, 2> cells_;
+};
+
 class FakeUi : public GameUi {
  public:
   std::vector<Event>* log = nullptr;
@@ -54,13 +126,15 @@ class FakeUi : public GameUi {
   std::map<Control, bool> enabled;
   std::map<Control, std::string> captions;
   std::vector<ShownBox> boxes;
-  std::deque<Answer> boxAnswers;                     // scripted answers; default Ok / Yes
+  std::deque<Answer> boxAnswers;                        // scripted answers; default Ok / Yes
   std::deque<std::optional<std::string>> inputAnswers;  // scripted; default: cancelled
   std::deque<std::optional<std::string>> fileAnswers;   // scripted; default: cancelled
-  std::deque<NewGameResult> newGameAnswers;            // scripted; default: Cancelled
-  std::function<void()> onBox;                         // runs while a box is "open"
-  std::vector<DrawnPic> pics;                          // since the last ClearDrawing
-  std::vector<int> erased;                             // players whose grid was cleared
+  std::deque<NewGameResult> newGameAnswers;             // scripted; default: Cancelled
+  std::function<void()> onBox;                          // runs while a box is "open"
+  std::vector<DrawnPic> pics;                           // since the last ClearDrawing
+  std::vector<int> erased;                              // players whose grid was cleared
+  bool recordDrawing = true;  // pics, erased and filled; the canvas is kept either way
+  CanvasModel canvas;         // what each cell of each grid shows now
   int highScoreDialogs = 0;
   bool closed = false;
 
@@ -110,14 +184,17 @@ class FakeUi : public GameUi {
   }
   std::vector<FilledCell> filled;  // every ColorCell, in order
   void ColorCell(int player, const Rect& rect, std::uint32_t rgb) override {
-    filled.push_back({player, rect, rgb});
+    canvas.Fill(player, rect, rgb);
+    if (recordDrawing) filled.push_back({player, rect, rgb});
   }
   void RefreshGrid(int player) override {
-    erased.push_back(player);
+    canvas.Refresh(player);  // the grid repaints its white and lines over the whole canvas
+    if (recordDrawing) erased.push_back(player);
     Record("erase", std::to_string(player));
   }
   void PaintPic(int player, const Rect& rect, Picture picture) override {
-    pics.push_back({player, rect, picture});
+    canvas.Draw(player, rect, picture);
+    if (recordDrawing) pics.push_back({player, rect, picture});
   }
   Answer MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
                     BoxButtons buttons) override {
@@ -133,14 +210,13 @@ class FakeUi : public GameUi {
   }
   std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
                                       std::string_view defaultText) override {
-    Record("input", std::string(caption) + "|" + std::string(prompt) + "|" +
-                        std::string(defaultText));
+    Record("input",
+           std::string(caption) + "|" + std::string(prompt) + "|" + std::string(defaultText));
     return Pop(inputAnswers);
   }
   std::optional<std::string> SaveFileDialog(std::string_view title, std::string_view filter,
                                             std::string_view ext) override {
-    Record("save-dialog", std::string(title) + "|" + std::string(filter) + "|" +
-                              std::string(ext));
+    Record("save-dialog", std::string(title) + "|" + std::string(filter) + "|" + std::string(ext));
     return Pop(fileAnswers);
   }
   std::optional<std::string> OpenFileDialog(std::string_view title,
@@ -166,9 +242,9 @@ class FakeUi : public GameUi {
 
   static std::string Name(Control c) {
     static const char* const kNames[] = {
-        "ShapeP1",      "ShapeP2",    "lblPlayer1", "lblPlayer2",   "Board1",       "Board2",
-        "btnDonePlacing", "gbPlace",  "btnACarrier", "btnKeelWar",  "btnCarrier",   "btnSubmarine",
-        "btnDestroyer", "btnChat",    "btnRandomPlace", "btnPlay",  "SaveGame1"};
+        "ShapeP1",        "ShapeP2", "lblPlayer1",     "lblPlayer2", "Board1",     "Board2",
+        "btnDonePlacing", "gbPlace", "btnACarrier",    "btnKeelWar", "btnCarrier", "btnSubmarine",
+        "btnDestroyer",   "btnChat", "btnRandomPlace", "btnPlay",    "SaveGame1"};
     return kNames[static_cast<int>(c)];
   }
 

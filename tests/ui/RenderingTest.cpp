@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string_view>
 
+#include "storage/SavedGame.h"
+#include "support/ExpectedView.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
 #include "ui/GridGeometry.h"
@@ -18,7 +22,7 @@ struct ViewCase {
   std::uint8_t type;
   int current;
   bool handOver;
-  std::vector<int> erased;  // in order
+  std::vector<int> erased;  // in order: always both, since a canvas keeps what it showed
   Players ships, marks;
 };
 
@@ -27,14 +31,14 @@ TEST(PaintGame, TheViewFollowsTheFlags) {
       {true, false, kSinglePlayer, 1, false, {1, 2}, {1}, {1, 2}},
       {true, false, kMultiPlayer, 2, false, {1, 2}, {2}, {1, 2}},
       {true, false, kInternetGame, 1, false, {1, 2}, {1}, {1, 2}},
-      {false, false, kSinglePlayer, 1, false, {2}, {1}, {1, 2}},
-      {false, false, kSinglePlayer, 2, false, {1}, {1}, {1, 2}},
-      {false, false, kMultiPlayer, 1, false, {2}, {1}, {1, 2}},
-      {false, false, kMultiPlayer, 2, false, {1}, {2}, {1, 2}},
+      {false, false, kSinglePlayer, 1, false, {1, 2}, {1}, {1, 2}},
+      {false, false, kSinglePlayer, 2, false, {1, 2}, {1}, {1, 2}},
+      {false, false, kMultiPlayer, 1, false, {1, 2}, {1}, {1, 2}},
+      {false, false, kMultiPlayer, 2, false, {1, 2}, {2}, {1, 2}},
       {true, true, kSinglePlayer, 1, false, {1, 2}, {1, 2}, {1, 2}},
       {true, true, kMultiPlayer, 2, false, {1, 2}, {1, 2}, {1, 2}},
-      {false, true, kMultiPlayer, 1, false, {2}, {1, 2}, {1, 2}},
-      {false, true, kSinglePlayer, 2, false, {1}, {1, 2}, {1, 2}},
+      {false, true, kMultiPlayer, 1, false, {1, 2}, {1, 2}, {1, 2}},
+      {false, true, kSinglePlayer, 2, false, {1, 2}, {1, 2}, {1, 2}},
       // The hand-over hides both fleets, also from the grid of the player on turn.
       {false, false, kMultiPlayer, 1, true, {1, 2}, {}, {1, 2}},
       {false, false, kMultiPlayer, 2, true, {1, 2}, {}, {1, 2}},
@@ -69,6 +73,64 @@ TEST(PaintGame, TheViewFollowsTheFlags) {
           pic.rect.right >= hitCell.right && pic.rect.bottom >= hitCell.bottom)
         top = pic.picture;
     EXPECT_EQ(top, Picture::Hit1);
+  }
+}
+
+// A game that the player goes on to leave: a few shots of a single-player game, so that
+// both grids hold ships and marks.
+void PlaySomeShots(Harness& h) {
+  MainLogic& g = h.game;
+  h.ui.newGameAnswers.push_back({kSinglePlayer, false});
+  g.NewGame1Click();
+  for (const ShipAt& ship : kFleetA) g.BoatPlaced(1, ship.c1, ship.r1, ship.c2, ship.r2, ship.type);
+  g.OnDonePlacingClick();
+  g.btnPlayClick();
+  for (int column = 0; column < 4; ++column)
+    g.OnBoardMouseDown(Control::Board2, CellX(column), CellY(column));
+  ASSERT_EQ(CellsWithState(g, 1, kUntouched).size(), 96u) << "Battle Bob answered each shot";
+}
+
+// Another game's record: fleet B on player 1's board, nothing fired yet.
+TSavedGame OtherGame(std::uint8_t type, int current) {
+  Harness other;
+  StartPlaying(other.game, type, "Dora", "Emil");
+  for (int c = 0; c < kGridSize; ++c)
+    for (int r = 0; r < kGridSize; ++r)
+      other.game.s.Board(1, c, r) = TCell{kNoShip, kUntouched, -1, -1, -1, -1};
+  PutFleet(other.game, 1, kFleetB);
+  other.game.s.CurrentPlayer = current;
+  other.game.s.Opponent = 3 - current;
+  return EncodeSavedGame(other.game.s);
+}
+
+TEST(PaintGame, NoGridKeepsAPictureOfTheGameBefore) {
+  struct Case {
+    const char* what;
+    std::function<void(MainLogic&)> next;
+  };
+  const Case cases[] = {
+      {"a single-player game loaded",
+       [](MainLogic& g) { g.LoadGame(OtherGame(kSinglePlayer, 1)); }},
+      {"a multi-player game loaded on player 1's turn",
+       [](MainLogic& g) { g.LoadGame(OtherGame(kMultiPlayer, 1)); }},
+      {"a multi-player game loaded on player 2's turn",
+       [](MainLogic& g) { g.LoadGame(OtherGame(kMultiPlayer, 2)); }},
+      {"a new single-player game", [](MainLogic& g) { g.NewGame1Click(); }},
+      {"a new multi-player game", [](MainLogic& g) { g.NewGame1Click(); }},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    Harness h;
+    PlaySomeShots(h);
+    h.ui.newGameAnswers.push_back({std::string_view(tc.what).find("multi") != std::string_view::npos
+                                       ? kMultiPlayer
+                                       : kSinglePlayer,
+                                   false});
+    tc.next(h.game);
+    for (int grid : {1, 2}) {
+      if (h.ui.isVisible(grid == 1 ? Control::Board1 : Control::Board2))
+        EXPECT_EQ(ViewFault(h.game, h.ui, grid), "");
+    }
   }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "game/ShipButtons.h"
+#include "storage/SavedGame.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
 
@@ -19,6 +21,7 @@ class TurnFlow : public ::testing::Test {
     return static_cast<int>(std::count(h.sounds.played.begin(), h.sounds.played.end(),
                                        "Media\\sounds\\Missile.wav|wait"));
   }
+  bool CheckStatus() const { return g.CheckStatus(); }
   // A placing phase with player 1's whole fleet on the board, as Done Placing expects it.
   void Player1Placed(std::uint8_t type) {
     g.ResetGame();
@@ -182,6 +185,52 @@ TEST_F(TurnFlow, DonePlacingInASinglePlayerGamePlacesBattleBobInOnePress) {
   EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
 }
 
+// Done Placing stays on screen after a game is loaded; outside a placement it must not start
+// one, or the game is left with its boards hidden and no Play to press.
+TEST_F(TurnFlow, DonePlacingOutsidePlacementDoesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(MainLogic&)> setUp;
+  };
+  const Case cases[] = {
+      {"a game loaded in play",
+       [](MainLogic& g) {
+         GameState saved = g.s;
+         saved.CurrentPlayer = 1;
+         saved.Opponent = 2;
+         g.LoadGame(EncodeSavedGame(saved));
+       }},
+      {"a game in play", [](MainLogic&) {}},
+      {"a game won", [](MainLogic& g) {
+         g.ResetGame();
+         g.s.GameOver = true;
+         g.s.ShipPlaced = {true, true, true, true, true};  // placed again after the win
+       }}};
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    h.sounds.played.clear();
+    Player1Placed(kSinglePlayer);
+    g.OnDonePlacingClick();
+    g.btnPlayClick();
+    Click(Control::Board2, 6, 6);
+    tc.setUp(g);
+    ASSERT_TRUE(CheckStatus()) << "a whole fleet, as the last placement left it";
+    const GameState before = g.s;
+    h.log.clear();
+
+    g.OnDonePlacingClick();
+
+    EXPECT_TRUE(h.log.empty()) << h.log.front().what << " " << h.log.front().text;
+    EXPECT_EQ(g.s.PlacingRound, before.PlacingRound);
+    EXPECT_EQ(g.s.CurrentPlayer, before.CurrentPlayer);
+    if (!g.s.Playing) continue;
+    // The shooting goes on.
+    EXPECT_TRUE(h.ui.isVisible(Control::Board2));
+    Click(Control::Board2, 7, 7);
+    EXPECT_EQ(Shots(), 4);
+  }
+}
+
 TEST_F(TurnFlow, PlayStartsTheShootingInOrderAndEnablesSaving) {
   Player1Placed(kSinglePlayer);
   g.btnDonePlacingClick();
@@ -197,7 +246,7 @@ TEST_F(TurnFlow, PlayStartsTheShootingInOrderAndEnablesSaving) {
                                        {"status", "Let us Play"},
                                        {"show", "Board1"},
                                        {"show", "Board2"},
-                                       {"erase", "2"},
+                                       {"erase", "1"},
                                        {"enable", "SaveGame1"}}));
 }
 
