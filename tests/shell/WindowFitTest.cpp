@@ -1,5 +1,6 @@
 // Windows meet the screen: each opens inside the available area, the main window keeps its
-// size, and every box is wide enough for its whole caption and text.
+// size where it fits and scrolls its layout where it does not, and every box is wide enough for
+// its whole caption and text.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
