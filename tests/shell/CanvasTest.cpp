@@ -178,5 +178,33 @@ TEST(BoardGridTest, AnyButtonReportsThePointInClientCoordinatesAndTakesTheFocus)
   EXPECT_TRUE(grid.focusPolicy() & Qt::ClickFocus);
 }
 
+// The grid draws over its whole area, as it tells Qt it does: a pixel it leaves would show
+// whatever was there before, as after the layout is scrolled on a scaled screen.
+TEST(BoardGridTest, PaintsEveryPixelOfItsAreaAtEveryScale) {
+  constexpr QRgb kStale = 0xFFFF00FFu;
+  for (int player : {1, 2}) {
+    shell::BoardGrid grid(player, nullptr);
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+      SCOPED_TRACE(std::to_string(player) + " at " + std::to_string(ratio));
+      QImage screen((QSizeF(grid.size()) * ratio).toSize(), QImage::Format_RGB32);
+      screen.setDevicePixelRatio(ratio);
+      screen.fill(kStale);
+      grid.render(&screen, QPoint(), QRegion(), QWidget::RenderFlags());
+      int stale = 0;
+      for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) stale += screen.pixel(x, y) == kStale;
+      EXPECT_EQ(stale, 0);
+      if (ratio == 1.0) {
+        // Unscaled, a one-pixel frame round the canvas.
+        EXPECT_EQ(screen.pixel(0, 0), qRgb(100, 100, 100));
+        EXPECT_EQ(screen.pixel(grid.width() - 1, grid.height() - 1), qRgb(100, 100, 100));
+        EXPECT_EQ(screen.pixel(1, 1), grid.canvas().pixel(0, 0));
+        EXPECT_EQ(screen.pixel(grid.width() - 2, grid.height() - 2),
+                  grid.canvas().pixel(grid.canvas().width() - 1, grid.canvas().height() - 1));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kw::test

@@ -1,11 +1,18 @@
 // Windows meet the screen: each opens inside the available area, the main window keeps its
-// size, and every box is wide enough for its whole caption and text.
+// size where it fits and scrolls its layout where it does not, and every box is wide enough for
+// its whole caption and text.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
 #include "net/NetTexts.h"
@@ -14,6 +21,7 @@
 #include "storage/StorageTexts.h"
 #include "storage/shell/highscore.h"
 #include "tests/shell/ShellFixture.h"
+#include "ui/shell/BoardGrid.h"
 #include "ui/shell/NewGame.h"
 #include "ui/shell/WindowFit.h"
 
@@ -49,6 +57,32 @@ TEST(FitRectTest, MovesTheRectangleIntoTheAreaAsLittleAsNeeded) {
     const QRect fitted = FitRect(c.rect, c.area);
     EXPECT_EQ(fitted.topLeft(), c.fitted) << fitted.x() << "," << fitted.y();
     EXPECT_EQ(fitted.size(), c.rect.size());
+  }
+}
+
+TEST(FittedSizeTest, KeepsTheDesignedSizeWhereItFitsElseTakesTheRoomWithItsScrollBars) {
+  struct Case {
+    const char* what;
+    QSize room;
+    QSize size;
+  };
+  const QSize designed(716, 462);
+  constexpr int kBar = 16;
+  const Case cases[] = {
+      {"roomy", {1016, 700}, designed},
+      {"exactly its size", {716, 462}, designed},
+      {"too narrow, with room below for the bar", {630, 500}, {630, 478}},
+      {"too narrow, the bar's room cut short", {630, 470}, {630, 470}},
+      {"too short, with room beside for the bar", {800, 400}, {732, 400}},
+      {"too short, the bar's room cut short", {720, 400}, {720, 400}},
+      {"too short and narrow", {600, 400}, {600, 400}},
+      {"fits but for the bar the other way", {716, 300}, {716, 300}},
+      {"the bar just fits", {732, 300}, {732, 300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QSize size = shell::FittedSize(designed, c.room, kBar);
+    EXPECT_EQ(size, c.size) << size.width() << "x" << size.height();
   }
 }
 
@@ -116,6 +150,96 @@ TEST_F(WindowFitTest, TheMainWindowKeepsItsSize) {
   EXPECT_EQ(window().size(), size);
   window().resize(size - QSize(200, 100));
   EXPECT_EQ(window().size(), size);
+}
+
+// Run on the screens of tests/CMakeLists.txt too, the small ones and a pair of screens
+// included: on each screen, the window opens inside the available area with its menu and status
+// bar in view, it scrolls only where its layout does not fit, and the player can bring every
+// cell and control into view and click it there.
+TEST_F(WindowFitTest, EveryCellAndControlCanBeReachedOnEveryScreen) {
+  program_->Start();
+  logic().ShowGame();
+  shell::TFrmKeelWar& w = window();
+  const QSize designed(shell::TFrmKeelWar::kClientWidth,
+                       w.menuBar()->sizeHint().height() + shell::TFrmKeelWar::kClientHeight);
+  const auto cell = [](int column, int row) {
+    return QPoint(shell::BoardGrid::kFrame + 24 * column + 11,
+                  shell::BoardGrid::kFrame + 24 * row + 11);
+  };
+  struct Target {
+    QWidget* widget;
+    QPoint at;            // a point of it that the player clicks
+    QPoint cell{-1, -1};  // the cell a grid reports there
+  };
+  const QPoint inside(5, 5);
+  const Target targets[] = {
+      {w.Board1, cell(0, 0), {0, 0}},
+      {w.Board1, cell(9, 9), {9, 9}},
+      {w.Board2, cell(0, 0), {0, 0}},
+      {w.Board2, cell(9, 0), {9, 0}},
+      {w.Board2, cell(9, 9), {9, 9}},
+      {w.Board2, cell(0, 9), {0, 9}},
+      {w.btnPlay, inside},
+      {w.btnDonePlacing, inside},
+      {w.btnRandomPlace, inside},
+      {w.btnACarrier, inside},
+      {w.btnDestroyer, inside},
+  };
+
+  const auto check = [&](const QRect& area) {
+    const QRect frame = w.frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in "
+        << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+    EXPECT_TRUE(w.rect().contains(w.menuBar()->geometry()));
+    EXPECT_TRUE(w.rect().contains(w.StatusBar1->geometry()));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "the user still cannot resize it";
+
+    auto* scroller = qobject_cast<QScrollArea*>(w.centralWidget());
+    const QSize framing = frame.size() - w.size();
+    const bool fits = designed.width() + framing.width() <= area.width() &&
+                      designed.height() + framing.height() <= area.height();
+    EXPECT_EQ(w.size() == designed, fits);
+    EXPECT_EQ(scroller != nullptr, !fits) << "it scrolls only when too large";
+
+    for (const Target& t : targets) {
+      SCOPED_TRACE(t.widget->objectName().toStdString() + " at " + std::to_string(t.at.x()) + "," +
+                   std::to_string(t.at.y()));
+      ASSERT_TRUE(t.widget->isVisible());
+      // The player scrolls it into view, with a little of its surroundings.
+      if (scroller) {
+        const QPoint inClient = t.widget->mapTo(scroller->widget(), t.at);
+        scroller->ensureVisible(inClient.x(), inClient.y(), 12, 12);
+      }
+      const QPoint inWindow = t.widget->mapTo(&w, t.at);
+      ASSERT_TRUE(w.rect().contains(inWindow)) << inWindow.x() << "," << inWindow.y();
+      ASSERT_TRUE(area.contains(w.mapToGlobal(inWindow)));
+      QWidget* hit = w.childAt(inWindow);
+      ASSERT_EQ(hit, t.widget) << (hit ? hit->objectName().toStdString() : "nothing");
+      if (auto* grid = qobject_cast<shell::BoardGrid*>(t.widget)) {
+        QSignalSpy down(grid, &shell::BoardGrid::mouseDown);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&w, inWindow));
+        ASSERT_EQ(down.size(), 1);
+        EXPECT_EQ(QPoint(down[0][0].toInt() / 24, down[0][1].toInt() / 24), t.cell);
+      }
+    }
+  };
+
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  {
+    SCOPED_TRACE("opened on " + w.screen()->name().toStdString());
+    check(w.screen()->availableGeometry());
+  }
+  // The player takes it to each screen; it is fitted again when it is next shown there.
+  for (QScreen* screen : QGuiApplication::screens()) {
+    SCOPED_TRACE("shown again on " + screen->name().toStdString());
+    const QRect area = screen->availableGeometry();
+    w.hide();
+    w.move(area.topLeft() + QPoint(194, 121));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    check(area);
+  }
 }
 
 // What a title bar needs for the whole caption: its text in the bold face title bars commonly

@@ -72,9 +72,9 @@ void BoardGrid::DrawPicture(const Rect& rect, const QImage& stretched) {
 
 void BoardGrid::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(QColor(100, 100, 100));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(0, 0, width() - 1, height() - 1);
+  // The frame is filled, not stroked: on a scaled screen a stroke one device pixel wide would
+  // leave pixels of the grid unpainted, and the grid paints all of itself (it is opaque).
+  painter.fillRect(rect(), QColor(100, 100, 100));
   painter.drawImage(QPoint(kFrame, kFrame), canvas_);
 }
 

@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QStatusBar;
 
 namespace kw::shell {
@@ -34,7 +35,9 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   // The client area (below the menu) is 716 x 443, status bar included. The window asks for an
   // outer size of 724 x 489 at (194, 121): the client area plus a frame of 4 pixels at each side
   // and a 19-pixel caption and menu row. Qt's menu row may be taller, in which case the window
-  // grows by the difference so that every control keeps its client position.
+  // grows by the difference so that every control keeps its client position. On a screen too
+  // small for that, the window takes the room there is and the controls above the status bar
+  // scroll.
   static constexpr int kClientWidth = 716;
   static constexpr int kClientHeight = 443;
   static constexpr int kStatusHeight = 30;
@@ -122,6 +125,8 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
  private:
   void BuildControls();
   void BuildMenu();
+  QSize DesignedSize() const;
+  void FitInto(const QSize& room);
   void Enter(std::function<void()> event) { logic_.gate.Run(std::move(event)); }
   QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w,
                       int h, std::function<void()> click);
@@ -136,6 +141,8 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   std::string tuneError_;
   PictureSet pictures_;
   QLabel* statusText_ = nullptr;
+  QWidget* client_ = nullptr;        // the controls' parent, below the menu
+  QScrollArea* scroller_ = nullptr;  // holds client_ while the screen is too small for it
   QPointer<QDialog> highScoreDialog_;
   bool exposeWatched_ = false;
   bool paintPending_ = false;

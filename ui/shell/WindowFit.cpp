@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace kw::shell {
 namespace {
@@ -41,12 +43,16 @@ QRect AvailableArea(const QWidget* window, const QRect& frame) {
 }
 
 // Moves the window so that its frame, as it is likely to be, lies inside the available area,
-// starting from `from`, the place its frame is meant to have.
-void Fit(QWidget* window, QPoint from) {
+// starting from `from`, the place its frame is meant to have; sizes it first if it can be.
+void Fit(QWidget* window, QPoint from, const SizeToRoom& sizeToRoom) {
   const QMargins margins = ExpectedFrame(window);
-  const QRect frame(from, window->size().grownBy(margins));
+  QRect frame(from, window->size().grownBy(margins));
   const QRect area = AvailableArea(window, frame);
   if (area.isEmpty()) return;
+  if (sizeToRoom) {
+    sizeToRoom(area.size().shrunkBy(margins));
+    frame.setSize(window->size().grownBy(margins));
+  }
   const QPoint fitted = FitRect(frame, area).topLeft();
   if (fitted == window->pos()) return;
   // Before it is created, or once it has been framed, a window moves by its frame. In between,
@@ -60,7 +66,8 @@ void Fit(QWidget* window, QPoint from) {
 // the frame it got, should that one not fit.
 class ScreenFitter : public QObject {
  public:
-  explicit ScreenFitter(QWidget* window) : QObject(window), window_(window) {
+  ScreenFitter(QWidget* window, SizeToRoom sizeToRoom)
+      : QObject(window), window_(window), sizeToRoom_(std::move(sizeToRoom)) {
     setObjectName(kFitterName);
     window->installEventFilter(this);
     // A window that was given its place is fitted at once: until it is first shown, a move
@@ -68,7 +75,7 @@ class ScreenFitter : public QObject {
     // knowing the frame better. Boxes and the like are placed by Qt when shown.
     if (window->testAttribute(Qt::WA_Moved) && !window->testAttribute(Qt::WA_WState_Created)) {
       designed_ = window->pos();
-      Fit(window, *designed_);
+      Fit(window, *designed_, sizeToRoom_);
     }
   }
 
@@ -77,7 +84,7 @@ class ScreenFitter : public QObject {
     if (watched == window_ && event->type() == QEvent::Show) {
       // The window handles its show first: a message box takes its size there.
       watched->event(event);
-      Fit(window_, designed_.value_or(window_->pos()));
+      Fit(window_, designed_.value_or(window_->pos()), sizeToRoom_);
       designed_.reset();  // later showings start from where the window was left
       if (QWindow* handle = window_->windowHandle(); handle && handle != watchedHandle_) {
         handle->installEventFilter(this);
@@ -89,13 +96,14 @@ class ScreenFitter : public QObject {
     if (checkFrame_ && watched == watchedHandle_ && event->type() == QEvent::Expose &&
         watchedHandle_->isExposed()) {
       checkFrame_ = false;
-      if (!watchedHandle_->frameMargins().isNull()) Fit(window_, window_->pos());
+      if (!watchedHandle_->frameMargins().isNull()) Fit(window_, window_->pos(), sizeToRoom_);
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
   QWidget* window_;
+  SizeToRoom sizeToRoom_;
   std::optional<QPoint> designed_;
   QWindow* watchedHandle_ = nullptr;
   bool checkFrame_ = false;
@@ -109,9 +117,22 @@ QRect FitRect(const QRect& rect, const QRect& area) {
                rect.size());
 }
 
-void KeepOnScreen(QWidget* window) {
+QSize FittedSize(const QSize& designed, const QSize& room, int scrollBarExtent) {
+  if (designed.width() <= room.width() && designed.height() <= room.height()) return designed;
+  // A bar along one edge takes room from the other direction, which may then need its own.
+  bool across = designed.width() > room.width();
+  bool down = designed.height() > room.height();
+  for (int pass = 0; pass < 2; ++pass) {
+    across = across || designed.width() + (down ? scrollBarExtent : 0) > room.width();
+    down = down || designed.height() + (across ? scrollBarExtent : 0) > room.height();
+  }
+  return QSize(std::min(designed.width() + (down ? scrollBarExtent : 0), room.width()),
+               std::min(designed.height() + (across ? scrollBarExtent : 0), room.height()));
+}
+
+void KeepOnScreen(QWidget* window, SizeToRoom sizeToRoom) {
   if (window->findChild<QObject*>(kFitterName, Qt::FindDirectChildrenOnly)) return;
-  new ScreenFitter(window);
+  new ScreenFitter(window, std::move(sizeToRoom));
 }
 
 // The title bar is the window manager's, in a font of its own; title bars commonly use a bold
