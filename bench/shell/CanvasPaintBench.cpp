@@ -8,6 +8,7 @@
 
 #include "tests/shell/TestMedia.h"
 #include "ui/GridGeometry.h"
+#include "ui/MainLogic.h"
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/Keelwar.h"
 #include "ui/shell/Program.h"
@@ -36,7 +37,7 @@ struct Scene {
     if (!program->Build(error)) qFatal("%s", error.c_str());
     shell::TFrmKeelWar& w = program->FrmKeelWar();
     w.modalHook = [](QDialog& dialog) { dialog.close(); };  // nothing may wait for a person
-    MainLogic& logic = w.logic();
+    MainLogic& logic = program->logic();
     for (int i = 0; i < static_cast<int>(Picture::kCount); ++i)
       logic.pictureLoaded[i] = w.LoadPicture(static_cast<Picture>(i), media::kPictures[i]);
     GameState& s = logic.s;
@@ -106,14 +107,14 @@ void DrawBothBoards(shell::TFrmKeelWar& w, const GameState& s) {
 
 void BM_CanvasFullBoardPicture(benchmark::State& state) {
   Scene& scene = TheScene();
-  for (auto _ : state) DrawBothBoards(scene.window(), scene.window().logic().s);
+  for (auto _ : state) DrawBothBoards(scene.window(), scene.program->logic().s);
 }
 BENCHMARK(BM_CanvasFullBoardPicture)->Unit(benchmark::kMicrosecond);
 
 // The core's own PaintGame on the same game, through the real port.
 void BM_PaintGame(benchmark::State& state) {
   Scene& scene = TheScene();
-  MainLogic& logic = scene.window().logic();
+  MainLogic& logic = scene.program->logic();
   for (auto _ : state) logic.PaintGame();
 }
 BENCHMARK(BM_PaintGame)->Unit(benchmark::kMicrosecond);
@@ -122,7 +123,7 @@ BENCHMARK(BM_PaintGame)->Unit(benchmark::kMicrosecond);
 void BM_DrawAndRepaint(benchmark::State& state) {
   Scene& scene = TheScene();
   for (auto _ : state) {
-    DrawBothBoards(scene.window(), scene.window().logic().s);
+    DrawBothBoards(scene.window(), scene.program->logic().s);
     QApplication::processEvents();
   }
 }

@@ -106,10 +106,8 @@ void TfrmChat::closeEvent(QCloseEvent* event) {
 
 void TfrmChat::btnSendClick() {
   const std::string text = memoMsg_->toPlainText().replace('\n', "\r\n").toStdString();
-  if (logic_) {
-    MainLogic* logic = logic_;
-    logic->gate.Run([logic, text] { logic->btnSendClick(text); });
-  }
+  MainLogic& logic = *logic_;
+  logic.gate.Run([&logic, text] { logic.btnSendClick(text); });
   memoMsg_->clear();
   memoMsg_->setFocus();
 }

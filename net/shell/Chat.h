@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "game/Ports.h"
+#include "ui/shell/LogicLink.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -12,14 +13,12 @@ class QPushButton;
 
 namespace kw {
 
-class MainLogic;
-
 class TfrmChat : public QWidget, public ChatUi {
   Q_OBJECT
 
  public:
   explicit TfrmChat(QWidget* parent = nullptr);
-  void Attach(MainLogic& logic) { logic_ = &logic; }
+  void Attach(MainLogic& logic) { logic_.Attach(logic); }
 
   void AppendLine(std::string_view text) override;
   bool IsVisible() const override { return isVisible(); }
@@ -38,7 +37,7 @@ class TfrmChat : public QWidget, public ChatUi {
  private:
   void btnSendClick();
 
-  MainLogic* logic_ = nullptr;
+  shell::LogicLink logic_{"frmChat"};
   QPlainTextEdit* memoWindow_ = nullptr;
   QPlainTextEdit* memoMsg_ = nullptr;
   QPushButton* send_ = nullptr;

@@ -136,9 +136,8 @@ TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmInternet::Forward(void (MainLogic::*handler)()) {
-  if (!logic_) return;
-  MainLogic* logic = logic_;
-  logic->gate.Run([logic, handler] { (logic->*handler)(); });
+  MainLogic& logic = *logic_;
+  logic.gate.Run([&logic, handler] { (logic.*handler)(); });
 }
 
 void TfrmInternet::SetVisible(InternetControl c, bool visible) {

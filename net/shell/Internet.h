@@ -6,6 +6,7 @@
 #include <array>
 
 #include "game/Ports.h"
+#include "ui/shell/LogicLink.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,14 +17,12 @@ class QFrame;
 
 namespace kw {
 
-class MainLogic;
-
 class TfrmInternet : public QDialog, public InternetUi {
   Q_OBJECT
 
  public:
   explicit TfrmInternet(QWidget* parent = nullptr);
-  void Attach(MainLogic& logic) { logic_ = &logic; }
+  void Attach(MainLogic& logic) { logic_.Attach(logic); }
 
   void SetVisible(InternetControl control, bool visible) override;
   void SetLabel2(std::string_view caption) override;
@@ -44,7 +43,7 @@ class TfrmInternet : public QDialog, public InternetUi {
  private:
   void Forward(void (MainLogic::*handler)());
 
-  MainLogic* logic_ = nullptr;
+  shell::LogicLink logic_{"frmInternet"};
   std::array<QWidget*, static_cast<int>(InternetControl::kCount)> controls_{};
   QLabel* label2_ = nullptr;
   QLabel* yourIP_ = nullptr;

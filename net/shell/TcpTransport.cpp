@@ -165,7 +165,8 @@ void TcpTransport::SchedulePump() {
 // only as far as needed, and reports the end of the connection after its last message.
 void TcpTransport::Pump() {
   pumpQueued_ = false;
-  if (!socket_ || !logic_) return;
+  if (!socket_) return;
+  MainLogic& logic = *logic_;
   const int generation = generation_;
   std::string message;
   int handled = 0;
@@ -175,9 +176,9 @@ void TcpTransport::Pump() {
       ++handled;
       ++framesDelivered_;
       if (side_ == Side::Host)
-        logic_->TCPServerDataArrival(message);
+        logic.TCPServerDataArrival(message);
       else
-        logic_->TCPClientDataArrival(message);
+        logic.TCPClientDataArrival(message);
       if (generation != generation_ || !socket_) return;  // the core closed the connection
       continue;
     }
@@ -226,12 +227,12 @@ void TcpTransport::DropSocket(bool graceful) {
 }
 
 void TcpTransport::Deliver(std::function<void(MainLogic&)> event, bool later) {
-  if (!logic_) return;
+  MainLogic& logic = *logic_;
   const int generation = generation_;
-  auto run = [this, generation, event = std::move(event)] {
+  auto run = [this, &logic, generation, event = std::move(event)] {
     if (generation != generation_) return;
-    logic_->gate.Run([this, generation, event] {
-      if (generation == generation_) event(*logic_);
+    logic.gate.Run([this, &logic, generation, event] {
+      if (generation == generation_) event(logic);
     });
   };
   if (later)

@@ -15,10 +15,9 @@
 #include "game/Ports.h"
 #include "net/Framing.h"
 #include "net/NetTexts.h"
+#include "ui/shell/LogicLink.h"
 
 namespace kw {
-
-class MainLogic;
 
 class TcpTransport : public QObject, public Network {
   Q_OBJECT
@@ -29,7 +28,7 @@ class TcpTransport : public QObject, public Network {
                QHostAddress listenAddress = QHostAddress::AnyIPv4, QObject* parent = nullptr);
   ~TcpTransport() override;
 
-  void Attach(MainLogic& logic) { logic_ = &logic; }
+  void Attach(MainLogic& logic) { logic_.Attach(logic); }
 
   bool IsOpen() const override { return connected_; }
   bool Send(std::string_view text) override;
@@ -61,7 +60,7 @@ class TcpTransport : public QObject, public Network {
   void Deliver(std::function<void(MainLogic&)> event, bool later = false);
   void ReportError(const net::WsaError& error, bool later = false);
 
-  MainLogic* logic_ = nullptr;
+  shell::LogicLink logic_{"TcpTransport"};
   const quint16 port_;
   const int connectTimeoutMs_;
   const QHostAddress listenAddress_;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "tests/shell/TestMedia.h"
+#include "ui/MainLogic.h"
 #include "ui/shell/Keelwar.h"
 #include "ui/shell/Program.h"
 
@@ -32,7 +33,7 @@ class ShellFixture : public ::testing::Test {
   }
 
   shell::TFrmKeelWar& window() { return program_->FrmKeelWar(); }
-  MainLogic& logic() { return window().logic(); }
+  MainLogic& logic() { return program_->logic(); }
   void LoadAllPictures() {
     for (int i = 0; i < static_cast<int>(Picture::kCount); ++i)
       ASSERT_TRUE(window().LoadPicture(static_cast<Picture>(i), media::kPictures[i]));

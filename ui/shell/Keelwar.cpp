@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/MainLogic.h"
 #include "ui/Media.h"
 #include "ui/MediaPath.h"
 #include "ui/shell/Accessible.h"
@@ -68,14 +70,11 @@ int KeyCode(int qtKey) {
 
 }  // namespace
 
-TFrmKeelWar::TFrmKeelWar(SdlSound& sounds, Clock& clock, ChatUi& chat, Network& net,
-                         InternetUi& internet, std::filesystem::path mediaBase)
-    : logic_(Ports{this, &chat, &sounds, &clock, &net, &internet}),
-      sounds_(sounds),
-      mediaBase_(std::move(mediaBase)) {
+TFrmKeelWar::TFrmKeelWar(SdlSound& sounds, std::filesystem::path mediaBase)
+    : sounds_(sounds), mediaBase_(std::move(mediaBase)) {
   // The media player opens its file while the window is being built.
   tuneOpened_ = sounds_.OpenTune(media::kTune, tuneError_);
-  sounds_.SetTuneFinished([this] { Enter([this] { logic_.MediaPlayerNotify(); }); });
+  sounds_.SetTuneFinished([this] { Enter([this] { logic_->MediaPlayerNotify(); }); });
 
   setObjectName("FrmKeelWar");
   setWindowTitle(Q(kAppTitle));
@@ -127,6 +126,13 @@ void TFrmKeelWar::FitInto(const QSize& room) {
 
 TFrmKeelWar::~TFrmKeelWar() { sounds_.SetTuneFinished(nullptr); }
 
+void TFrmKeelWar::Attach(MainLogic& logic, QDialog& highScoreDialog) {
+  logic_.Attach(logic);
+  highScoreDialog_ = &highScoreDialog;
+}
+
+void TFrmKeelWar::Enter(std::function<void()> event) { logic_->gate.Run(std::move(event)); }
+
 QPushButton* TFrmKeelWar::Button(QWidget* parent, const char* name, const char* caption, int x,
                                  int y, int w, int h, std::function<void()> click) {
   auto* button = Place(new QPushButton(caption, parent), name, x, y, w, h);
@@ -164,19 +170,19 @@ void TFrmKeelWar::BuildControls() {
   Board2->move(440, 104);
   Board2->setAccessibleName("Board2");
   connect(Board1, &BoardGrid::mouseDown, this, [this](int x, int y) {
-    Enter([this, x, y] { logic_.OnBoardMouseDown(Control::Board1, x, y); });
+    Enter([this, x, y] { logic_->OnBoardMouseDown(Control::Board1, x, y); });
   });
   connect(Board2, &BoardGrid::mouseDown, this, [this](int x, int y) {
-    Enter([this, x, y] { logic_.OnBoardMouseDown(Control::Board2, x, y); });
+    Enter([this, x, y] { logic_->OnBoardMouseDown(Control::Board2, x, y); });
   });
 
   btnDonePlacing = Button(client, "btnDonePlacing", "Done Placing", 296, 320, 121, 26,
-                          [this] { logic_.OnDonePlacingClick(); });
+                          [this] { logic_->OnDonePlacingClick(); });
   gbPlace = Place(new QGroupBox("Place Ships", client), "gbPlace", 287, 95, 138, 186);
   gbPlace->setAccessibleName(gbPlace->title());
   auto ship = [this](const char* name, const char* caption, int y, int h, Control control) {
     return Button(gbPlace, name, caption, 10, y, 118, h,
-                  [this, control] { logic_.btnPlaceShipClick(control); });
+                  [this, control] { logic_->btnPlaceShipClick(control); });
   };
   btnACarrier = ship("btnACarrier", "Aircraft Carrier", 20, 26, Control::btnACarrier);
   btnACarrier->setCursor(Qt::DragMoveCursor);
@@ -196,10 +202,11 @@ void TFrmKeelWar::BuildControls() {
   StatusBar1->addWidget(statusText_, 1);
   SetStatus("Test Text");
 
-  btnChat = Button(client, "btnChat", "Chat", 296, 63, 121, 26, [this] { logic_.btnChatClick(); });
+  btnChat = Button(client, "btnChat", "Chat", 296, 63, 121, 26, [this] { logic_->btnChatClick(); });
   btnRandomPlace = Button(client, "btnRandomPlace", "Place for me", 296, 347, 121, 26,
-                          [this] { logic_.btnRandomPlaceClick(); });
-  btnPlay = Button(client, "btnPlay", "Play", 296, 295, 121, 26, [this] { logic_.btnPlayClick(); });
+                          [this] { logic_->btnRandomPlaceClick(); });
+  btnPlay =
+      Button(client, "btnPlay", "Play", 296, 295, 121, 26, [this] { logic_->btnPlayClick(); });
   btnPlay->setEnabled(false);
 }
 
@@ -221,17 +228,17 @@ void TFrmKeelWar::BuildMenu() {
   };
   File1 = bar->addMenu("&File");
   File1->setObjectName("File1");
-  NewGame1 = item(File1, "NewGame1", "&New Game", [this] { logic_.NewGame1Click(); });
-  LoadGame1 = item(File1, "LoadGame1", "&Load Game", [this] { logic_.LoadGame1Click(); });
-  SaveGame1 = item(File1, "SaveGame1", "&Save Game", [this] { logic_.SaveGame1Click(); });
+  NewGame1 = item(File1, "NewGame1", "&New Game", [this] { logic_->NewGame1Click(); });
+  LoadGame1 = item(File1, "LoadGame1", "&Load Game", [this] { logic_->LoadGame1Click(); });
+  SaveGame1 = item(File1, "SaveGame1", "&Save Game", [this] { logic_->SaveGame1Click(); });
   SaveGame1->setEnabled(false);
   File1->addSeparator();
-  TopScores1 = item(File1, "TopScores1", "&Top Scores", [this] { logic_.TopScores1Click(); });
+  TopScores1 = item(File1, "TopScores1", "&Top Scores", [this] { logic_->TopScores1Click(); });
   File1->addSeparator();
-  Quit1 = item(File1, "Quit1", "&Quit", [this] { logic_.Quit1Click(); });
+  Quit1 = item(File1, "Quit1", "&Quit", [this] { logic_->Quit1Click(); });
   Help1 = bar->addMenu("Help");
   Help1->setObjectName("Help1");
-  About1 = item(Help1, "About1", "&About", [this] { logic_.About1Click(); });
+  About1 = item(Help1, "About1", "&About", [this] { logic_->About1Click(); });
 }
 
 QWidget* TFrmKeelWar::ControlWidget(Control control) const {
@@ -426,7 +433,8 @@ NewGameResult TFrmKeelWar::RunNewGameDialog() {
 }
 
 void TFrmKeelWar::ShowHighScoreDialog() {
-  if (highScoreDialog_) RunModal(*highScoreDialog_);
+  if (!highScoreDialog_) qFatal("FrmKeelWar: Top Scores before the high-score dialog was attached");
+  RunModal(*highScoreDialog_);
 }
 
 void TFrmKeelWar::CloseMainWindow() { close(); }
@@ -456,7 +464,7 @@ bool TFrmKeelWar::eventFilter(QObject* watched, QEvent* event) {
     paintPending_ = true;
     Enter([this] {
       paintPending_ = false;
-      logic_.FormPaint();
+      logic_->FormPaint();
     });
   }
   return QMainWindow::eventFilter(watched, event);
@@ -468,7 +476,7 @@ void TFrmKeelWar::keyPressEvent(QKeyEvent* event) {
   const int code = KeyCode(event->key());
   if (code != 0 && NoControlHasFocus()) {
     if (keyDownObserver) keyDownObserver(code);
-    Enter([this, code] { logic_.FormKeyDown(code); });
+    Enter([this, code] { logic_->FormKeyDown(code); });
     return;
   }
   QMainWindow::keyPressEvent(event);
@@ -480,7 +488,7 @@ void TFrmKeelWar::closeEvent(QCloseEvent* event) {
   if (formClosed_) return;
   formClosed_ = true;
   Enter([this] {
-    logic_.FormClose();
+    logic_->FormClose();
     emit formClosed();
   });
 }

@@ -1,17 +1,17 @@
-// The main window. It owns the game's logic, forwards every event into it through the event
-// gate, and is the screen the logic draws on and talks through (GameUi). It decides nothing.
+// The main window. It forwards every event into the game's logic through the event gate and is
+// the screen the logic draws on and talks through (GameUi). It decides nothing. The logic is
+// built on this window, so the window comes first and is given the logic afterwards (Attach).
 #pragma once
 
 #include <QDialog>
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "game/Ports.h"
-#include "ui/MainLogic.h"
+#include "ui/shell/LogicLink.h"
 #include "ui/shell/PictureSet.h"
 
 class QAction;
@@ -43,14 +43,15 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   static constexpr int kStatusHeight = 30;
 
   // Opens the tune (see tuneOpened) and builds the controls; FormCreate is left to the caller.
-  TFrmKeelWar(SdlSound& sounds, Clock& clock, ChatUi& chat, Network& net, InternetUi& internet,
-              std::filesystem::path mediaBase);
+  TFrmKeelWar(SdlSound& sounds, std::filesystem::path mediaBase);
   ~TFrmKeelWar() override;
 
-  MainLogic& logic() { return logic_; }
   bool tuneOpened() const { return tuneOpened_; }
   const std::string& tuneError() const { return tuneError_; }
-  void SetHighScoreDialog(QDialog* dialog) { highScoreDialog_ = dialog; }
+  // The logic this window's events go to, and the high-score dialog that Top Scores shows. Both
+  // are built after the window; until they are given, an event or the dialog's call stops the
+  // program.
+  void Attach(MainLogic& logic, QDialog& highScoreDialog);
 
   QWidget* ControlWidget(Control control) const;
   QString StatusText() const;
@@ -127,14 +128,14 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   void BuildMenu();
   QSize DesignedSize() const;
   void FitInto(const QSize& room);
-  void Enter(std::function<void()> event) { logic_.gate.Run(std::move(event)); }
+  void Enter(std::function<void()> event);
   QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w,
                       int h, std::function<void()> click);
   BoardGrid* Grid(int player) const;
   bool NoControlHasFocus() const;
   int RunModal(QDialog& dialog);
 
-  MainLogic logic_;
+  LogicLink logic_{"FrmKeelWar"};
   SdlSound& sounds_;
   std::filesystem::path mediaBase_;
   bool tuneOpened_ = false;
@@ -143,7 +144,7 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   QLabel* statusText_ = nullptr;
   QWidget* client_ = nullptr;        // the controls' parent, below the menu
   QScrollArea* scroller_ = nullptr;  // holds client_ while the screen is too small for it
-  QPointer<QDialog> highScoreDialog_;
+  QDialog* highScoreDialog_ = nullptr;
   bool exposeWatched_ = false;
   bool paintPending_ = false;
   bool formClosed_ = false;

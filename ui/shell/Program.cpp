@@ -1,6 +1,10 @@
 #include "ui/shell/Program.h"
 
+#include "net/shell/Chat.h"
+#include "net/shell/Internet.h"
+#include "net/shell/TcpTransport.h"
 #include "storage/shell/highscore.h"
+#include "ui/MainLogic.h"
 #include "ui/shell/Keelwar.h"
 
 namespace kw::shell {
@@ -12,36 +16,30 @@ std::filesystem::path MediaBaseFromEnvironment() {
 
 Program::Program(std::filesystem::path mediaBase) : base_(std::move(mediaBase)), sounds_(base_) {}
 
-Program::~Program() {
-  // Nothing reaches the windows and the connection while they go.
-  internet_.target = nullptr;
-  chat_.target = nullptr;
-  net_.target = nullptr;
-}
+Program::~Program() = default;
 
 bool Program::Build(std::string& error) {
-  frmKeelWar_ = std::make_unique<TFrmKeelWar>(sounds_, clock_, chat_, net_, internet_, base_);
+  frmKeelWar_ = std::make_unique<TFrmKeelWar>(sounds_, base_);
   if (!frmKeelWar_->tuneOpened()) {
     error = frmKeelWar_->tuneError();
     return false;
   }
-  MainLogic& logic = frmKeelWar_->logic();
   frmInternet_ = std::make_unique<TfrmInternet>(frmKeelWar_.get());
-  frmInternet_->Attach(logic);
   frmChat_ = std::make_unique<TfrmChat>();
-  frmChat_->Attach(logic);
   transport_ = std::make_unique<TcpTransport>(net::kGamePort, net::kConnectTimeoutMs);
-  transport_->Attach(logic);
-  internet_.target = frmInternet_.get();
-  chat_.target = frmChat_.get();
-  net_.target = transport_.get();
-  frm_highscore_ = std::make_unique<Tfrm_highscore>(frmKeelWar_->logic().HighScores);
-  frmKeelWar_->SetHighScoreDialog(frm_highscore_.get());
+  logic_ = std::make_unique<MainLogic>(Ports{frmKeelWar_.get(), frmChat_.get(), &sounds_, &clock_,
+                                             transport_.get(), frmInternet_.get()});
+  // The dialog reads the table at each press, and the table is the logic's.
+  frm_highscore_ = std::make_unique<Tfrm_highscore>(logic_->HighScores);
+  frmKeelWar_->Attach(*logic_, *frm_highscore_);
+  frmInternet_->Attach(*logic_);
+  frmChat_->Attach(*logic_);
+  transport_->Attach(*logic_);
   return true;
 }
 
 void Program::Start() {
-  MainLogic& logic = frmKeelWar_->logic();
+  MainLogic& logic = *logic_;
   logic.gate.Run([&logic] { logic.FormCreate(); });
   frmKeelWar_->show();
 }

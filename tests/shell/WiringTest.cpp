@@ -1,0 +1,123 @@
+// How the program connects its windows, its transport and its logic: the logic talks to the real
+// windows from the moment it exists, every window hands its events to that logic, and a window
+// or transport that was never given a logic stops the program rather than lose an event.
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTest>
+#include <functional>
+
+#include "net/NetTexts.h"
+#include "net/shell/Chat.h"
+#include "net/shell/Internet.h"
+#include "net/shell/TcpTransport.h"
+#include "tests/shell/ShellFixture.h"
+#include "ui/MainLogic.h"
+#include "ui/shell/Keelwar.h"
+#include "ui/shell/SdlSound.h"
+
+namespace kw::test {
+namespace {
+
+using Wiring = ShellFixture;
+
+TEST_F(Wiring, TheLogicIsBuiltOnTheRealWindowsAndTransport) {
+  // Checked before Start: nothing may stand between the logic and a window at any time.
+  const Ports& ports = logic().ports();
+  EXPECT_EQ(ports.ui, static_cast<GameUi*>(&window()));
+  EXPECT_EQ(ports.chat, static_cast<ChatUi*>(&program_->frmChat()));
+  EXPECT_EQ(ports.sounds, static_cast<Sounds*>(&program_->sounds()));
+  EXPECT_EQ(ports.clock, static_cast<Clock*>(&program_->clock()));
+  EXPECT_EQ(ports.net, static_cast<Network*>(&program_->transport()));
+  EXPECT_EQ(ports.internet, static_cast<InternetUi*>(&program_->frmInternet()));
+}
+
+TEST_F(Wiring, EveryWindowHandsItsEventsToTheProgramsLogic) {
+  program_->Start();
+  TfrmChat& chat = program_->frmChat();
+  TfrmInternet& dialog = program_->frmInternet();
+
+  // Main window to logic to chat window.
+  ASSERT_FALSE(chat.isVisible());
+  window().btnChat->click();
+  EXPECT_TRUE(chat.isVisible());
+
+  // Chat window to logic to chat window.
+  chat.memoMsg()->setPlainText("ahoy");
+  chat.sendButton()->click();
+  EXPECT_TRUE(chat.memoWindow()->toPlainText().contains("ahoy"));
+
+  // Internet Game dialog to logic to dialog; the name box is closed, so the default name stays.
+  ASSERT_NE(dialog.statusText().toStdString(), net::kStatusEnterIp);
+  dialog.findChild<QPushButton*>("btnJoin")->click();
+  EXPECT_EQ(dialog.statusText().toStdString(), net::kStatusEnterIp);
+  EXPECT_EQ(logic().Role, 2);
+}
+
+// The death tests run in a fresh copy of the test program, so that Qt's threads do not meet a
+// fork.
+class WiringDeathTest : public ::testing::Test {
+ protected:
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+constexpr const char* kNoLogic = "before the logic was attached";
+
+TEST_F(WiringDeathTest, AnEventBeforeTheLogicIsAttachedStopsTheProgram) {
+  struct Case {
+    const char* name;
+    std::function<void()> event;
+  };
+  const Case cases[] = {
+      {"main window's button",
+       [] {
+         TestMedia media;
+         shell::SdlSound sounds(media.base());
+         shell::TFrmKeelWar window(sounds, media.base());
+         window.btnChat->click();
+       }},
+      {"chat window's Send",
+       [] {
+         TfrmChat chat;
+         chat.memoMsg()->setPlainText("lost");
+         chat.sendButton()->click();
+       }},
+      {"Internet Game dialog's button",
+       [] {
+         TfrmInternet dialog;
+         dialog.findChild<QPushButton*>("btnJoin")->click();
+       }},
+      {"Internet Game dialog's Escape",
+       [] {
+         TfrmInternet dialog;
+         QTest::keyClick(&dialog, Qt::Key_Escape);
+       }},
+      {"transport's failure to listen",
+       [] {
+         QTcpServer occupant;
+         if (!occupant.listen(QHostAddress::LocalHost, 0)) std::abort();
+         TcpTransport transport(occupant.serverPort(), 1000, QHostAddress::LocalHost);
+         transport.Listen();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_DEATH(c.event(), kNoLogic);
+  }
+}
+
+TEST_F(WiringDeathTest, TopScoresBeforeTheDialogIsAttachedStopsTheProgram) {
+  EXPECT_DEATH(
+      {
+        TestMedia media;
+        shell::SdlSound sounds(media.base());
+        shell::TFrmKeelWar window(sounds, media.base());
+        window.ShowHighScoreDialog();
+      },
+      "before the high-score dialog was attached");
+}
+
+}  // namespace
+}  // namespace kw::test
