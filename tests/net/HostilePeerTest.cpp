@@ -8,6 +8,7 @@
 
 #include "net/InternetPair.h"
 #include "net/WireCodec.h"
+#include "support/ShipLines.h"
 
 namespace kw::test {
 namespace {
@@ -215,6 +216,34 @@ INSTANTIATE_TEST_SUITE_P(HostilePeer, TakenMessage, ::testing::ValuesIn(kTaken),
                              if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                            return name + std::to_string(info.index);
                          });
+
+// A peer's ship is taken only on a free line of the board, its far end included, whichever
+// end comes first in the message.
+TEST(PeerPlacement, IsTakenOnlyWhereItOverlapsNoShipAlreadyReceived) {
+  for (const ShipLine& line : ShipLines()) {
+    SCOPED_TRACE(line.what);
+    MemoryPair pair;
+    pair.Connect("Anna", "Bea");
+    MainLogic& host = pair.host.game;
+    auto deliver = [&](const std::string& text) {
+      host.gate.Run([&] { host.TCPServerDataArrival(text); });
+    };
+    const ShipAt& e = line.existing;
+    deliver(wire::EncodePlace(1, e.type, e.c1, e.r1, e.c2, e.r2));
+    ASSERT_TRUE(pair.host.chat.lines.empty());
+    Harness expected;
+    expected.game.ResetGame();
+    PutShip(expected.game, 1, e);
+    if (line.fits) PutShip(expected.game, 1, LaidShip(line));
+
+    const Cell far = FarEnd(line);
+    deliver(wire::EncodePlace(1, line.type, line.first.first, line.first.second, far.first,
+                              far.second));
+
+    EXPECT_EQ(host.s.Board, expected.game.s.Board);
+    EXPECT_EQ(pair.host.chat.lines, line.fits ? Strings{} : Strings{kNote});
+  }
+}
 
 TEST_F(HostilePeer, TheNoteComesOnceAGameAndLegalMessagesStillCount) {
   Deliver("=XYZ=");
