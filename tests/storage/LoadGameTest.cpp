@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "storage/SavedGame.h"
 #include "storage/StorageTexts.h"
@@ -74,6 +76,30 @@ const Case kCases[] = {
      "coordinate 10"},
     {"water with coordinates", [](auto& x) { SetEnds(x, Cell(1, 1, 0), 1, 0, 1, 0); },
      "coordinates on an empty cell"},
+    {"water with only its start column", [](auto& x) { SetEnds(x, Cell(1, 1, 0), 1, -1, -1, -1); },
+     "coordinates on an empty cell"},
+    {"water with only its start row", [](auto& x) { SetEnds(x, Cell(1, 1, 0), -1, 0, -1, -1); },
+     "coordinates on an empty cell"},
+    {"water with only its end column", [](auto& x) { SetEnds(x, Cell(2, 5, 5), -1, -1, 5, -1); },
+     "coordinates on an empty cell"},
+    {"water with only its end row", [](auto& x) { SetEnds(x, Cell(2, 5, 5), -1, -1, -1, 5); },
+     "coordinates on an empty cell"},
+    // (1, 5, 3) is water; as a ship cell its ship lies on the next line on each side.
+    {"ship cell right of its ship",
+     [](auto& x) { x[Cell(1, 5, 3)] = 2, SetEnds(x, Cell(1, 5, 3), 4, 2, 4, 4); },
+     "ship does not cover its cell"},
+    {"ship cell left of its ship",
+     [](auto& x) { x[Cell(1, 5, 3)] = 2, SetEnds(x, Cell(1, 5, 3), 6, 2, 6, 4); },
+     "ship does not cover its cell"},
+    {"ship cell below its ship",
+     [](auto& x) { x[Cell(1, 5, 3)] = 2, SetEnds(x, Cell(1, 5, 3), 4, 2, 6, 2); },
+     "ship does not cover its cell"},
+    {"ship cell above its ship",
+     [](auto& x) { x[Cell(1, 5, 3)] = 2, SetEnds(x, Cell(1, 5, 3), 4, 4, 6, 4); },
+     "ship does not cover its cell"},
+    {"ship cell inside its ship",
+     [](auto& x) { x[Cell(1, 5, 3)] = 2, SetEnds(x, Cell(1, 5, 3), 5, 2, 5, 4); }, nullptr,
+     [](const GameState& s) { EXPECT_EQ(s.Board(1, 5, 3).ShipType, kCarrier); }},
     {"ship cell with no ends", [](auto& x) { x[Cell(1, 1, 0)] = 3; }, "ship end off the grid"},
     {"ship end at -1", [](auto& x) { x[Cell(1, 0, 0) + 2] = 255; }, "ship end off the grid"},
     {"ship line away from its cell", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 5, 5, 5, 7); },
@@ -215,6 +241,70 @@ TEST(LoadGame, BindsTheLocalHandlersAndShowsChatByGameType) {
     EXPECT_EQ(h.game.boardBinding, Binding::Local);
     EXPECT_EQ(h.net.closes, row.connected ? 1 : 0);
     EXPECT_FALSE(h.net.open);
+  }
+}
+
+// The loaded game is drawn at once, as the board view of its kind and moment shows it. The
+// sample holds player 1's fleet and four marks on board 1, player 2's fleet and two marks on
+// board 2.
+TEST(LoadGame, DrawsTheLoadedGame) {
+  struct Row {
+    const char* what;
+    std::function<void(TSavedGame::Bytes&)> change;
+    std::vector<int> erased;
+    std::size_t ships1, ships2, marks1, marks2;
+  };
+  const Row rows[] = {
+      {"the hand-over, marks only", [](auto&) {}, {1, 2}, 0, 0, 4, 2},
+      {"player 2 on turn in a multi-player game",
+       [](auto& x) { x[kShowAllShotsOffset] = 0; },
+       {1},
+       0,
+       5,
+       4,
+       2},
+      {"a single-player game: player 1's fleet",
+       [](auto& x) {
+         x[kShowAllShotsOffset] = 0;
+         x[kGameTypeOffset] = 0;
+         x[kCurrentPlayerOffset] = 1;
+         x[kOpponentOffset] = 2;
+       },
+       {2},
+       5,
+       0,
+       4,
+       2},
+      {"a game that is over: both fleets",
+       [](auto& x) {
+         x[kShowAllShotsOffset] = 0;
+         x[kGameOverOffset] = 1;
+       },
+       {1},
+       5,
+       5,
+       4,
+       2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Harness h;
+    TSavedGame record = SampleRecord();
+    row.change(record.bytes);
+    h.game.LoadGame(record);
+    ASSERT_TRUE(h.ui.boxes.empty());
+
+    EXPECT_EQ(h.ui.erased, row.erased);
+    std::set<std::tuple<int, int, int, Picture>> ships[3], marks[3];
+    for (const test::DrawnPic& pic : h.ui.pics) {
+      const bool mark = pic.picture == Picture::Hit1 || pic.picture == Picture::Miss1;
+      (mark ? marks : ships)[pic.player].emplace(pic.rect.left, pic.rect.top, pic.rect.right,
+                                                 pic.picture);
+    }
+    EXPECT_EQ(ships[1].size(), row.ships1);
+    EXPECT_EQ(ships[2].size(), row.ships2);
+    EXPECT_EQ(marks[1].size(), row.marks1);
+    EXPECT_EQ(marks[2].size(), row.marks2);
   }
 }
 
