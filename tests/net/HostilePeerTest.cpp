@@ -245,6 +245,46 @@ TEST(PeerPlacement, IsTakenOnlyWhereItOverlapsNoShipAlreadyReceived) {
   }
 }
 
+// At the joiner, the host's ready notice is not enough for a shot: the joiner's own Done
+// Placing has to come first, whether its fleet is still being placed or already whole.
+TEST(AtTheJoiner, AShotBeforeItsOwnDonePlacingIsRefused) {
+  for (bool wholeFleet : {false, true}) {
+    SCOPED_TRACE(wholeFleet ? "the joiner's fleet placed" : "the joiner still placing");
+    MemoryPair p;
+    p.Connect("Anna", "Bea");
+    MainLogic& host = p.host.game;
+    MainLogic& joiner = p.joiner.game;
+    for (const ShipAt& ship : kFleetA) PlaceShipByHand(host, ship);
+    DonePlacing(host);
+    p.link.PumpAll();
+    ASSERT_TRUE(joiner.s.OpponentDonePlacing);
+    PlaceShipByHand(joiner, kFleetB[0]);  // the Aircraft Carrier at (5,1)-(5,5)
+    if (wholeFleet)
+      for (const ShipAt& ship : kFleetB) PlaceShipByHand(joiner, ship);
+    ASSERT_EQ(joiner.CheckStatus(), wholeFleet);
+    const std::string before = Dump(joiner);
+    const std::size_t sounds = p.joiner.sounds.played.size();
+    p.joiner.chat.lines.clear();
+
+    // Such a shot as the host sends once play has begun: at the Aircraft Carrier, then water.
+    for (const char* shot : {"=MOV=1=5=1=", "=MOV=1=0=9="})
+      joiner.gate.Run([&] { joiner.TCPClientDataArrival(shot); });
+
+    EXPECT_EQ(Dump(joiner), before);
+    EXPECT_EQ(p.joiner.sounds.played.size(), sounds);
+    EXPECT_EQ(p.joiner.chat.lines, (Strings{kNote}));
+
+    // Once the joiner is done, the same shot counts.
+    if (!wholeFleet)
+      for (std::size_t i = 1; i < kFleetB.size(); ++i) PlaceShipByHand(joiner, kFleetB[i]);
+    DonePlacing(joiner);
+    p.link.PumpAll();
+    joiner.gate.Run([&] { joiner.TCPClientDataArrival("=MOV=1=5=1="); });
+    EXPECT_EQ(joiner.s.Board(2, 5, 1).State, kHit);
+    EXPECT_EQ(joiner.s.CurrentPlayer, 2);
+  }
+}
+
 TEST_F(HostilePeer, TheNoteComesOnceAGameAndLegalMessagesStillCount) {
   Deliver("=XYZ=");
   Deliver("=PLC=1=9=0=0=0=0=");
