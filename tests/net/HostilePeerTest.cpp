@@ -101,6 +101,8 @@ const std::vector<Row> kRows = {
     {Phase::Placing, "a shot before both fleets are placed", "=MOV=1=3=7="},
     {Phase::Placing, "a name notice without its name field", "=OTH=N="},
     {Phase::Placing, "a name notice without even its kind's =", "=OTH=N"},
+    {Phase::Placing, "a placement whose tag is not closed by =", "=PLCx1=2=7=7=9=7="},
+    {Phase::Placing, "a chat line whose tag is not closed by =", "=MSGhi="},
     {Phase::HostsTurn, "a PLC after the ready notice", "=PLC=1=2=0=0=0=2="},
     {Phase::HostsTurn, "a second ready notice", "=OTH=R="},
     {Phase::HostsTurn, "a shot out of turn", "=MOV=1=3=7="},
@@ -110,6 +112,8 @@ const std::vector<Row> kRows = {
     {Phase::JoinersTurn, "a shot whose board field is 0", "=MOV=0=3=3="},
     {Phase::JoinersTurn, "a shot whose board field is 9", "=MOV=9=3=3="},
     {Phase::JoinersTurn, "a cell off the grid", "=MOV=1=3=10="},
+    {Phase::JoinersTurn, "a shot whose tag is not closed by =", "=MOVx1=5=5="},
+    {Phase::JoinersTurn, "a shot with a field that is no number", "=MOV=1=1/=3="},
     {Phase::Over, "a shot after the end", "=MOV=1=5=5="},
     {Phase::Over, "a placement after the end", "=PLC=1=2=0=0=0=2="},
 };
