@@ -59,6 +59,59 @@ TEST_F(InternetDialog, OpensOnTheChoicePanel) {
   EXPECT_EQ(h.internet.statusHistory, (Strings{"Ready."}));
 }
 
+// However the last showing ended, the dialog opens again on the choice panel with its first
+// texts, not on the panel it was left on.
+TEST_F(InternetDialog, ReopensOnTheChoicePanelWhateverPanelItWasLeftOn) {
+  struct Row {
+    const char* what;
+    std::function<void()> firstShowing;
+  };
+  const Row rows[] = {
+      {"the join panel, left by the close box", [&] { Do([&] { g.btnJoinClick(); }); }},
+      {"the join panel after a refused connect",
+       [&] {
+         Do([&] { g.btnJoinClick(); });
+         Do([&] { g.btnConnectClick(); });
+         Do([&] { g.TCPClientError(10061, "Connection refused"); });
+       }},
+      {"the host panel, left by the close box", [&] { Do([&] { g.btnNewClick(); }); }},
+      {"the host panel after a failed listen",
+       [&] {
+         Do([&] { g.btnNewClick(); });
+         Do([&] { g.TCPServerError(10048, "Address already in use"); });
+       }},
+      {"the host panel closed by a connection",
+       [&] {
+         Do([&] { g.btnNewClick(); });
+         h.net.open = true;
+         Do([&] { g.TCPServerConnectionRequest(); });
+       }},
+      {"the join panel closed by a connection",
+       [&] {
+         Do([&] { g.btnJoinClick(); });
+         Do([&] { g.btnConnectClick(); });
+         h.net.open = true;
+         Do([&] { g.TCPClientConnect(); });
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Start(row.firstShowing);
+    Strings shown;
+    std::string label2;
+    std::string status;
+    Start([&] {
+      shown = Visible();
+      label2 = h.internet.label2;
+      status = h.internet.status();
+      Do([&] { g.btnCancelClick(); });
+    });
+    EXPECT_EQ(shown, (Strings{"GroupBox1", "btnNew", "btnJoin", "btnCancel"}));
+    EXPECT_EQ(label2, "Keelwar is now waiting for your opponent to connect.   ");
+    EXPECT_EQ(status, "Ready.");
+  }
+}
+
 TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) {
   h.ui.inputAnswers.push_back(std::string("Anna"));
   Strings hostPanel;
