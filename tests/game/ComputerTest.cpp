@@ -107,6 +107,43 @@ TEST_F(Computer, TheRandomShotWaitsForTheClockToDrawAnOpenCell) {
   EXPECT_EQ(g.randomDraws, h.clock.readings);
 }
 
+// With no hit to follow, the shot goes to the first open cell that the clock readings draw:
+// one reading per draw, the clock one millisecond on each time.
+TEST_F(Computer, TheRandomShotIsTheFirstOpenCellTheClockDraws) {
+  struct Case {
+    std::uint32_t clock;
+    std::vector<Cell> misses;
+    Cell target;
+    std::uint64_t draws;
+  };
+  const Case cases[] = {
+      {0, {}, {0, 0}, 1},
+      {0, {{0, 0}, {0, 8}}, {0, 6}, 3},
+      {45'296'789, {}, {4, 2}, 1},
+      {45'296'789, {{4, 2}}, {5, 1}, 2},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(testing::Message() << tc.clock << " with " << tc.misses.size() << " misses");
+    Harness k;
+    MainLogic& bob = k.game;
+    bob.ResetGame();
+    bob.s.GameType = kSinglePlayer;
+    bob.s.Playing = true;
+    bob.s.PlacingPhase = false;
+    bob.EndTurn();
+    for (const Cell& c : tc.misses) bob.s.Board(1, c.first, c.second).State = kMiss;
+    k.clock.now = tc.clock;
+
+    bob.DoComputerTurn();
+
+    std::set<Cell> shot = CellsWithState(bob, 1, kMiss);
+    for (const Cell& c : tc.misses) shot.erase(c);
+    EXPECT_EQ(shot, std::set<Cell>{tc.target});
+    EXPECT_EQ(bob.randomDraws, tc.draws);
+    EXPECT_EQ(k.clock.readings, tc.draws);
+  }
+}
+
 TEST_F(Computer, WithNoOpenCellLeftItHoldsFireAndPassesTheTurn) {
   for (int c = 0; c < kGridSize; ++c)
     for (int r = 0; r < kGridSize; ++r) g.s.Board(1, c, r).State = (c + r) % 2 ? kHit : kMiss;
