@@ -49,6 +49,8 @@ Split SplitTag(std::string_view text) {
   if (text.empty()) return {};
   std::size_t stop = 1;
   while (stop < text.size() && text[stop] != kSeparator && stop - 1 < kTagCapacity) ++stop;
+  // "=MSGhi=" is no chat line: a tag is only a tag when its "=" closes it.
+  if (stop == text.size() || text[stop] != kSeparator) return {{}, text.substr(stop)};
   return {text.substr(1, stop - 1), text.substr(stop)};
 }
 

@@ -55,6 +55,7 @@ using Message = std::variant<ChatLine, Placement, Move, NameNotice, ReadyNotice>
 
 // The first character is skipped unexamined; the tag runs from the second character to the
 // first "=", at most three characters; the body is the rest, from where the tag scan stopped.
+// A tag that no "=" closes right after it (as in "=MSGhi=") comes back empty: no message.
 struct Split {
   std::string_view tag;
   std::string_view body;

@@ -73,22 +73,24 @@ void MainLogic::StartNewGame() {
   PaintGame();
 }
 
+// The local handlers are bound first, so that after an internet game the labels already name
+// the boards' owners at one machine.
 void MainLogic::StartSinglePlayerGame() {
+  boardBinding = Binding::Local;
   ShowGame();
   p_.ui->SetVisible(Control::Board2, false);  // Battle Bob's board stays hidden until Play
   p_.ui->SetVisible(Control::ShapeP1, true);
   p_.ui->SetVisible(Control::ShapeP2, false);  // a game started on player 2's turn showed both
-  boardBinding = Binding::Local;
 }
 
 void MainLogic::StartMultiPlayerGame() {
+  boardBinding = Binding::Local;
   ShowGame();
   p_.ui->SetVisible(Control::ShapeP1, true);
   p_.ui->SetVisible(Control::ShapeP2, false);
   p_.ui->SetVisible(Control::Board2, false);
   s.SelectedShip = 0;
   p_.ui->SetStatus(s.PlayerNames[1] + " place your ships.");
-  boardBinding = Binding::Local;
 }
 
 void MainLogic::ShowGame() {

@@ -46,6 +46,23 @@ TEST_F(Computer, ChoosesItsTargetByTheSearchAroundItsHits) {
       {"the edge closes a line", {{0, 4}, {1, 4}}, {{2, 4}}, std::nullopt},
       {"pass 1, rule 3", {{4, 4}, {4, 5}}, {}, Cell{4, 3}},
       {"pass 1, rule 4", {{4, 4}, {4, 5}}, {{4, 3}}, Cell{4, 6}},
+      {"a vertical line closed at both ends", {{4, 4}, {4, 5}}, {{4, 3}, {4, 6}}, std::nullopt},
+      {"a vertical line of three closed at both ends",
+       {{6, 2}, {6, 3}, {6, 4}},
+       {{6, 1}, {6, 5}},
+       std::nullopt},
+      {"a vertical line closed by the top edge and a miss",
+       {{7, 0}, {7, 1}},
+       {{7, 2}},
+       std::nullopt},
+      {"a vertical line closed by the bottom edge and a miss",
+       {{2, 8}, {2, 9}},
+       {{2, 7}},
+       std::nullopt},
+      {"a closed vertical line does not hide a lone hit after it",
+       {{4, 4}, {4, 5}, {8, 8}},
+       {{4, 3}, {4, 6}},
+       Cell{9, 8}},
       {"pass 1 before pass 2", {{0, 3}, {5, 4}, {6, 4}}, {}, Cell{4, 4}},
       {"pass 2 at the first hit in scan order", {{2, 2}, {7, 7}}, {}, Cell{3, 2}},
   };
@@ -88,6 +105,43 @@ TEST_F(Computer, TheRandomShotWaitsForTheClockToDrawAnOpenCell) {
   EXPECT_EQ(Cell(c, r), Cell(7, 2));
   EXPECT_GT(g.randomDraws, 1u);
   EXPECT_EQ(g.randomDraws, h.clock.readings);
+}
+
+// With no hit to follow, the shot goes to the first open cell that the clock readings draw:
+// one reading per draw, the clock one millisecond on each time.
+TEST_F(Computer, TheRandomShotIsTheFirstOpenCellTheClockDraws) {
+  struct Case {
+    std::uint32_t clock;
+    std::vector<Cell> misses;
+    Cell target;
+    std::uint64_t draws;
+  };
+  const Case cases[] = {
+      {0, {}, {0, 0}, 1},
+      {0, {{0, 0}, {0, 8}}, {0, 6}, 3},
+      {45'296'789, {}, {4, 2}, 1},
+      {45'296'789, {{4, 2}}, {5, 1}, 2},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(testing::Message() << tc.clock << " with " << tc.misses.size() << " misses");
+    Harness k;
+    MainLogic& bob = k.game;
+    bob.ResetGame();
+    bob.s.GameType = kSinglePlayer;
+    bob.s.Playing = true;
+    bob.s.PlacingPhase = false;
+    bob.EndTurn();
+    for (const Cell& c : tc.misses) bob.s.Board(1, c.first, c.second).State = kMiss;
+    k.clock.now = tc.clock;
+
+    bob.DoComputerTurn();
+
+    std::set<Cell> shot = CellsWithState(bob, 1, kMiss);
+    for (const Cell& c : tc.misses) shot.erase(c);
+    EXPECT_EQ(shot, std::set<Cell>{tc.target});
+    EXPECT_EQ(bob.randomDraws, tc.draws);
+    EXPECT_EQ(k.clock.readings, tc.draws);
+  }
 }
 
 TEST_F(Computer, WithNoOpenCellLeftItHoldsFireAndPassesTheTurn) {

@@ -6,6 +6,7 @@
 #include "game/ShipButtons.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "support/ShipLines.h"
 
 namespace kw::test {
 namespace {
@@ -66,6 +67,19 @@ TEST_F(Placement, CandidatesAreTheFreeEndsOfEachDirectionOnTheGrid) {
        {},
        {{7, 5}, {9, 5}},
        {{1, 5}, {9, 5}, {5, 1}, {5, 9}}},
+      {"ends on column 0 and row 0 are offered",
+       kAircraftCarrier,
+       {4, 4},
+       {},
+       {},
+       {{0, 4}, {8, 4}, {4, 0}, {4, 8}}},
+      {"ends on the last column and the last row are offered",
+       kAircraftCarrier,
+       {5, 5},
+       {},
+       {},
+       {{1, 5}, {9, 5}, {5, 1}, {5, 9}}},
+      {"from the corner at column 9, row 9", kKeelwar, {9, 9}, {}, {}, {{6, 9}, {9, 6}}},
       {"every way blocked or off the grid",
        kKeelwar,
        {0, 0},
@@ -86,6 +100,38 @@ TEST_F(Placement, CandidatesAreTheFreeEndsOfEachDirectionOnTheGrid) {
     EXPECT_EQ(g.s.AnchorRow, tc.anchor.second);
     EXPECT_FALSE(g.s.Collision);
     EXPECT_TRUE(Candidates(2).empty());
+  }
+}
+
+// The far end is offered only when the whole line to it is free, that end included; a ship
+// laid from it never overlaps another.
+TEST_F(Placement, AnEndIsOfferedOnlyWhenTheLineToItHoldsNoShip) {
+  for (const ShipLine& line : ShipLines()) {
+    SCOPED_TRACE(line.what);
+    g.ResetGame();
+    PutShip(g, 1, line.existing);
+    const Cell far = FarEnd(line);
+    g.btnPlaceShipClick(kShipButtons[FleetSlot(line.type)]);
+    Click(line.first.first, line.first.second);
+    EXPECT_EQ(Candidates().count(far), line.fits ? 1u : 0u);
+
+    Click(far.first, far.second);
+    for (const Cell& cell : CellsOf(line.existing))
+      EXPECT_EQ(g.s.Board(1, cell.first, cell.second).ShipType, line.existing.type);
+    const ShipAt laid = LaidShip(line);
+    std::set<Cell> cellsOfType;
+    for (int c = 0; c < kGridSize; ++c)
+      for (int r = 0; r < kGridSize; ++r)
+        if (g.s.Board(1, c, r).ShipType == line.type) cellsOfType.emplace(c, r);
+    if (line.fits) {
+      const std::vector<Cell> cells = CellsOf(laid);
+      EXPECT_EQ(cellsOfType, std::set<Cell>(cells.begin(), cells.end()));
+      EXPECT_EQ(g.s.Board(1, far.first, far.second),
+                (TCell{static_cast<std::uint8_t>(line.type), kUntouched, laid.c1, laid.r1, laid.c2,
+                       laid.r2}));
+    } else {
+      EXPECT_TRUE(cellsOfType.empty()) << "no ship is laid over another";
+    }
   }
 }
 

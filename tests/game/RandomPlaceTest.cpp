@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "game/ShipButtons.h"
 #include "support/ExpectedView.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "support/ShipLines.h"
 
 namespace kw::test {
 namespace {
@@ -48,6 +52,155 @@ TEST(RandomPlace, FillsAnEmptyBoardWithAValidFleetOverManyClockReadings) {
       EXPECT_EQ(cell.StartRow * 24, pic.rect.top);
     }
     for (Control button : kShipButtons) EXPECT_FALSE(h.ui.isEnabled(button));
+  }
+}
+
+// One attempt lays the ship from the drawn cell only when the whole line is free, its far
+// end included, and never over another ship.
+TEST(TryPlacing, LaysTheShipOnlyWhenTheLineFromTheDrawnCellHoldsNoShip) {
+  for (const ShipLine& line : ShipLines()) {
+    SCOPED_TRACE(line.what);
+    Harness h;
+    MainLogic& g = h.game;
+    g.ResetGame();
+    PutShip(g, 1, line.existing);
+    Boards expected = g.s.Board;
+    if (line.fits) {
+      Harness other;
+      other.game.s.Board = expected;
+      PutShip(other.game, 1, LaidShip(line));
+      expected = other.game.s.Board;
+    }
+    g.rand = {line.first.first, line.first.second, RandomDirection(line.way)};
+
+    g.TryPlacing(1, SizeSelect(line.type), line.type);
+
+    EXPECT_EQ(g.s.Board, expected);
+    EXPECT_FALSE(g.s.Collision);
+    EXPECT_EQ(g.s.ShipPlaced[FleetSlot(line.type)], line.fits);
+    EXPECT_EQ(h.ui.pics.size(), line.fits ? 1u : 0u);
+  }
+}
+
+// Every one of the 400 draws on boards that are partly full: the attempt lays exactly the
+// cells from the drawn cell in its direction when they are all on the grid and free, and
+// otherwise changes nothing.
+TEST(TryPlacing, EveryDrawLaysAFreeLineOrNothing) {
+  const std::vector<ShipAt> boards[] = {
+      {kFleetA[1], kFleetA[2], kFleetA[3], kFleetA[4]},  // all but the Aircraft Carrier
+      {kFleetB[1], kFleetB[2], kFleetB[3], kFleetB[4]},
+      {kFleetA[0], kFleetA[1], kFleetA[3]},
+  };
+  constexpr int kDc[4] = {0, 0, 1, -1};  // by direction code: down, up, right, left
+  constexpr int kDr[4] = {1, -1, 0, 0};
+  for (const std::vector<ShipAt>& ships : boards) {
+    std::uint8_t type = kNoShip;  // the first ship type not on the board
+    for (std::uint8_t candidate : kFleetOrder)
+      if (std::none_of(ships.begin(), ships.end(),
+                       [&](const ShipAt& s) { return s.type == candidate; })) {
+        type = candidate;
+        break;
+      }
+    ASSERT_NE(type, kNoShip);
+    const int span = SizeSelect(type);
+    Harness h;
+    MainLogic& g = h.game;
+    g.ResetGame();
+    for (const ShipAt& ship : ships) PutShip(g, 2, ship);
+    const Boards before = g.s.Board;
+    int laid = 0;
+    for (int c = 0; c < kGridSize; ++c)
+      for (int r = 0; r < kGridSize; ++r)
+        for (int dir = 0; dir < 4; ++dir) {
+          SCOPED_TRACE(testing::Message()
+                       << "type " << int(type) << " draw " << c << "," << r << "," << dir);
+          g.s.Board = before;
+          g.s.ShipPlaced = {};
+          std::set<Cell> line;
+          bool free = true;
+          for (int i = 0; i <= span; ++i) {
+            const int lc = c + kDc[dir] * i, lr = r + kDr[dir] * i;
+            free = free && OnGrid(lc, lr) && before(2, lc, lr).ShipType == kNoShip;
+            line.emplace(lc, lr);
+          }
+          g.rand = {c, r, dir};
+
+          g.TryPlacing(2, span, type);
+
+          for (int bc = 0; bc < kGridSize; ++bc)
+            for (int br = 0; br < kGridSize; ++br) {
+              const TCell& cell = g.s.Board(2, bc, br);
+              if (free && line.count({bc, br}))
+                ASSERT_EQ(cell, (TCell{type, kUntouched, line.begin()->first, line.begin()->second,
+                                       line.rbegin()->first, line.rbegin()->second}))
+                    << bc << "," << br;
+              else
+                ASSERT_EQ(cell, before(2, bc, br)) << bc << "," << br;
+            }
+          ASSERT_EQ(g.s.ShipPlaced[FleetSlot(type)], free);
+          laid += free;
+        }
+    EXPECT_GT(laid, 0);
+  }
+}
+
+// The fleet that a clock reading gives is fixed: each ship where its winning draw puts it, after
+// a fixed number of draws and clock readings. The clock moves on one millisecond per reading.
+TEST(RandomPlace, GivesTheSameFleetForTheSameClockReading) {
+  struct Case {
+    std::uint32_t clock;
+    const char* edge;
+    Fleet fleet;  // in fleet order, top or left end first
+    std::uint64_t draws;
+  };
+  const Case cases[] = {
+      {0,
+       "the Carrier laid left to column 0",
+       {{{kAircraftCarrier, 0, 6, 4, 6},
+         {kKeelwar, 1, 1, 4, 1},
+         {kCarrier, 0, 4, 2, 4},
+         {kSubmarine, 1, 9, 3, 9},
+         {kDestroyer, 4, 7, 4, 8}}},
+       14},
+      {45'296'789,
+       "the Aircraft Carrier laid right to column 9, the Submarine to the corner (9, 0)",
+       {{{kAircraftCarrier, 5, 1, 9, 1},
+         {kKeelwar, 5, 4, 5, 7},
+         {kCarrier, 6, 5, 8, 5},
+         {kSubmarine, 7, 0, 9, 0},
+         {kDestroyer, 7, 6, 7, 7}}},
+       10},
+      {12'345'678,
+       "the Aircraft Carrier laid down to row 9, the Keelwar up to row 0",
+       {{{kAircraftCarrier, 6, 5, 6, 9},
+         {kKeelwar, 6, 0, 6, 3},
+         {kCarrier, 7, 0, 7, 2},
+         {kSubmarine, 7, 6, 7, 8},
+         {kDestroyer, 8, 4, 8, 5}}},
+       7},
+      {60'000'000,
+       "the Keelwar laid up to row 0 from row 3, the Submarine right to column 9",
+       {{{kAircraftCarrier, 3, 6, 7, 6},
+         {kKeelwar, 4, 0, 4, 3},
+         {kCarrier, 6, 1, 6, 3},
+         {kSubmarine, 7, 3, 9, 3},
+         {kDestroyer, 7, 1, 8, 1}}},
+       16},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.edge);
+    Harness h;
+    h.game.ResetGame();
+    h.clock.now = tc.clock;
+    h.game.RandomPlace(2);
+
+    Harness expected;
+    expected.game.ResetGame();
+    PutFleet(expected.game, 2, tc.fleet);
+    EXPECT_EQ(h.game.s.Board, expected.game.s.Board);
+    EXPECT_EQ(h.game.randomDraws, tc.draws);
+    EXPECT_EQ(h.clock.readings, tc.draws) << "one clock reading per draw";
+    EXPECT_EQ(h.clock.now, tc.clock + tc.draws);
   }
 }
 

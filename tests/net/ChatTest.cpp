@@ -5,6 +5,7 @@
 
 #include "net/Framing.h"
 #include "net/InternetPair.h"
+#include "net/WireCodec.h"
 
 namespace kw::test {
 namespace {
@@ -40,6 +41,28 @@ TEST_F(ChatBetweenTwo, ALongLineIsWholeHereAndItsFirst249CharactersThere) {
     EXPECT_EQ(h.chat.lines, (Strings{line})) << length;
     EXPECT_LE(pair.link.a.sent.back().size(), kMaxFrameBytes) << "the sender cuts to fit";
     EXPECT_EQ(j.chat.lines, (Strings{line.substr(0, 249)})) << length;
+    EXPECT_FALSE(host.s.Disconnected);
+  }
+}
+
+// What arrives is posted as the codec reads it, or noted as invalid when the codec drops it.
+TEST(ChatReceived, IsPostedExactlyAsTheCodecReadsIt) {
+  constexpr const char* kNote = "An invalid message from the opponent was ignored.";
+  const std::pair<std::string, std::string> rows[] = {
+      {"=MSG", kNote},      {"=MSG=", kNote},   {"=MSG==", ""},
+      {"=MSG=hi=", "hi"},   {"=MSGhi=", kNote}, {"XMSG=hi=", "hi"},
+      {"=MSG=a=b=", "a=b"}, {"=MSG=h", ""},     {"=MSG=hi", "h"},
+  };
+  for (const auto& [text, posted] : rows) {
+    SCOPED_TRACE(text);
+    const std::optional<wire::Message> read = wire::Decode(text);
+    const auto* line = read ? std::get_if<wire::ChatLine>(&*read) : nullptr;
+    EXPECT_EQ(line ? line->text : std::string(kNote), posted) << "the codec";
+    MemoryPair pair;
+    pair.Connect("Anna", "Bea");
+    MainLogic& host = pair.host.game;
+    host.gate.Run([&] { host.TCPServerDataArrival(text); });
+    EXPECT_EQ(pair.host.chat.lines, (Strings{posted})) << "the game";
     EXPECT_FALSE(host.s.Disconnected);
   }
 }

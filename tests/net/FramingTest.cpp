@@ -80,5 +80,43 @@ TEST(Framing, AnIncompleteFrameWaitsAndHoldsOnlyItsOwnBytes) {
   EXPECT_EQ(reader.buffered(), 0u);
 }
 
+// The transport clears its reader when a connection ends; whatever of a frame the old peer had
+// sent must not run into the first frame of the next connection.
+TEST(Framing, AReaderClearedAfterADroppedConnectionKeepsNoHalfFrame) {
+  const std::string frame = EncodeFrame("=MOV=1=3=7=");
+  struct Row {
+    const char* what;
+    std::string before;  // what came before the drop
+  };
+  const Row rows[] = {
+      {"half a header", frame.substr(0, 2)},
+      {"a header without its text", frame.substr(0, kFrameHeaderBytes)},
+      {"a header and half its text", frame.substr(0, kFrameHeaderBytes + 4)},
+      {"a whole frame handed out, then half of the next",
+       EncodeFrame("=MSG=hello=") + frame.substr(0, 7)},
+      {"a frame over the limit", std::string("\0\0\x10\x01", 4) + "===="},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    FrameReader reader;
+    reader.Append(row.before);
+    Drain(reader);
+
+    reader.Clear();
+
+    EXPECT_EQ(reader.buffered(), 0u);
+    EXPECT_EQ(reader.held(), 0u);
+    std::string message = "untouched";
+    EXPECT_EQ(reader.Next(message), FrameReader::Result::NeedMore);
+    EXPECT_EQ(message, "untouched");
+    reader.Append(EncodeFrame("=OTH=N=Bea="));
+    reader.Append(frame.substr(0, 5));
+    EXPECT_EQ(Drain(reader), (std::vector<std::string>{"=OTH=N=Bea="}));
+    reader.Append(frame.substr(5));
+    EXPECT_EQ(Drain(reader), (std::vector<std::string>{"=MOV=1=3=7="}));
+    EXPECT_EQ(reader.held(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace kw

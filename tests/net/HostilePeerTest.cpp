@@ -8,6 +8,7 @@
 
 #include "net/InternetPair.h"
 #include "net/WireCodec.h"
+#include "support/ShipLines.h"
 
 namespace kw::test {
 namespace {
@@ -100,6 +101,8 @@ const std::vector<Row> kRows = {
     {Phase::Placing, "a shot before both fleets are placed", "=MOV=1=3=7="},
     {Phase::Placing, "a name notice without its name field", "=OTH=N="},
     {Phase::Placing, "a name notice without even its kind's =", "=OTH=N"},
+    {Phase::Placing, "a placement whose tag is not closed by =", "=PLCx1=2=7=7=9=7="},
+    {Phase::Placing, "a chat line whose tag is not closed by =", "=MSGhi="},
     {Phase::HostsTurn, "a PLC after the ready notice", "=PLC=1=2=0=0=0=2="},
     {Phase::HostsTurn, "a second ready notice", "=OTH=R="},
     {Phase::HostsTurn, "a shot out of turn", "=MOV=1=3=7="},
@@ -109,6 +112,8 @@ const std::vector<Row> kRows = {
     {Phase::JoinersTurn, "a shot whose board field is 0", "=MOV=0=3=3="},
     {Phase::JoinersTurn, "a shot whose board field is 9", "=MOV=9=3=3="},
     {Phase::JoinersTurn, "a cell off the grid", "=MOV=1=3=10="},
+    {Phase::JoinersTurn, "a shot whose tag is not closed by =", "=MOVx1=5=5="},
+    {Phase::JoinersTurn, "a shot with a field that is no number", "=MOV=1=1/=3="},
     {Phase::Over, "a shot after the end", "=MOV=1=5=5="},
     {Phase::Over, "a placement after the end", "=PLC=1=2=0=0=0=2="},
 };
@@ -215,6 +220,74 @@ INSTANTIATE_TEST_SUITE_P(HostilePeer, TakenMessage, ::testing::ValuesIn(kTaken),
                              if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                            return name + std::to_string(info.index);
                          });
+
+// A peer's ship is taken only on a free line of the board, its far end included, whichever
+// end comes first in the message.
+TEST(PeerPlacement, IsTakenOnlyWhereItOverlapsNoShipAlreadyReceived) {
+  for (const ShipLine& line : ShipLines()) {
+    SCOPED_TRACE(line.what);
+    MemoryPair pair;
+    pair.Connect("Anna", "Bea");
+    MainLogic& host = pair.host.game;
+    auto deliver = [&](const std::string& text) {
+      host.gate.Run([&] { host.TCPServerDataArrival(text); });
+    };
+    const ShipAt& e = line.existing;
+    deliver(wire::EncodePlace(1, e.type, e.c1, e.r1, e.c2, e.r2));
+    ASSERT_TRUE(pair.host.chat.lines.empty());
+    Harness expected;
+    expected.game.ResetGame();
+    PutShip(expected.game, 1, e);
+    if (line.fits) PutShip(expected.game, 1, LaidShip(line));
+
+    const Cell far = FarEnd(line);
+    deliver(wire::EncodePlace(1, line.type, line.first.first, line.first.second, far.first,
+                              far.second));
+
+    EXPECT_EQ(host.s.Board, expected.game.s.Board);
+    EXPECT_EQ(pair.host.chat.lines, line.fits ? Strings{} : Strings{kNote});
+  }
+}
+
+// At the joiner, the host's ready notice is not enough for a shot: the joiner's own Done
+// Placing has to come first, whether its fleet is still being placed or already whole.
+TEST(AtTheJoiner, AShotBeforeItsOwnDonePlacingIsRefused) {
+  for (bool wholeFleet : {false, true}) {
+    SCOPED_TRACE(wholeFleet ? "the joiner's fleet placed" : "the joiner still placing");
+    MemoryPair p;
+    p.Connect("Anna", "Bea");
+    MainLogic& host = p.host.game;
+    MainLogic& joiner = p.joiner.game;
+    for (const ShipAt& ship : kFleetA) PlaceShipByHand(host, ship);
+    DonePlacing(host);
+    p.link.PumpAll();
+    ASSERT_TRUE(joiner.s.OpponentDonePlacing);
+    PlaceShipByHand(joiner, kFleetB[0]);  // the Aircraft Carrier at (5,1)-(5,5)
+    if (wholeFleet)
+      for (const ShipAt& ship : kFleetB) PlaceShipByHand(joiner, ship);
+    ASSERT_EQ(joiner.CheckStatus(), wholeFleet);
+    const std::string before = Dump(joiner);
+    const std::size_t sounds = p.joiner.sounds.played.size();
+    p.joiner.chat.lines.clear();
+
+    // Such a shot as the host sends once play has begun: at the Aircraft Carrier, then water.
+    for (const char* shot : {"=MOV=1=5=1=", "=MOV=1=0=9="})
+      joiner.gate.Run([&] { joiner.TCPClientDataArrival(shot); });
+
+    EXPECT_EQ(Dump(joiner), before);
+    EXPECT_EQ(p.joiner.sounds.played.size(), sounds);
+    EXPECT_EQ(p.joiner.chat.lines, (Strings{kNote}));
+
+    // Once the joiner is done, the same shot counts.
+    if (!wholeFleet)
+      for (std::size_t i = 1; i < kFleetB.size(); ++i) PlaceShipByHand(joiner, kFleetB[i]);
+    DonePlacing(joiner);
+    p.link.PumpAll();
+    joiner.gate.Run([&] { joiner.TCPClientDataArrival("=MOV=1=5=1="); });
+    EXPECT_EQ(joiner.s.Board(2, 5, 1).State, kHit);
+    EXPECT_EQ(joiner.s.CurrentPlayer, 2);
+  }
+}
 
 TEST_F(HostilePeer, TheNoteComesOnceAGameAndLegalMessagesStillCount) {
   Deliver("=XYZ=");

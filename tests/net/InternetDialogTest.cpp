@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ShipButtons.h"
 #include "support/FakeInternet.h"
 
 namespace kw::test {
@@ -56,6 +57,59 @@ TEST_F(InternetDialog, OpensOnTheChoicePanel) {
   EXPECT_EQ(shown, (Strings{"GroupBox1", "btnNew", "btnJoin", "btnCancel"}));
   EXPECT_EQ(h.internet.label2, "Keelwar is now waiting for your opponent to connect.   ");
   EXPECT_EQ(h.internet.statusHistory, (Strings{"Ready."}));
+}
+
+// However the last showing ended, the dialog opens again on the choice panel with its first
+// texts, not on the panel it was left on.
+TEST_F(InternetDialog, ReopensOnTheChoicePanelWhateverPanelItWasLeftOn) {
+  struct Row {
+    const char* what;
+    std::function<void()> firstShowing;
+  };
+  const Row rows[] = {
+      {"the join panel, left by the close box", [&] { Do([&] { g.btnJoinClick(); }); }},
+      {"the join panel after a refused connect",
+       [&] {
+         Do([&] { g.btnJoinClick(); });
+         Do([&] { g.btnConnectClick(); });
+         Do([&] { g.TCPClientError(10061, "Connection refused"); });
+       }},
+      {"the host panel, left by the close box", [&] { Do([&] { g.btnNewClick(); }); }},
+      {"the host panel after a failed listen",
+       [&] {
+         Do([&] { g.btnNewClick(); });
+         Do([&] { g.TCPServerError(10048, "Address already in use"); });
+       }},
+      {"the host panel closed by a connection",
+       [&] {
+         Do([&] { g.btnNewClick(); });
+         h.net.open = true;
+         Do([&] { g.TCPServerConnectionRequest(); });
+       }},
+      {"the join panel closed by a connection",
+       [&] {
+         Do([&] { g.btnJoinClick(); });
+         Do([&] { g.btnConnectClick(); });
+         h.net.open = true;
+         Do([&] { g.TCPClientConnect(); });
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Start(row.firstShowing);
+    Strings shown;
+    std::string label2;
+    std::string status;
+    Start([&] {
+      shown = Visible();
+      label2 = h.internet.label2;
+      status = h.internet.status();
+      Do([&] { g.btnCancelClick(); });
+    });
+    EXPECT_EQ(shown, (Strings{"GroupBox1", "btnNew", "btnJoin", "btnCancel"}));
+    EXPECT_EQ(label2, "Keelwar is now waiting for your opponent to connect.   ");
+    EXPECT_EQ(status, "Ready.");
+  }
 }
 
 TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) {
@@ -220,6 +274,98 @@ TEST_F(InternetDialog, ARefusedJoinReportsAndTheJoinerMayTryAgain) {
   EXPECT_FALSE(g.s.Disconnected) << "the connection made clears the earlier failure";
   EXPECT_EQ(h.Only("send"), (Strings{"=OTH=N=Player2="}));
   EXPECT_TRUE(h.ui.isVisible(Control::Board2));
+}
+
+// While the dialog is up the game screen is not there yet: a placement that arrives then is
+// refused, whichever board it names and on either side, and the game starts with empty boards.
+TEST_F(InternetDialog, APlacementThatArrivesWhileTheDialogIsUpIsRefused) {
+  struct Row {
+    bool joining;
+    const char* text;
+  };
+  const Row rows[] = {{false, "=PLC=1=1=0=0=4=0="},
+                      {false, "=PLC=2=1=0=0=4=0="},
+                      {true, "=PLC=1=1=0=0=4=0="},
+                      {true, "=PLC=2=1=0=0=4=0="}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << (row.joining ? "joiner " : "host ") << row.text);
+    NetHarness k;
+    MainLogic& game = k.game;
+    k.ui.newGameAnswers.push_back({kInternetGame, false});
+    k.internet.onRun = [&] {
+      if (row.joining) {
+        game.gate.Run([&] { game.btnJoinClick(); });
+        game.gate.Run([&] { game.btnConnectClick(); });
+        k.net.open = true;
+        game.gate.Run([&] { game.TCPClientDataArrival(row.text); });
+        game.gate.Run([&] { game.TCPClientConnect(); });
+      } else {
+        game.gate.Run([&] { game.btnNewClick(); });
+        k.net.open = true;
+        game.gate.Run([&] { game.TCPServerDataArrival(row.text); });
+        game.gate.Run([&] { game.TCPServerConnectionRequest(); });
+      }
+    };
+    game.gate.Run([&] { game.NewGame1Click(); });
+
+    ASSERT_EQ(game.boardBinding, Binding::Internet);
+    EXPECT_EQ(CellsWithState(game, 1, kUntouched).size(), 100u);
+    for (int board = 1; board <= 2; ++board)
+      EXPECT_EQ(FleetFault(game, board), "ship 1 has 0 cells") << "board " << board;
+    EXPECT_EQ(game.s.ShipPlaced, FleetFlags{});
+    for (Control button : kShipButtons) EXPECT_TRUE(k.ui.isEnabled(button));
+    EXPECT_EQ(k.chat.lines, (Strings{"An invalid message from the opponent was ignored."}));
+  }
+}
+
+// A connection that has failed takes nothing more: Done Placing after the failure sends
+// nothing, and a failure during Done Placing stops the rest of the fleet and the ready notice.
+TEST_F(InternetDialog, DonePlacingAfterAConnectionFailureSendsNothing) {
+  struct Row {
+    const char* what;
+    bool failDuringPress;
+  };
+  const Row rows[] = {{"the peer is gone before the press", false},
+                      {"the first send of the press fails", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    NetHarness k;
+    MainLogic& game = k.game;
+    k.ui.newGameAnswers.push_back({kInternetGame, false});
+    k.internet.onRun = [&] {
+      game.gate.Run([&] { game.btnNewClick(); });
+      k.net.open = true;
+      game.gate.Run([&] { game.TCPServerConnectionRequest(); });
+    };
+    game.gate.Run([&] { game.NewGame1Click(); });
+    game.gate.Run([&] { game.btnRandomPlaceClick(); });
+    ASSERT_TRUE(game.CheckStatus());
+    ASSERT_EQ(k.Only("send").size(), 1u) << "the name notice";
+    if (row.failDuringPress) {
+      k.net.failSends = true;
+    } else {
+      k.net.open = false;
+      game.gate.Run([&] { game.TCPServerError(10054, "Connection reset by peer"); });
+      ASSERT_TRUE(game.s.Disconnected);
+    }
+    const std::size_t mark = k.log.size();
+
+    DonePlacing(game);
+    DonePlacing(game);  // a second press does no more
+
+    const std::vector<Event> after(k.log.begin() + static_cast<long>(mark), k.log.end());
+    std::size_t sends = 0;
+    for (const Event& e : after) sends += e.what == "send";
+    EXPECT_EQ(sends, row.failDuringPress ? 1u : 0u) << "send attempts";
+    EXPECT_EQ(k.net.sent.size(), 1u) << "only the name ever went out";
+    EXPECT_EQ(k.Only("box"), (Strings{kNoLongerConnected})) << "reported once";
+    EXPECT_TRUE(game.s.Disconnected);
+    if (!row.failDuringPress) {
+      EXPECT_EQ(after, std::vector<Event>{}) << "the press does nothing at all";
+      EXPECT_FALSE(game.s.LocalDonePlacing);
+      EXPECT_TRUE(k.ui.isVisible(Control::btnDonePlacing));
+    }
+  }
 }
 
 // Whatever ends an attempt before it is answered means the opponent could not be reached; once

@@ -257,5 +257,77 @@ TEST_F(InternetGame, APeerThatLeavesMidGameIsReportedAndTheBoardsStop) {
   EXPECT_EQ(h.Only("box").size(), 1u);
 }
 
+// In the same run, after an internet game on either side, a game at one machine seats player
+// p at board p again: Place for me fills board 1 first, each label names its board's owner, the
+// shooter who sinks the fleet wins and the game is reset.
+TEST(AfterAnInternetGame, AGameAtOneMachineHasLocalSeatingItsWinnerAndTheReset) {
+  struct Row {
+    bool onJoiner;
+    std::uint8_t type;
+  };
+  const Row rows[] = {
+      {false, kMultiPlayer}, {true, kMultiPlayer}, {false, kSinglePlayer}, {true, kSinglePlayer}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message()
+                 << (row.onJoiner ? "joiner" : "host") << ", game type " << int(row.type));
+    MemoryPair pair;
+    pair.Connect("Anna", "Bea");
+    ASSERT_TRUE(pair.PlayToTheHostsWin());
+    NetHarness& side = row.onJoiner ? pair.joiner : pair.host;
+    MainLogic& g = side.game;
+    const std::string second = row.type == kSinglePlayer ? "Battle Bob" : "Emil";
+    side.ui.newGameAnswers.push_back({row.type, false});
+    side.ui.inputAnswers = {std::string("Dora"), std::string("Emil")};
+    g.gate.Run([&] { g.NewGame1Click(); });
+    pair.link.PumpAll();
+    side.log.clear();
+
+    EXPECT_EQ(side.ui.captions[Control::lblPlayer1], "Dora");
+    EXPECT_EQ(side.ui.captions[Control::lblPlayer2], second);
+    EXPECT_TRUE(side.ui.isVisible(Control::ShapeP1));
+    EXPECT_FALSE(side.ui.isVisible(Control::ShapeP2));
+    g.gate.Run([&] { g.btnRandomPlaceClick(); });
+    EXPECT_EQ(FleetFault(g, 1), "") << "player 1's fleet is on board 1";
+    EXPECT_EQ(CellsWithState(g, 2, kUntouched).size(), 100u);
+    EXPECT_EQ(FleetFault(g, 2), "ship 1 has 0 cells");
+    DonePlacing(g);
+    if (row.type == kMultiPlayer) {
+      EXPECT_EQ(g.s.CurrentPlayer, 2);
+      EXPECT_TRUE(side.ui.isVisible(Control::Board2));
+      g.gate.Run([&] { g.btnRandomPlaceClick(); });
+      DonePlacing(g);
+    }
+    EXPECT_EQ(FleetFault(g, 2), "") << "player 2's fleet is on board 2";
+    Play(g);
+    ShootToPlayer1sWin(g);
+
+    EXPECT_TRUE(side.Only("send").empty()) << "nothing goes to the old peer";
+    const Strings boxes = side.Only("box");
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[boxes.size() - 2], "Congratulations: Dora you are the winner!");
+    EXPECT_EQ(boxes.back(), "Keel War: 17000");
+    const Strings sunk = SinkTexts(side);
+    EXPECT_EQ(std::count_if(sunk.begin(), sunk.end(),
+                            [&](const std::string& text) {
+                              return text.rfind("Dora you sunk " + second + "s ", 0) == 0;
+                            }),
+              5);
+    EXPECT_EQ(
+        std::count_if(g.HighScores.begin(), g.HighScores.end(),
+                      [](const Thighscore& e) { return e.Name == "Dora" && e.Score == 17000; }),
+        1);
+    // The reset of a game at one machine: empty boards, player 1 to start the next.
+    EXPECT_TRUE(g.s.GameOver);
+    EXPECT_TRUE(g.s.PlacingPhase);
+    EXPECT_FALSE(g.s.Playing);
+    EXPECT_EQ(CellsWithState(g, 1, kUntouched).size(), 100u);
+    EXPECT_EQ(FleetFault(g, 1), "ship 1 has 0 cells");
+    EXPECT_EQ(FleetFault(g, 2), "ship 1 has 0 cells");
+    EXPECT_EQ(g.s.CurrentPlayer, 1);
+    EXPECT_TRUE(side.ui.isVisible(Control::ShapeP1));
+    EXPECT_FALSE(side.ui.isVisible(Control::ShapeP2));
+  }
+}
+
 }  // namespace
 }  // namespace kw::test

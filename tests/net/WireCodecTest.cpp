@@ -115,8 +115,65 @@ TEST(WireCodec, DropsWhatItCannotTakeWhole) {
       {"OTH, a name notice without the kind's =", "=OTH=N", std::nullopt},
       {"MOV, three digits even with leading zeros", "=MOV=1=007=7=", std::nullopt},
       {"a body of 4 KiB of separators", "=PLC" + Repeat('=', kMaxFrameBytes), std::nullopt},
+      {"MSG, a tag not closed by =", "=MSGhi=", std::nullopt},
+      {"MSG, a tag run into a long line", "=MSGhello there=", std::nullopt},
+      {"MOV, a tag not closed by =", "=MOVx1=3=7=", std::nullopt},
+      {"PLC, a tag not closed by =", "=PLCx1=3=0=0=0=3=", std::nullopt},
+      {"OTH, a tag not closed by =", "=OTHRR=", std::nullopt},
+      {"OTH, a name notice whose tag is not closed by =", "=OTHNN=Eve=", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.text), c.expected) << c.what;
+}
+
+// Every number of a MOV or a PLC is one or two decimal digits, wherever it stands. A field
+// with any other character is refused even when a careless reading would land on the grid:
+// "1/" would be 1 * 10 + ('/' - '0') = 9.
+TEST(WireCodec, ANumberFieldIsOneOrTwoDecimalDigits) {
+  struct Row {
+    std::string field;
+    std::optional<int> number;  // nullopt: no number, the message is refused
+  };
+  const Row rows[] = {
+      {"0", 0},
+      {"7", 7},
+      {"9", 9},
+      {"00", 0},
+      {"07", 7},
+      {"09", 9},
+      {"10", 10},
+      {"99", 99},
+      {"1/", std::nullopt},
+      {"/9", std::nullopt},
+      {"0:", std::nullopt},
+      {":0", std::nullopt},
+      {" 7", std::nullopt},
+      {"7 ", std::nullopt},
+      {"+7", std::nullopt},
+      {"-0", std::nullopt},
+      {"7.", std::nullopt},
+      {"x7", std::nullopt},
+      {"\xD9\xA7", std::nullopt},  // Arabic-Indic 7
+      {"007", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE("field \"" + row.field + "\"");
+    const bool onGrid = row.number && *row.number <= 9;
+    const int v = row.number.value_or(-1);
+    auto expect = [onGrid](Message m) { return onGrid ? std::optional(m) : std::nullopt; };
+    EXPECT_EQ(Decode("=MOV=1=" + row.field + "=3="), expect(Move{2, v, 3})) << "column";
+    EXPECT_EQ(Decode("=MOV=1=3=" + row.field + "="), expect(Move{2, 3, v})) << "row";
+    EXPECT_EQ(Decode("=PLC=1=5=" + row.field + "=0=0=0="),
+              expect(Placement{1, kDestroyer, v, 0, 0, 0}))
+        << "first end";
+    EXPECT_EQ(Decode("=PLC=1=5=0=0=0=" + row.field + "="),
+              expect(Placement{1, kDestroyer, 0, 0, 0, v}))
+        << "last field";
+    EXPECT_EQ(Decode("=PLC=" + row.field + "=5=0=0=0=1=").has_value(), row.number == 1)
+        << "board, of which only 1 is among these";
+    EXPECT_EQ(Decode("=MOV=" + row.field + "=3=7=").has_value(), row.number.has_value())
+        << "a shot's board takes any number";
+  }
 }
 
 TEST(WireCodec, WireShipCodesMapBothWays) {

@@ -102,6 +102,31 @@ TEST_F(HostWithRawPeer, APeerThatClosesIsReportedAfterItsLastMessage) {
   EXPECT_TRUE(side.game.s.Disconnected);
 }
 
+// Half a frame from a peer that then drops is not kept: the next peer's first message arrives
+// whole and alone.
+TEST_F(HostWithRawPeer, HalfAFrameFromADroppedPeerIsNotPrefixedToTheNextPeersMessages) {
+  const QByteArray half = Frame("=MSG=lost half=").left(9);
+  Write(Frame("=MSG=before=") + half);
+  ASSERT_TRUE(WaitFor([&] {
+    return side.h.chat.lines.size() == 1 &&
+           side.transport.heldBytes() >= static_cast<std::size_t>(half.size());
+  })) << "the half frame waits for its rest";
+  peer.disconnectFromHost();
+  ASSERT_TRUE(WaitFor([&] { return !side.h.ui.boxes.empty(); }));
+  EXPECT_EQ(side.transport.heldBytes(), 0u);
+
+  side.Host();
+  QTcpSocket next;
+  next.connectToHost(QHostAddress::LocalHost, port);
+  ASSERT_TRUE(WaitFor([&] { return side.game.link == MainLogic::Link::Connected; }));
+  next.write(Frame("=MSG=after=") + Frame("=MSG=and more="));
+  next.flush();
+  ASSERT_TRUE(WaitFor([&] { return side.h.chat.lines.size() >= 3; }));
+  EXPECT_EQ(side.h.chat.lines, (Strings{"before", "after", "and more"}));
+  EXPECT_EQ(side.transport.heldBytes(), 0u);
+  EXPECT_FALSE(side.game.s.Disconnected);
+}
+
 TEST_F(HostWithRawPeer, TheHostAcceptsOnePeerAndRefusesTheNext) {
   QTcpSocket second;
   second.connectToHost(QHostAddress::LocalHost, port);

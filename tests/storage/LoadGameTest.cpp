@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/ShipButtons.h"
 #include "storage/SavedGame.h"
@@ -78,6 +80,35 @@ const Case kCases[] = {
      "coordinate 10"},
     {"water with coordinates", [](auto& x) { SetEnds(x, Cell(1, 1, 0), 1, 0, 1, 0); },
      "coordinates on an empty cell"},
+    {"water with only its start column", [](auto& x) { SetEnds(x, Cell(1, 1, 0), 1, -1, -1, -1); },
+     "coordinates on an empty cell"},
+    {"water with only its start row", [](auto& x) { SetEnds(x, Cell(1, 1, 0), -1, 0, -1, -1); },
+     "coordinates on an empty cell"},
+    {"water with only its end column", [](auto& x) { SetEnds(x, Cell(2, 5, 5), -1, -1, 5, -1); },
+     "coordinates on an empty cell"},
+    {"water with only its end row", [](auto& x) { SetEnds(x, Cell(2, 5, 5), -1, -1, -1, 5); },
+     "coordinates on an empty cell"},
+    // (1, 5, 3) is water; as a ship cell its ship lies on the next line on each side.
+    {"ship cell right of its ship",
+     [](auto& x) { x[Cell(1, 5, 3)] = 2, SetEnds(x, Cell(1, 5, 3), 4, 2, 4, 4); },
+     "ship does not cover its cell"},
+    {"ship cell left of its ship",
+     [](auto& x) { x[Cell(1, 5, 3)] = 2, SetEnds(x, Cell(1, 5, 3), 6, 2, 6, 4); },
+     "ship does not cover its cell"},
+    {"ship cell below its ship",
+     [](auto& x) { x[Cell(1, 5, 3)] = 2, SetEnds(x, Cell(1, 5, 3), 4, 2, 6, 2); },
+     "ship does not cover its cell"},
+    {"ship cell above its ship",
+     [](auto& x) { x[Cell(1, 5, 3)] = 2, SetEnds(x, Cell(1, 5, 3), 4, 4, 6, 4); },
+     "ship does not cover its cell"},
+    {"ship cell inside its ship",
+     [](auto& x) {
+       // Player 1's Carrier moves from (7, 0)-(7, 2) to (5, 2)-(5, 4).
+       for (int r : {0, 1, 2}) x[Cell(1, 7, r)] = 0, SetEnds(x, Cell(1, 7, r), -1, -1, -1, -1);
+       for (int r : {2, 3, 4}) x[Cell(1, 5, r)] = 2, SetEnds(x, Cell(1, 5, r), 5, 2, 5, 4);
+     },
+     nullptr,
+     [](const GameState& s) { EXPECT_EQ(s.Board(1, 5, 3).ShipType, kCarrier); }},
     {"ship cell with no ends", [](auto& x) { x[Cell(1, 1, 0)] = 3; }, "ship end off the grid"},
     {"ship end at -1", [](auto& x) { x[Cell(1, 0, 0) + 2] = 255; }, "ship end off the grid"},
     {"ship line away from its cell", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 5, 5, 5, 7); },
@@ -270,6 +301,70 @@ TEST(LoadGame, ARecordOfNoKindOnPlayer2sTurnGoesOnOnlyAsAGameOfTwo) {
     EXPECT_EQ(h.chat.lines.empty(), before == kSinglePlayer);
     EXPECT_EQ(h.ui.boxes.size(), before == kSinglePlayer ? 1u : 0u);
     EXPECT_EQ(h.game.s.CurrentPlayer, before == kSinglePlayer ? 1 : 2);
+  }
+}
+
+// The loaded game is drawn at once, as the board view of its kind and moment shows it. The
+// sample holds player 1's fleet and four marks on board 1, player 2's fleet and two marks on
+// board 2.
+TEST(LoadGame, DrawsTheLoadedGame) {
+  struct Row {
+    const char* what;
+    std::function<void(TSavedGame::Bytes&)> change;
+    std::vector<int> erased;
+    std::size_t ships1, ships2, marks1, marks2;
+  };
+  const Row rows[] = {
+      {"the hand-over, marks only", [](auto&) {}, {1, 2}, 0, 0, 4, 2},
+      {"player 2 on turn in a multi-player game",
+       [](auto& x) { x[kShowAllShotsOffset] = 0; },
+       {1, 2},
+       0,
+       5,
+       4,
+       2},
+      {"a single-player game: player 1's fleet",
+       [](auto& x) {
+         x[kShowAllShotsOffset] = 0;
+         x[kGameTypeOffset] = 0;
+         x[kCurrentPlayerOffset] = 1;
+         x[kOpponentOffset] = 2;
+       },
+       {1, 2},
+       5,
+       0,
+       4,
+       2},
+      {"a game that is over: both fleets",
+       [](auto& x) {
+         x[kShowAllShotsOffset] = 0;
+         x[kGameOverOffset] = 1;
+       },
+       {1, 2},
+       5,
+       5,
+       4,
+       2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Harness h;
+    TSavedGame record = SampleRecord();
+    row.change(record.bytes);
+    h.game.LoadGame(record);
+    ASSERT_TRUE(h.ui.boxes.empty());
+
+    EXPECT_EQ(h.ui.erased, row.erased);
+    std::set<std::tuple<int, int, int, Picture>> ships[3], marks[3];
+    for (const test::DrawnPic& pic : h.ui.pics) {
+      const bool mark = pic.picture == Picture::Hit1 || pic.picture == Picture::Miss1;
+      (mark ? marks : ships)[pic.player].emplace(pic.rect.left, pic.rect.top, pic.rect.right,
+                                                 pic.picture);
+    }
+    EXPECT_EQ(ships[1].size(), row.ships1);
+    EXPECT_EQ(ships[2].size(), row.ships2);
+    EXPECT_EQ(marks[1].size(), row.marks1);
+    EXPECT_EQ(marks[2].size(), row.marks2);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -10,7 +11,9 @@
 #include "storage/StorageTexts.h"
 #include "tests/storage/SavedGameSample.h"
 #include "tests/storage/StorageFixtures.h"
+#include "tests/support/FakeInternet.h"
 #include "tests/support/FakePorts.h"
+#include "tests/support/Fleets.h"
 
 namespace kw {
 namespace {
@@ -74,6 +77,60 @@ TEST_F(SaveLoadFiles, ASavedGameLoadsBackInAnotherRun) {
   EXPECT_EQ(second.game.s.GameType, saved.GameType);
   EXPECT_EQ(second.game.s.CurrentPlayer, saved.CurrentPlayer);
   EXPECT_EQ(second.game.s.Tally, (std::array<std::int32_t, 3>{0, 9, 9}));
+}
+
+// Each of player 2's ships sunk on its own, beside player 1's sunk Submarine: the file keeps
+// the flag in player 2's byte for that ship, and the loaded game does not announce the ship
+// again when the rest of the fleet goes down.
+TEST_F(SaveLoadFiles, PlayerTwosSunkShipsSurviveASaveAndALoad) {
+  const std::pair<int, int> rows[] = {
+      {kAircraftCarrier, 1}, {kCarrier, 2}, {kKeelwar, 3}, {kDestroyer, 4}, {kSubmarine, 5}};
+  for (const auto& [type, fileCode] : rows) {
+    SCOPED_TRACE(ShipName(type));
+    Harness first;
+    MainLogic& g = first.game;
+    test::StartPlaying(g, kMultiPlayer);
+    for (const test::ShipAt& ship : test::kFleetB)
+      if (ship.type == type)
+        for (const test::Cell& cell : test::CellsOf(ship))
+          g.CannonFired(2, cell.first, cell.second);
+    for (const test::Cell& cell : test::CellsOf(test::kFleetA[FleetSlot(kSubmarine)]))
+      g.CannonFired(1, cell.first, cell.second);
+    g.CheckBoard(2);
+    g.CheckBoard(1);
+    FleetFlags sunk{};
+    sunk[FleetSlot(type)] = true;
+    ASSERT_EQ(g.s.Sunk[2], sunk);
+    const std::string path = dir / ("sunk" + std::to_string(type) + ".kwr");
+    first.ui.fileAnswers.push_back(path);
+    g.SaveGame1Click();
+
+    const std::string bytes = ReadAll(path);
+    ASSERT_EQ(bytes.size(), kSavedGameSize);
+    for (int code = 1; code <= 5; ++code) {
+      EXPECT_EQ(bytes[kSunkOffset + 5 + code - 1], code == fileCode ? 1 : 0) << "code " << code;
+      EXPECT_EQ(bytes[kSunkOffset + code - 1], code == 5 ? 1 : 0) << "player 1, code " << code;
+    }
+
+    Harness second;
+    second.ui.fileAnswers.push_back(path);
+    second.game.LoadGame1Click();
+    ASSERT_TRUE(second.ui.boxes.empty());
+    EXPECT_EQ(second.game.s.Sunk[2], sunk);
+    EXPECT_EQ(second.game.s.Sunk[1], (FleetFlags{false, false, false, true, false}));
+
+    test::ShootToPlayer1sWin(second.game);
+    Lines announced;
+    for (const std::string& text : second.ui.statusHistory)
+      if (text.rfind("Anna you sunk Carls ", 0) == 0) announced.push_back(text);
+    EXPECT_EQ(announced.size(), 4u);
+    EXPECT_EQ(std::count(announced.begin(), announced.end(),
+                         "Anna you sunk Carls " + ShipName(type) + "!"),
+              0);
+    const Lines boxes = second.Only("box");
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "Congratulations: Anna you are the winner!"),
+              1);
+  }
 }
 
 TEST_F(SaveLoadFiles, ANameWithAnExtensionIsKept) {

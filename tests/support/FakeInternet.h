@@ -178,6 +178,27 @@ bool PlayOut(MainLogic& host, MainLogic& joiner, const std::vector<Cell>& hostAi
   return true;
 }
 
+// Shots at one machine until the game is over: player 1 at player 2's ships, player 2, when a
+// person, at player 1's water. Player 1 needs 17 hits, so player 2 never wins first.
+inline void ShootToPlayer1sWin(MainLogic& g) {
+  std::vector<Cell> targets, water;
+  for (int c = 0; c < kGridSize; ++c)
+    for (int r = 0; r < kGridSize; ++r) {
+      if (g.s.Board(2, c, r).ShipType != kNoShip) targets.emplace_back(c, r);
+      if (g.s.Board(1, c, r).ShipType == kNoShip) water.emplace_back(c, r);
+    }
+  std::size_t t = 0, w = 0;
+  while (!g.s.GameOver && t < targets.size() && w < water.size()) {
+    if (g.s.CurrentPlayer == 1) {
+      Click(g, Control::Board2, targets[t].first, targets[t].second);
+      ++t;
+    } else {
+      Click(g, Control::Board1, water[w].first, water[w].second);
+      ++w;
+    }
+  }
+}
+
 // Host and joiner at two cores joined in memory.
 struct MemoryPair {
   MemoryLink link;
@@ -207,6 +228,27 @@ struct MemoryPair {
     };
     host.game.gate.Run([this] { host.game.NewGame1Click(); });
     link.PumpAll();
+  }
+
+  // Once connected: both place with Place for me, the joiner first, both press Play, and the
+  // host sinks the joiner's fleet while the joiner fires at water. False when it did not end so.
+  bool PlayToTheHostsWin() {
+    for (MainLogic* g : {&joiner.game, &host.game}) {
+      g->gate.Run([g] { g->btnRandomPlaceClick(); });
+      DonePlacing(*g);
+      link.PumpAll();
+    }
+    Play(host.game);
+    Play(joiner.game);
+    std::vector<Cell> targets, water;
+    for (int c = 0; c < kGridSize; ++c)
+      for (int r = 0; r < kGridSize; ++r) {
+        if (joiner.game.s.Board(2, c, r).ShipType != kNoShip) targets.emplace_back(c, r);
+        if (host.game.s.Board(2, c, r).ShipType == kNoShip) water.emplace_back(c, r);
+      }
+    return PlayOut(host.game, joiner.game, targets, water, [this] { link.PumpAll(); }) &&
+           host.game.s.GameOver && joiner.game.s.GameOver &&
+           host.game.s.Sunk[1] == FleetFlags{true, true, true, true, true};
   }
 };
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "game/ShipButtons.h"
+#include "support/FakeInternet.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
 
@@ -145,6 +149,103 @@ TEST_F(NewGame, MultiPlayerAsksBothNamesWithTheirDefaults) {
   g.NewGame1Click();
   EXPECT_EQ(g.s.PlayerNames[2], "Carl");
   EXPECT_EQ(h.ui.status(), "Anna place your ships.");
+}
+
+// Whatever a finished game leaves behind, a new multi-player game starts from empty boards and
+// a first placing round, with its controls and both names on show.
+TEST(NewGameAfterAFinishedOne, AMultiPlayerGameStartsAfresh) {
+  struct Row {
+    const char* what;
+    std::function<void(MemoryPair&)> finish;  // on the host side of the pair
+  };
+  const Row rows[] = {
+      {"a multi-player game won at this machine",
+       [](MemoryPair& pair) {
+         Harness& h = pair.host;
+         h.ui.newGameAnswers.push_back({kMultiPlayer, false});
+         h.ui.inputAnswers = {std::string("Anna"), std::string("Carl")};
+         h.game.gate.Run([&] { h.game.NewGame1Click(); });
+         for (int player = 1; player <= 2; ++player) {
+           h.game.gate.Run([&] { h.game.btnRandomPlaceClick(); });
+           DonePlacing(h.game);
+         }
+         Play(h.game);
+         ShootToPlayer1sWin(h.game);
+         ASSERT_EQ(h.Only("box").back(), "Keel War: 17000");
+       }},
+      {"an internet game that the host won: boards and sunk flags are kept",
+       [](MemoryPair& pair) {
+         pair.Connect("Anna", "Bea");
+         ASSERT_TRUE(pair.PlayToTheHostsWin());
+       }},
+      {"a loaded game that was over, after a placement that had ended",
+       [](MemoryPair& pair) {
+         Harness saved;
+         StartPlaying(saved.game, kMultiPlayer);
+         for (const ShipAt& ship : kFleetB)
+           for (const Cell& cell : CellsOf(ship))
+             saved.game.s.Board(2, cell.first, cell.second).State = kHit;
+         saved.game.s.Board(1, 0, 0).State = kHit;
+         saved.game.s.Board(1, 9, 0).State = kMiss;
+         saved.game.s.Sunk[2] = {true, true, true, true, true};
+         saved.game.s.Sunk[1] = {false, false, false, false, true};
+         saved.game.s.CurrentPlayer = 2;
+         saved.game.s.Opponent = 1;
+         saved.game.s.GameOver = true;
+         MainLogic& g = pair.host.game;
+         g.s.PlacingRound = 3;
+         g.LoadGame(EncodeSavedGame(saved.game.s));
+         ASSERT_TRUE(g.s.GameOver);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    MemoryPair pair;
+    Harness& h = pair.host;
+    MainLogic& g = h.game;
+    g.FormCreate();
+    row.finish(pair);
+    h.ui.newGameAnswers.push_back({kMultiPlayer, false});
+    h.ui.inputAnswers = {std::string("Dora"), std::string("Emil")};
+
+    g.gate.Run([&] { g.NewGame1Click(); });
+
+    const GameState& s = g.s;
+    for (int player = 1; player <= 2; ++player)
+      for (int c = 0; c < kGridSize; ++c)
+        for (int r = 0; r < kGridSize; ++r)
+          ASSERT_EQ(s.Board(player, c, r), (TCell{kNoShip, kUntouched, -1, -1, -1, -1}))
+              << player << ":" << c << "," << r;
+    EXPECT_EQ(s.Sunk[1], FleetFlags{});
+    EXPECT_EQ(s.Sunk[2], FleetFlags{});
+    EXPECT_EQ(s.CurrentPlayer, 1);
+    EXPECT_EQ(s.Opponent, 2);
+    EXPECT_EQ(s.PlacingRound, 1);
+    EXPECT_TRUE(s.PlacingPhase);
+    EXPECT_FALSE(s.Playing);
+    EXPECT_FALSE(s.GameOver);
+    EXPECT_EQ(g.boardBinding, Binding::Local);
+    for (Control c : {Control::btnDonePlacing, Control::btnRandomPlace, Control::btnPlay,
+                      Control::gbPlace, Control::btnACarrier, Control::btnKeelWar,
+                      Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer,
+                      Control::lblPlayer1, Control::lblPlayer2, Control::Board1, Control::ShapeP1})
+      EXPECT_TRUE(h.ui.isVisible(c)) << FakeUi::Name(c);
+    for (Control c : {Control::Board2, Control::ShapeP2, Control::btnChat})
+      EXPECT_FALSE(h.ui.isVisible(c)) << FakeUi::Name(c);
+    for (Control button : kShipButtons) EXPECT_TRUE(h.ui.isEnabled(button)) << FakeUi::Name(button);
+    EXPECT_FALSE(h.ui.isEnabled(Control::btnPlay));
+    EXPECT_EQ(h.ui.captions[Control::lblPlayer1], "Dora");
+    EXPECT_EQ(h.ui.captions[Control::lblPlayer2], "Emil");
+    EXPECT_EQ(h.ui.status(), "Dora place your ships.");
+
+    // The first Done Placing hands the placement to player 2.
+    g.gate.Run([&] { g.btnRandomPlaceClick(); });
+    DonePlacing(g);
+    EXPECT_EQ(h.ui.status(), "Emil place your ships.");
+    EXPECT_EQ(s.PlacingRound, 2);
+    EXPECT_EQ(s.CurrentPlayer, 2);
+    EXPECT_TRUE(h.ui.isVisible(Control::Board2));
+  }
 }
 
 TEST_F(NewGame, NamesAreCutAt255Characters) {

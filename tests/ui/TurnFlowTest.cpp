@@ -170,6 +170,69 @@ TEST_F(TurnFlow, DonePlacingInAMultiPlayerGameHandsOnThenEndsThePlacement) {
   EXPECT_FALSE(h.ui.isVisible(Control::ShapeP2));
 }
 
+// From New Game to Play: while player 2 places, player 1's grid stays hidden and none of
+// player 1's ships is drawn; once both fleets are in, Done Placing and Place for me are gone
+// for the rest of the game.
+TEST_F(TurnFlow, TheEndOfPlacementHidesTheFirstFleetThenThePlacingButtons) {
+  for (std::uint8_t type : {kMultiPlayer, kSinglePlayer}) {
+    SCOPED_TRACE(int(type));
+    Harness k;
+    MainLogic& game = k.game;
+    game.FormCreate();
+    k.ui.newGameAnswers.push_back({type, false});
+    k.ui.inputAnswers = {std::string("Anna"), std::string("Carl")};
+    game.NewGame1Click();
+    for (const ShipAt& ship : kFleetA) {
+      game.btnPlaceShipClick(kShipButtons[FleetSlot(ship.type)]);
+      game.OnBoardMouseDown(Control::Board1, CellX(ship.c1), CellY(ship.r1));
+      game.OnBoardMouseDown(Control::Board1, CellX(ship.c2), CellY(ship.r2));
+    }
+    EXPECT_TRUE(k.ui.isVisible(Control::Board1));
+    k.ui.ClearDrawing();
+    game.OnDonePlacingClick();
+
+    auto firstFleetDrawn = [&] {
+      return std::any_of(k.ui.pics.begin(), k.ui.pics.end(), [&](const DrawnPic& pic) {
+        return pic.player == 1 && IsShipPicture(pic.picture);
+      });
+    };
+    if (type == kMultiPlayer) {
+      EXPECT_FALSE(k.ui.isVisible(Control::Board1));
+      EXPECT_TRUE(k.ui.isVisible(Control::Board2));
+      const std::function<void()> secondPlacing[] = {
+          [&] { game.btnPlaceShipClick(Control::btnDestroyer); },
+          [&] { game.OnBoardMouseDown(Control::Board2, CellX(8), CellY(8)); },
+          [&] { game.OnBoardMouseDown(Control::Board2, CellX(8), CellY(9)); },
+          [&] { game.FormPaint(); },
+          [&] { game.btnRandomPlaceClick(); },
+      };
+      for (const auto& step : secondPlacing) {
+        step();
+        EXPECT_FALSE(k.ui.isVisible(Control::Board1)) << "while Carl places";
+        EXPECT_FALSE(firstFleetDrawn()) << "while Carl places";
+        EXPECT_TRUE(k.ui.isVisible(Control::btnDonePlacing));
+        EXPECT_TRUE(k.ui.isVisible(Control::btnRandomPlace));
+      }
+      ASSERT_EQ(FleetFault(game, 2), "");
+      EXPECT_EQ(game.s.Board(2, 8, 8).ShipType, kDestroyer) << "placed by hand";
+      game.OnDonePlacingClick();
+    }
+
+    ASSERT_EQ(FleetFault(game, 1), "");
+    ASSERT_EQ(FleetFault(game, 2), "");
+    EXPECT_EQ(k.ui.status(), "Press Play to start the game.");
+    for (Control c :
+         {Control::Board1, Control::Board2, Control::btnDonePlacing, Control::btnRandomPlace})
+      EXPECT_FALSE(k.ui.isVisible(c)) << FakeUi::Name(c);
+    game.btnPlayClick();
+    game.OnBoardMouseDown(Control::Board2, CellX(0), CellY(9));
+    EXPECT_TRUE(k.ui.isVisible(Control::Board1));
+    EXPECT_TRUE(k.ui.isVisible(Control::Board2));
+    EXPECT_FALSE(k.ui.isVisible(Control::btnDonePlacing));
+    EXPECT_FALSE(k.ui.isVisible(Control::btnRandomPlace));
+  }
+}
+
 TEST_F(TurnFlow, DonePlacingInASinglePlayerGamePlacesBattleBobInOnePress) {
   Player1Placed(kSinglePlayer);
   h.log.clear();
