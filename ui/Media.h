@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/Ports.h"
+#include "ui/flow/Ports.h"
 
 namespace kw::media {
 
@@ -20,12 +20,18 @@ inline constexpr std::string_view kTune = "media\\sounds\\BackLoop8bit.wav";
 
 // Indexed by Picture, in loading order.
 inline constexpr std::array<std::string_view, static_cast<int>(Picture::kCount)> kPictures = {
-    "Media\\NS_Pictures\\NS_Aircraft.bmp", "Media\\NS_Pictures\\NS_Carrier.bmp",
-    "Media\\NS_Pictures\\NS_Destroyer.bmp", "Media\\NS_Pictures\\NS_Sub.bmp",
-    "Media\\NS_Pictures\\NS_Keelwar.bmp",   "Media\\WE_Pictures\\WE_Aircraft.bmp",
-    "Media\\WE_Pictures\\WE_Carrier.bmp",   "Media\\WE_Pictures\\WE_Destroyer.bmp",
-    "Media\\WE_Pictures\\WE_Sub.bmp",       "Media\\WE_Pictures\\WE_Keelwar.bmp",
-    "Media\\Hit1.bmp",                      "Media\\Position.bmp",
+    "Media\\NS_Pictures\\NS_Aircraft.bmp",
+    "Media\\NS_Pictures\\NS_Carrier.bmp",
+    "Media\\NS_Pictures\\NS_Destroyer.bmp",
+    "Media\\NS_Pictures\\NS_Sub.bmp",
+    "Media\\NS_Pictures\\NS_Keelwar.bmp",
+    "Media\\WE_Pictures\\WE_Aircraft.bmp",
+    "Media\\WE_Pictures\\WE_Carrier.bmp",
+    "Media\\WE_Pictures\\WE_Destroyer.bmp",
+    "Media\\WE_Pictures\\WE_Sub.bmp",
+    "Media\\WE_Pictures\\WE_Keelwar.bmp",
+    "Media\\Hit1.bmp",
+    "Media\\Position.bmp",
     "Media\\Miss1.bmp"};
 
 inline constexpr std::array<std::string_view, 7> kEffects = {

@@ -10,7 +10,7 @@
 #include <QTextCursor>
 
 #include "net/NetTexts.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/Fonts.h"
 #include "ui/shell/WindowFit.h"

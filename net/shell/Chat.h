@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "game/Ports.h"
+#include "ui/flow/Ports.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -12,7 +12,7 @@
 #include <QStringList>
 
 #include "net/NetTexts.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/Fonts.h"
 #include "ui/shell/WindowFit.h"

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "game/Ports.h"
+#include "ui/flow/Ports.h"
 
 class QLabel;
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 

@@ -12,9 +12,9 @@
 #include <functional>
 #include <optional>
 
-#include "game/Ports.h"
 #include "net/Framing.h"
 #include "net/NetTexts.h"
+#include "ui/flow/Ports.h"
 
 namespace kw {
 

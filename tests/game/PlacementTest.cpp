@@ -3,9 +3,9 @@
 #include <set>
 #include <vector>
 
-#include "game/ShipButtons.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/ShipButtons.h"
 #include "support/ExpectedView.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw::test {
 namespace {

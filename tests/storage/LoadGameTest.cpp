@@ -5,13 +5,13 @@
 #include <string>
 #include <tuple>
 
-#include "game/ShipButtons.h"
 #include "storage/SavedGame.h"
 #include "storage/StorageTexts.h"
 #include "tests/storage/SavedGameSample.h"
 #include "tests/support/ExpectedView.h"
 #include "tests/support/FakePorts.h"
 #include "tests/support/Fleets.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "game/ShipButtons.h"
 #include "storage/SavedGame.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw::test {
 namespace {

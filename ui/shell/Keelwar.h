@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "game/Ports.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
+#include "ui/flow/Ports.h"
 #include "ui/shell/PictureSet.h"
 
 class QAction;

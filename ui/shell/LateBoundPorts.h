@@ -4,7 +4,7 @@
 // (and does nothing while it is unset, as during shutdown).
 #pragma once
 
-#include "game/Ports.h"
+#include "ui/flow/Ports.h"
 
 namespace kw::shell {
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "ui/MainLogic.h"
 #include "ui/Media.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 

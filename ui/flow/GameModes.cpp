@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 

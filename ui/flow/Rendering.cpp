@@ -1,5 +1,5 @@
 #include "ui/GridGeometry.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 

@@ -1,5 +1,5 @@
-#include "game/ShipButtons.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw {
 

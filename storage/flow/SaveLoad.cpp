@@ -5,7 +5,7 @@
 #include "storage/IoErrors.h"
 #include "storage/RegularFile.h"
 #include "storage/StorageTexts.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "game/ShipButtons.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw {
 

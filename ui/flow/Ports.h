@@ -93,8 +93,7 @@ class GameUi {
   // nullopt when the box is cancelled.
   virtual std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
                                               std::string_view defaultText) = 0;
-  virtual std::optional<std::string> SaveFileDialog(std::string_view title,
-                                                    std::string_view filter,
+  virtual std::optional<std::string> SaveFileDialog(std::string_view title, std::string_view filter,
                                                     std::string_view defaultExt) = 0;
   virtual std::optional<std::string> OpenFileDialog(std::string_view title,
                                                     std::string_view filter) = 0;
@@ -172,10 +171,10 @@ class InternetUi {
   virtual void SetVisible(InternetControl control, bool visible) = 0;
   virtual void SetLabel2(std::string_view caption) = 0;
   virtual void SetStatus(std::string_view text) = 0;
-  virtual std::string HostIP() const = 0;  // the text of txtHostIP
+  virtual std::string HostIP() const = 0;             // the text of txtHostIP
   virtual void SetYourIP(std::string_view text) = 0;  // lblYourIP
-  virtual std::string MachineAddresses() const = 0;  // this machine's IPv4 addresses, one text
-  virtual void Close() = 0;     // ends RunModal
+  virtual std::string MachineAddresses() const = 0;   // this machine's IPv4 addresses, one text
+  virtual void Close() = 0;                           // ends RunModal
   virtual void RunModal() = 0;  // shows the dialog and returns when it is closed
 };
 

@@ -3,7 +3,7 @@
 #include "net/Framing.h"
 #include "net/NetTexts.h"
 #include "net/WireCodec.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 

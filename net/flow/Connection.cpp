@@ -2,7 +2,7 @@
 
 #include "net/NetTexts.h"
 #include "net/WireCodec.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 
