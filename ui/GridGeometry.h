@@ -1,7 +1,7 @@
 // Geometry of the two 10 by 10 grids: 23-pixel cells with a 1-pixel line after each.
 #pragma once
 
-#include "ui/flow/Ports.h"
+#include "ui/Rect.h"
 
 namespace kw {
 

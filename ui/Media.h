@@ -1,11 +1,32 @@
-// Every media file the program uses, under the names the program has always used for them.
-// MediaPath maps these names onto the real folder.
+// The pictures and every media file the program uses, under the names the program has always used
+// for them. MediaPath maps these names onto the real folder.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
-#include "ui/flow/Ports.h"
+namespace kw {
+
+// The thirteen pictures, in their loading order.
+enum class Picture : std::uint8_t {
+  NS_Aircraft,
+  NS_Carrier,
+  NS_Destroyer,
+  NS_Sub,
+  NS_Keelwar,
+  WE_Aircraft,
+  WE_Carrier,
+  WE_Destroyer,
+  WE_Sub,
+  WE_Keelwar,
+  Hit1,
+  Position,
+  Miss1,
+  kCount
+};
+
+}  // namespace kw
 
 namespace kw::media {
 
