@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/Seating.h"
 #include "net/NetTexts.h"
-#include "net/Seats.h"
 #include "net/WireCodec.h"
 #include "ui/flow/MainLogic.h"
 
