@@ -1,3 +1,4 @@
+#include "game/Fleet.h"
 #include "ui/flow/MainLogic.h"
 #include "ui/flow/ShipButtons.h"
 
@@ -36,10 +37,6 @@ void MainLogic::ShowButtons() {
   s.ShipPlaced = {};
 }
 
-bool MainLogic::CheckStatus() const {
-  for (bool placed : s.ShipPlaced)
-    if (!placed) return false;
-  return true;
-}
+bool MainLogic::CheckStatus() const { return AllSet(s.ShipPlaced); }
 
 }  // namespace kw

@@ -46,7 +46,7 @@ void MainLogic::CloseConnection() {
 
 void MainLogic::TCPServerConnectionRequest() {
   // The transport accepts only while listening, one peer.
-  if (link != Link::Listening || Role != 1) return;
+  if (link != Link::Listening || s.Role != 1) return;
   link = Link::Connected;
   connectedThisShowing = true;
   const bool problemShown = s.Disconnected;  // by an earlier try in this showing
@@ -60,7 +60,7 @@ void MainLogic::TCPServerConnectionRequest() {
 }
 
 void MainLogic::TCPClientConnect() {
-  if (link != Link::Connecting || Role != 2) return;
+  if (link != Link::Connecting || s.Role != 2) return;
   link = Link::Connected;
   connectedThisShowing = true;
   const bool problemShown = s.Disconnected;  // by an earlier try in this showing

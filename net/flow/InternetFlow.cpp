@@ -3,23 +3,15 @@
 #include "game/Seating.h"
 #include "net/NetTexts.h"
 #include "net/WireCodec.h"
+#include "ui/GridGeometry.h"
 #include "ui/flow/MainLogic.h"
 
 namespace kw {
 
 // ---- Players and boards ------------------------------------------------------------------
 
-bool MainLogic::InternetSeats() const {
-  return boardBinding == Binding::Internet && (Role == 1 || Role == 2);
-}
-int MainLogic::BoardOwner(int board) const {
-  return kw::BoardOwner(board, InternetSeats() ? Role : 0);
-}
-int MainLogic::BoardOf(int player) const { return kw::BoardOf(player, InternetSeats() ? Role : 0); }
-int MainLogic::SeatedPlayer() const { return InternetSeats() ? Role : s.CurrentPlayer; }
-
 void MainLogic::ShowTurnMarker() {
-  const bool left = BoardOf(s.CurrentPlayer) == 1;
+  const bool left = BoardOf(s, s.CurrentPlayer) == 1;
   p_.ui->SetVisible(left ? Control::ShapeP1 : Control::ShapeP2, true);
   p_.ui->SetVisible(left ? Control::ShapeP2 : Control::ShapeP1, false);
 }
@@ -42,7 +34,7 @@ void MainLogic::StartInternetGame() {
   // there is no peer to play.
   if (!Cancelled && !connectedThisShowing) btnCancelClick();
   if (Cancelled) return;
-  boardBinding = Binding::Internet;  // first, so that the labels name the boards' owners
+  s.BoardBinding = Binding::Internet;  // first, so that the labels name the boards' owners
   ShowGame();
   p_.ui->SetVisible(Control::btnChat, true);
   p_.ui->SetVisible(Control::Board1, false);
@@ -88,7 +80,7 @@ void MainLogic::ShowJoinPanel() {
 void MainLogic::btnNewClick() {
   HideAllPanels();
   p_.internet->SetLabel2(net::kLabel2Waiting);  // a failed listen before may have changed it
-  Role = 1;
+  s.Role = 1;
   ShowHostPanel();
   p_.internet->SetYourIP(p_.internet->MachineAddresses());
   const std::optional<std::string> name =
@@ -101,7 +93,7 @@ void MainLogic::btnNewClick() {
 
 void MainLogic::btnJoinClick() {
   HideAllPanels();
-  Role = 2;
+  s.Role = 2;
   ShowJoinPanel();
   const std::optional<std::string> name =
       p_.ui->InputBox(net::kNameCaption, net::kNamePrompt, net::kJoinDefaultName);
@@ -128,7 +120,7 @@ void MainLogic::btnCancelClick() {
   CloseConnection();
   s.GameType = kNoGame;
   Cancelled = true;
-  Role = 0;
+  s.Role = 0;
   if (p_.internet) p_.internet->Close();
 }
 
@@ -137,20 +129,20 @@ void MainLogic::btnCancelClick() {
 void MainLogic::InternetBoardMouseDown(Control grid, int x, int y) {
   if (s.Disconnected) return;
   int column = 0, row = 0;
-  const int local = BoardOf(Role);
+  const int local = BoardOf(s, s.Role);
   if (s.PlacingPhase && s.SelectedShip != kNoShip && MouseToCell(x, y, column, row)) {
-    p_.ui->SetStatus(s.PlayerNames[Role] + " select the end point for your " +
+    p_.ui->SetStatus(s.PlayerNames[s.Role] + " select the end point for your " +
                      ShipName(s.SelectedShip) + ".");
     PlaceBoat(local, column, row);
     PaintGame();
   }
   if (!s.Playing || s.GameOver || grid != Control::Board1 || !MouseToCell(x, y, column, row))
     return;
-  const int opponent = 3 - Role;
-  if (s.CurrentPlayer != Role) {
+  const int opponent = 3 - s.Role;
+  if (s.CurrentPlayer != s.Role) {
     p_.ui->SetStatus("Waiting for " + s.PlayerNames[opponent] + " to fire.");
   } else {
-    const int target = BoardOf(opponent);
+    const int target = BoardOf(s, opponent);
     if (s.Board(target, column, row).State != kUntouched) {
       p_.ui->SetStatus(net::kAlreadyShot);
     } else {
@@ -173,8 +165,8 @@ void MainLogic::InternetbtnDonePlacingClick() {
   p_.ui->SetVisible(Control::ShapeP2, true);
   // The fleet goes first. Each ship names the board of its owner's opponent, board 1: the
   // receiver keeps our fleet there, as we keep theirs.
-  const int local = BoardOf(Role);
-  const int theirs = BoardOf(3 - Role);
+  const int local = BoardOf(s, s.Role);
+  const int theirs = BoardOf(s, 3 - s.Role);
   for (std::uint8_t type : kFleetOrder) {
     bool sent = false;
     for (int column = 0; column < kGridSize && !sent; ++column)
@@ -191,7 +183,7 @@ void MainLogic::InternetbtnDonePlacingClick() {
   if (s.OpponentDonePlacing)
     BeginInternetPlay();
   else
-    p_.ui->SetStatus("Waiting for " + s.PlayerNames[3 - Role] + " to finish placing");
+    p_.ui->SetStatus("Waiting for " + s.PlayerNames[3 - s.Role] + " to finish placing");
 }
 
 void MainLogic::BeginInternetPlay() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/Fleet.h"
 #include "storage/FileReplace.h"
 #include "storage/IoErrors.h"
 #include "storage/RegularFile.h"
@@ -10,13 +11,6 @@
 namespace kw {
 
 namespace {
-
-bool HasShip(const Boards& b, int player, std::uint8_t type) {
-  for (int c = 0; c < kGridSize; ++c)
-    for (int r = 0; r < kGridSize; ++r)
-      if (b(player, c, r).ShipType == type) return true;
-  return false;
-}
 
 // A game saved before its shooting began goes on with its placement: the player whose turn it
 // was places on, with the ships already on that board placed, or, with both fleets on their
@@ -113,7 +107,7 @@ void MainLogic::LoadGame(const TSavedGame& record) {
   }
 
   // The file holds no connection to resume: the game goes on at this machine.
-  boardBinding = Binding::Local;
+  s.BoardBinding = Binding::Local;
   if (p_.net && p_.net->IsOpen()) p_.net->Close();
 
   s.Board = f.Board;

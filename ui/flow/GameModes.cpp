@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "game/Seating.h"
 #include "ui/flow/MainLogic.h"
 
 namespace kw {
@@ -78,7 +79,7 @@ void MainLogic::StartSinglePlayerGame() {
   p_.ui->SetVisible(Control::Board2, false);  // Battle Bob's board stays hidden until Play
   p_.ui->SetVisible(Control::ShapeP1, true);
   p_.ui->SetVisible(Control::ShapeP2, false);  // a game started on player 2's turn showed both
-  boardBinding = Binding::Local;
+  s.BoardBinding = Binding::Local;
 }
 
 void MainLogic::StartMultiPlayerGame() {
@@ -88,7 +89,7 @@ void MainLogic::StartMultiPlayerGame() {
   p_.ui->SetVisible(Control::Board2, false);
   s.SelectedShip = 0;
   p_.ui->SetStatus(s.PlayerNames[1] + " place your ships.");
-  boardBinding = Binding::Local;
+  s.BoardBinding = Binding::Local;
 }
 
 void MainLogic::ShowGame() {
@@ -98,9 +99,9 @@ void MainLogic::ShowGame() {
                     Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer})
     ui.SetVisible(c, true);
   // Each label names the owner of the board below it.
-  ui.SetCaption(Control::lblPlayer1, s.PlayerNames[BoardOwner(1)]);
+  ui.SetCaption(Control::lblPlayer1, s.PlayerNames[BoardOwner(s, 1)]);
   ui.SetVisible(Control::lblPlayer1, true);
-  ui.SetCaption(Control::lblPlayer2, s.PlayerNames[BoardOwner(2)]);
+  ui.SetCaption(Control::lblPlayer2, s.PlayerNames[BoardOwner(s, 2)]);
   ui.SetVisible(Control::lblPlayer2, true);
   ui.SetVisible(Control::Board1, true);
   ui.SetVisible(Control::Board2, true);

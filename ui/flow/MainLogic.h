@@ -37,18 +37,20 @@ namespace kw {
 inline constexpr std::string_view kAppTitle = "Keel War";
 inline constexpr int kKeyF8 = 119;
 
-// Which handlers the boards' mouse-down and the Done Placing click are bound to.
-enum class Binding : std::uint8_t { Local, Internet };
-
 class MainLogic {
  public:
   explicit MainLogic(Ports ports) : p_(ports) {}
+  MainLogic(const MainLogic&) = delete;
+  MainLogic& operator=(const MainLogic&) = delete;
 
   GameState s;     // the one game state
   EventGate gate;  // every event from the shell enters through it
-  Binding boardBinding = Binding::Local;
+  // The state's Role and BoardBinding under the names the test drivers still use.
+  std::int32_t& Role = s.Role;
+  Binding& boardBinding = s.BoardBinding;
 
   // ---- Events forwarded by the shell -----------------------------------------------------
+  // Each calls the handler the state's BoardBinding names.
   void OnBoardMouseDown(Control grid, int x, int y);  // either mouse button
   void OnDonePlacingClick();
 
@@ -183,7 +185,6 @@ class MainLogic {
   void StartInternetGame();
   void InternetBoardMouseDown(Control grid, int x, int y);
   void InternetbtnDonePlacingClick();
-  int Role = 0;                       // of the Internet Game dialog: 0 none, 1 hosting, 2 joining
   bool Cancelled = false;             // of the Internet Game dialog: left with Cancel this showing
   bool connectedThisShowing = false;  // a connection closed the dialog
   // The Internet Game dialog; StartInternetGame calls FormShow as it shows the dialog.
@@ -196,13 +197,6 @@ class MainLogic {
   void HideAllPanels();
   void ShowHostPanel();
   void ShowJoinPanel();
-  // Players and boards (net/Seats.h). The internet mapping holds while the internet handlers
-  // are bound and a role is chosen; everything else is a game at one machine.
-  bool InternetSeats() const;
-  int BoardOwner(int board) const;
-  int BoardOf(int player) const;
-  // The player whose screen this is: Role in an internet game, the player on turn at one machine.
-  int SeatedPlayer() const;
   void ShowTurnMarker();     // frames the name of the player on turn
   void BeginInternetPlay();  // both sides have placed
   void EndInternetGame();    // a fleet is sunk: no reset, both fleets shown, connection kept

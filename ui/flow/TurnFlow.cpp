@@ -1,19 +1,20 @@
 #include <string>
 
+#include "ui/GridGeometry.h"
 #include "ui/Media.h"
 #include "ui/flow/MainLogic.h"
 
 namespace kw {
 
 void MainLogic::OnBoardMouseDown(Control grid, int x, int y) {
-  if (boardBinding == Binding::Internet)
+  if (s.BoardBinding == Binding::Internet)
     InternetBoardMouseDown(grid, x, y);
   else
     BoardMouseDown(grid, x, y);
 }
 
 void MainLogic::OnDonePlacingClick() {
-  if (boardBinding == Binding::Internet)
+  if (s.BoardBinding == Binding::Internet)
     InternetbtnDonePlacingClick();
   else
     btnDonePlacingClick();
