@@ -2,15 +2,11 @@
 
 #include "game/EndPoints.h"
 #include "game/ShipFits.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/flow/MainLogic.h"
 #include "ui/flow/ShipButtons.h"
 
 namespace kw {
-
-namespace {
-constexpr std::string_view kPlacedText =
-    "Click on the menu to place your ship(s).  Select Done when finished.";
-}  // namespace
 
 void MainLogic::btnPlaceShipClick(Control button) {
   if (s.Disconnected) return;

@@ -5,6 +5,7 @@
 #include "game/Seating.h"
 #include "game/Shot.h"
 #include "game/Sink.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/Media.h"
 #include "ui/flow/MainLogic.h"
 
@@ -16,7 +17,7 @@ void MainLogic::CannonFired(int board, int column, int row) {
   TCell& cell = s.Board(board, column, row);
   const ShotResult shot = ResolveShot(cell);
   cell.State = shot.state;
-  p_.ui->SetStatus(shot.hit ? "Hit!" : "Missed.");
+  p_.ui->SetStatus(shot.hit ? kHitText : kMissedText);
   p_.sounds->PlaySound(shot.hit ? media::kHit : media::kMiss, SoundMode::Background);
   s.Tally[shooter] += shot.tallyChange;
   PaintCellStates(board);
@@ -44,16 +45,16 @@ bool MainLogic::CheckBoard(int board) {
 
 bool MainLogic::CheckSink(int board, int type) {
   if (!IsSunk(s.Board, board, type)) return false;
-  p_.ui->SetStatus(s.PlayerNames[s.CurrentPlayer] + " you sunk " + s.PlayerNames[s.Opponent] +
-                   "s " + ShipName(type) + "!");
+  p_.ui->SetStatus(
+      SunkText(s.PlayerNames[s.CurrentPlayer], s.PlayerNames[s.Opponent], ShipName(type)));
   p_.sounds->PlaySound(media::kBoatSunk, SoundMode::Background);
   return true;
 }
 
 void MainLogic::DeclareVictory(int winner) {
   p_.sounds->PlaySound(media::kGameBoardSet, SoundMode::Wait);
-  p_.ui->MessageBox(s.PlayerNames[winner] + " you are the winner!", "Congratulations",
-                    BoxKind::Plain, BoxButtons::Ok);
+  p_.ui->MessageBox(WinnerText(s.PlayerNames[winner]), kCongratulationsCaption, BoxKind::Plain,
+                    BoxButtons::Ok);
   const std::int32_t score = WinningScore(s.Tally[winner]);
   p_.ui->MessageBox(std::to_string(score), kAppTitle, BoxKind::Plain, BoxButtons::Ok);
   searchScores(score, winner);
@@ -70,7 +71,7 @@ void MainLogic::DeclareVictory(int winner) {
 
 void MainLogic::DeclareLoss(int loser) {
   p_.sounds->PlaySound(media::kSubSunk, SoundMode::Wait);
-  p_.ui->MessageBox(s.PlayerNames[loser] + " you have been defeated!", "Message", BoxKind::Plain,
+  p_.ui->MessageBox(DefeatedText(s.PlayerNames[loser]), kMessageCaption, BoxKind::Plain,
                     BoxButtons::Ok);
   s.GameOver = true;
   if (InternetSeats(s)) EndInternetGame();

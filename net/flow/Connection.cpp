@@ -2,6 +2,7 @@
 
 #include "net/NetTexts.h"
 #include "net/WireCodec.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/flow/MainLogic.h"
 
 namespace kw {
@@ -54,7 +55,7 @@ void MainLogic::TCPServerConnectionRequest() {
   p_.internet->SetLabel2(net::kLabel2PleaseWait);
   p_.internet->SetVisible(InternetControl::Label3, false);
   p_.chat->SetStatus(net::kChatOnline);
-  if (problemShown) p_.ui->SetStatus(net::kInternetGameStatus);
+  if (problemShown) p_.ui->SetStatus(kInternetGameStatus);
   SendData(wire::EncodeName(s.PlayerNames[1]));
   p_.internet->Close();
 }
@@ -67,7 +68,7 @@ void MainLogic::TCPClientConnect() {
   s.Disconnected = false;
   p_.internet->Close();
   p_.chat->SetStatus(net::kChatOnline);
-  if (problemShown) p_.ui->SetStatus(net::kInternetGameStatus);
+  if (problemShown) p_.ui->SetStatus(kInternetGameStatus);
   SendData(wire::EncodeName(s.PlayerNames[2]));
 }
 

@@ -4,6 +4,7 @@
 #include "net/NetTexts.h"
 #include "net/WireCodec.h"
 #include "ui/GridGeometry.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/flow/MainLogic.h"
 
 namespace kw {
@@ -131,8 +132,7 @@ void MainLogic::InternetBoardMouseDown(Control grid, int x, int y) {
   int column = 0, row = 0;
   const int local = BoardOf(s, s.Role);
   if (s.PlacingPhase && s.SelectedShip != kNoShip && MouseToCell(x, y, column, row)) {
-    p_.ui->SetStatus(s.PlayerNames[s.Role] + " select the end point for your " +
-                     ShipName(s.SelectedShip) + ".");
+    p_.ui->SetStatus(SelectEndPointText(s.PlayerNames[s.Role], ShipName(s.SelectedShip)));
     PlaceBoat(local, column, row);
     PaintGame();
   }
@@ -140,11 +140,11 @@ void MainLogic::InternetBoardMouseDown(Control grid, int x, int y) {
     return;
   const int opponent = 3 - s.Role;
   if (s.CurrentPlayer != s.Role) {
-    p_.ui->SetStatus("Waiting for " + s.PlayerNames[opponent] + " to fire.");
+    p_.ui->SetStatus(WaitingToFireText(s.PlayerNames[opponent]));
   } else {
     const int target = BoardOf(s, opponent);
     if (s.Board(target, column, row).State != kUntouched) {
-      p_.ui->SetStatus(net::kAlreadyShot);
+      p_.ui->SetStatus(kAlreadyShotText);
     } else {
       CannonFired(target, column, row);
       EncodeMove(target, column, row);
@@ -158,7 +158,7 @@ void MainLogic::InternetBoardMouseDown(Control grid, int x, int y) {
 void MainLogic::InternetbtnDonePlacingClick() {
   if (s.Disconnected) return;
   if (!CheckStatus()) {
-    p_.ui->SetStatus(net::kPlaceAll);
+    p_.ui->SetStatus(kPlaceAllText);
     return;
   }
   s.LocalDonePlacing = true;
@@ -183,7 +183,7 @@ void MainLogic::InternetbtnDonePlacingClick() {
   if (s.OpponentDonePlacing)
     BeginInternetPlay();
   else
-    p_.ui->SetStatus("Waiting for " + s.PlayerNames[3 - s.Role] + " to finish placing");
+    p_.ui->SetStatus(WaitingToPlaceText(s.PlayerNames[3 - s.Role]));
 }
 
 void MainLogic::BeginInternetPlay() {
@@ -192,7 +192,7 @@ void MainLogic::BeginInternetPlay() {
   s.Opponent = 2;
   ShowTurnMarker();
   p_.ui->SetEnabled(Control::btnPlay, true);
-  p_.ui->SetStatus(net::kPressPlay);
+  p_.ui->SetStatus(kPressPlayText);
 }
 
 void MainLogic::EndInternetGame() {

@@ -6,6 +6,7 @@
 #include "storage/IoErrors.h"
 #include "storage/RegularFile.h"
 #include "storage/StorageTexts.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/flow/MainLogic.h"
 
 namespace kw {
@@ -32,7 +33,7 @@ void ResumePlacement(MainLogic& g) {
       ui.SetVisible(c, false);
     ui.SetVisible(Control::btnPlay, true);
     ui.SetEnabled(Control::btnPlay, true);
-    ui.SetStatus("Press Play to start the game.");
+    ui.SetStatus(kPressPlayText);
     return;
   }
   const int placing = s.CurrentPlayer;
@@ -43,7 +44,7 @@ void ResumePlacement(MainLogic& g) {
   ui.SetVisible(Control::btnPlay, true);
   ui.SetEnabled(Control::btnPlay, false);
   ui.SetVisible(placing == 1 ? Control::Board2 : Control::Board1, false);
-  ui.SetStatus(s.PlayerNames[placing] + " place your ships.");
+  ui.SetStatus(PlaceYourShipsText(s.PlayerNames[placing]));
 }
 
 }  // namespace

@@ -29,12 +29,12 @@
 #include "game/Random.h"
 #include "storage/HighScoreTable.h"
 #include "storage/SavedGame.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/flow/EventGate.h"
 #include "ui/flow/Ports.h"
 
 namespace kw {
 
-inline constexpr std::string_view kAppTitle = "Keel War";
 inline constexpr int kKeyF8 = 119;
 
 class MainLogic {
