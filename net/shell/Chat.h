@@ -12,14 +12,14 @@ class QPushButton;
 
 namespace kw {
 
-class MainLogic;
+class ChatEvents;
 
 class TfrmChat : public QWidget, public ChatUi {
   Q_OBJECT
 
  public:
   explicit TfrmChat(QWidget* parent = nullptr);
-  void Attach(MainLogic& logic) { logic_ = &logic; }
+  void Attach(ChatEvents& logic) { logic_ = &logic; }
 
   void AppendLine(std::string_view text) override;
   bool IsVisible() const override { return isVisible(); }
@@ -38,7 +38,7 @@ class TfrmChat : public QWidget, public ChatUi {
  private:
   void btnSendClick();
 
-  MainLogic* logic_ = nullptr;
+  ChatEvents* logic_ = nullptr;
   QPlainTextEdit* memoWindow_ = nullptr;
   QPlainTextEdit* memoMsg_ = nullptr;
   QPushButton* send_ = nullptr;

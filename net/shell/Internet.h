@@ -16,14 +16,14 @@ class QFrame;
 
 namespace kw {
 
-class MainLogic;
+class InternetDialogEvents;
 
 class TfrmInternet : public QDialog, public InternetUi {
   Q_OBJECT
 
  public:
   explicit TfrmInternet(QWidget* parent = nullptr);
-  void Attach(MainLogic& logic) { logic_ = &logic; }
+  void Attach(InternetDialogEvents& logic) { logic_ = &logic; }
 
   void SetVisible(InternetControl control, bool visible) override;
   void SetLabel2(std::string_view caption) override;
@@ -42,9 +42,9 @@ class TfrmInternet : public QDialog, public InternetUi {
   void reject() override;  // Escape
 
  private:
-  void Forward(void (MainLogic::*handler)());
+  void Forward(void (InternetDialogEvents::*handler)());
 
-  MainLogic* logic_ = nullptr;
+  InternetDialogEvents* logic_ = nullptr;
   std::array<QWidget*, static_cast<int>(InternetControl::kCount)> controls_{};
   QLabel* label2_ = nullptr;
   QLabel* yourIP_ = nullptr;

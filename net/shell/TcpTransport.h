@@ -18,7 +18,7 @@
 
 namespace kw {
 
-class MainLogic;
+class TransportEvents;
 
 class TcpTransport : public QObject, public Network {
   Q_OBJECT
@@ -29,7 +29,7 @@ class TcpTransport : public QObject, public Network {
                QHostAddress listenAddress = QHostAddress::AnyIPv4, QObject* parent = nullptr);
   ~TcpTransport() override;
 
-  void Attach(MainLogic& logic) { logic_ = &logic; }
+  void Attach(TransportEvents& logic) { logic_ = &logic; }
 
   bool IsOpen() const override { return connected_; }
   bool Send(std::string_view text) override;
@@ -58,10 +58,10 @@ class TcpTransport : public QObject, public Network {
   void DropSocket(bool graceful);
   // Runs the event in the core through the gate, unless the connection it belongs to has been
   // closed in the meantime. `later` first lets the current handler return.
-  void Deliver(std::function<void(MainLogic&)> event, bool later = false);
+  void Deliver(std::function<void(TransportEvents&)> event, bool later = false);
   void ReportError(const net::WsaError& error, bool later = false);
 
-  MainLogic* logic_ = nullptr;
+  TransportEvents* logic_ = nullptr;
   const quint16 port_;
   const int connectTimeoutMs_;
   const QHostAddress listenAddress_;

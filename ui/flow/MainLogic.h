@@ -27,6 +27,7 @@
 
 #include "game/GameState.h"
 #include "game/Random.h"
+#include "net/flow/NetEvents.h"
 #include "storage/HighScoreTable.h"
 #include "storage/SavedGame.h"
 #include "ui/MainWindowTexts.h"
@@ -37,7 +38,7 @@ namespace kw {
 
 inline constexpr int kKeyF8 = 119;
 
-class MainLogic {
+class MainLogic : public ChatEvents, public InternetDialogEvents, public TransportEvents {
  public:
   explicit MainLogic(Ports ports) : p_(ports) {}
   MainLogic(const MainLogic&) = delete;
@@ -45,6 +46,7 @@ class MainLogic {
 
   GameState s;     // the one game state
   EventGate gate;  // every event from the shell enters through it
+  EventGate& Gate() override { return gate; }
   // The state's Role and BoardBinding under the names the test drivers still use.
   std::int32_t& Role = s.Role;
   Binding& boardBinding = s.BoardBinding;
@@ -158,12 +160,12 @@ class MainLogic {
   void DisconnectError();
   void CannotConnectError();
   // Events of the transport; the shell delivers each through `gate`.
-  void TCPServerConnectionRequest();
-  void TCPClientConnect();
-  void TCPServerDataArrival(std::string_view text);
-  void TCPClientDataArrival(std::string_view text);
-  void TCPServerError(int number, std::string_view description);
-  void TCPClientError(int number, std::string_view description);
+  void TCPServerConnectionRequest() override;
+  void TCPClientConnect() override;
+  void TCPServerDataArrival(std::string_view text) override;
+  void TCPClientDataArrival(std::string_view text) override;
+  void TCPServerError(int number, std::string_view description) override;
+  void TCPClientError(int number, std::string_view description) override;
   // Closing the connection ourselves (new game, Cancel, Quit) reports nothing.
   void CloseConnection();
   enum class Link : std::uint8_t { Idle, Listening, Connecting, Connected };
@@ -189,11 +191,11 @@ class MainLogic {
   bool connectedThisShowing = false;  // a connection closed the dialog
   // The Internet Game dialog; StartInternetGame calls FormShow as it shows the dialog.
   void FormShow();
-  void btnNewClick();
-  void btnJoinClick();
-  void btnConnectClick();
-  void btnBackClick();
-  void btnCancelClick();  // also the dialog's close box
+  void btnNewClick() override;
+  void btnJoinClick() override;
+  void btnConnectClick() override;
+  void btnBackClick() override;
+  void btnCancelClick() override;  // also the dialog's close box
   void HideAllPanels();
   void ShowHostPanel();
   void ShowJoinPanel();
@@ -205,7 +207,7 @@ class MainLogic {
   void SendMessage(std::string_view text);
   void PostMessage(std::string_view text);
   void btnChatClick();
-  void btnSendClick(std::string_view text);  // the chat window's "&Send": MemoMsg's text
+  void btnSendClick(std::string_view text) override;  // the chat window's "&Send": MemoMsg's text
 
   const Ports& ports() const { return p_; }
 
