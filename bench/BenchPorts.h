@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "game/Ports.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
+#include "ui/flow/Ports.h"
 
 namespace kw::bench {
 

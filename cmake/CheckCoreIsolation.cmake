@@ -1,7 +1,11 @@
-# Fails when a core file (the sources directly in game/, ui/, storage/ and net/ below ROOT)
-# includes a Qt or SDL header; writes STAMP otherwise.
-file(GLOB FILES ${ROOT}/game/*.h ${ROOT}/game/*.cpp ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp
-     ${ROOT}/storage/*.h ${ROOT}/storage/*.cpp ${ROOT}/net/*.h ${ROOT}/net/*.cpp)
+# Fails when a core file (the sources directly in game/, ui/, storage/ and net/ below ROOT, and
+# in their flow/ folders) includes a Qt or SDL header; writes STAMP otherwise.
+set(FILES "")
+foreach(dir game ui storage net)
+  file(GLOB found ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp ${ROOT}/${dir}/flow/*.h
+       ${ROOT}/${dir}/flow/*.cpp)
+  list(APPEND FILES ${found})
+endforeach()
 set(bad "")
 foreach(f IN LISTS FILES)
   file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|SDL)")

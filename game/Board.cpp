@@ -40,14 +40,4 @@ int GetBearing(int c1, int r1, int c2, int r2) {
   return 0;
 }
 
-bool MouseToCell(int x, int y, int& column, int& row) {
-  if (x < 0 || y < 0) return false;
-  const int c = x / 24;
-  const int r = y / 24;
-  if (!OnGrid(c, r)) return false;
-  column = c;
-  row = r;
-  return true;
-}
-
 }  // namespace kw

@@ -23,7 +23,8 @@ inline constexpr std::uint8_t kCarrier = 3;
 inline constexpr std::uint8_t kSubmarine = 4;
 inline constexpr std::uint8_t kDestroyer = 5;
 
-// The fleet order: the Place Ships buttons top to bottom, and the slot order of ShipPlaced and Sunk.
+// The fleet order: the Place Ships buttons top to bottom, and the slot order of ShipPlaced and
+// Sunk.
 inline constexpr std::array<std::uint8_t, 5> kFleetOrder = {kAircraftCarrier, kKeelwar, kCarrier,
                                                             kSubmarine, kDestroyer};
 
@@ -53,6 +54,13 @@ class Boards {
 
 using FleetFlags = std::array<bool, 5>;  // in fleet order
 
+// A cell of a board.
+struct Coord {
+  int column = 0;
+  int row = 0;
+  friend bool operator==(const Coord&, const Coord&) = default;
+};
+
 inline bool OnGrid(int column, int row) {
   return column >= 0 && column < kGridSize && row >= 0 && row < kGridSize;
 }
@@ -70,8 +78,5 @@ std::string ShipName(int type);
 
 // Direction from the first cell to the second: 3 right, 1 left, 2 below, 0 above or same.
 int GetBearing(int c1, int r1, int c2, int r2);
-
-// Cell (column, row) under a point of a grid's client area, or false when it falls on no cell.
-bool MouseToCell(int x, int y, int& column, int& row);
 
 }  // namespace kw

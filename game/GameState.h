@@ -1,5 +1,6 @@
 // The one game-state record: the boards and the main window's module-level variables, under
-// their own names. One instance lives in MainLogic.
+// their own names, with the role of an internet game and the binding of the board handlers.
+// One instance lives in MainLogic.
 #pragma once
 
 #include <array>
@@ -15,6 +16,9 @@ inline constexpr std::uint8_t kNoGame = 0;
 inline constexpr std::uint8_t kSinglePlayer = 1;
 inline constexpr std::uint8_t kMultiPlayer = 2;
 inline constexpr std::uint8_t kInternetGame = 3;
+
+// Which handlers the boards' mouse-down and the Done Placing click are bound to.
+enum class Binding : std::uint8_t { Local, Internet };
 
 struct GameState {
   Boards Board;
@@ -39,6 +43,9 @@ struct GameState {
   bool Disconnected = false;
   bool OpponentDonePlacing = false;
   bool LocalDonePlacing = false;
+  // Of the Internet Game dialog: 0 no role chosen, 1 hosting, 2 joining.
+  std::int32_t Role = 0;
+  Binding BoardBinding = Binding::Local;
 };
 
 }  // namespace kw

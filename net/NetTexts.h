@@ -28,9 +28,6 @@ inline constexpr std::string_view kCannotListenBox = "Cannot wait for your oppon
 inline constexpr std::string_view kCannotListenStatus =
     "Connection Problem : Cannot wait for opponent!";
 inline constexpr std::string_view kSentenceGap = "  ";
-// What the main status bar reads while an internet game starts, restored once a connection is
-// made after a failed try.
-inline constexpr std::string_view kInternetGameStatus = "Internet Game";
 
 // Error numbers as Windows Sockets gives them, which players and peers have always seen.
 struct WsaError {
@@ -72,10 +69,5 @@ inline constexpr std::string_view kNameCaption = "Name";
 inline constexpr std::string_view kNamePrompt = "Enter PlayerName:";
 inline constexpr std::string_view kHostDefaultName = "Player1";
 inline constexpr std::string_view kJoinDefaultName = "Player2";
-
-// Internet placement and play.
-inline constexpr std::string_view kPlaceAll = "You must place ALL your ships.";
-inline constexpr std::string_view kPressPlay = "Press Play to start the game.";
-inline constexpr std::string_view kAlreadyShot = "You have already shot there!";
 
 }  // namespace kw::net

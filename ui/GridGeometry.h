@@ -1,7 +1,8 @@
 // Geometry of the two 10 by 10 grids: 23-pixel cells with a 1-pixel line after each.
 #pragma once
 
-#include "game/Ports.h"
+#include "game/Board.h"
+#include "ui/Rect.h"
 
 namespace kw {
 
@@ -23,6 +24,17 @@ inline Rect CellRect(int player, int column, int row) {
   if (r.right > kClientWidth[g]) r.right = kClientWidth[g];
   if (r.bottom > kClientHeight[g]) r.bottom = kClientHeight[g];
   return r;
+}
+
+// Cell (column, row) under a point of a grid's client area, or false when it falls on no cell.
+inline bool MouseToCell(int x, int y, int& column, int& row) {
+  if (x < 0 || y < 0) return false;
+  const int c = x / kCellPitch;
+  const int r = y / kCellPitch;
+  if (!OnGrid(c, r)) return false;
+  column = c;
+  row = r;
+  return true;
 }
 
 }  // namespace kw

@@ -1,11 +1,32 @@
-// Every media file the program uses, under the names the program has always used for them.
-// MediaPath maps these names onto the real folder.
+// The pictures and every media file the program uses, under the names the program has always used
+// for them. MediaPath maps these names onto the real folder.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
-#include "game/Ports.h"
+namespace kw {
+
+// The thirteen pictures, in their loading order.
+enum class Picture : std::uint8_t {
+  NS_Aircraft,
+  NS_Carrier,
+  NS_Destroyer,
+  NS_Sub,
+  NS_Keelwar,
+  WE_Aircraft,
+  WE_Carrier,
+  WE_Destroyer,
+  WE_Sub,
+  WE_Keelwar,
+  Hit1,
+  Position,
+  Miss1,
+  kCount
+};
+
+}  // namespace kw
 
 namespace kw::media {
 
@@ -20,12 +41,18 @@ inline constexpr std::string_view kTune = "media\\sounds\\BackLoop8bit.wav";
 
 // Indexed by Picture, in loading order.
 inline constexpr std::array<std::string_view, static_cast<int>(Picture::kCount)> kPictures = {
-    "Media\\NS_Pictures\\NS_Aircraft.bmp", "Media\\NS_Pictures\\NS_Carrier.bmp",
-    "Media\\NS_Pictures\\NS_Destroyer.bmp", "Media\\NS_Pictures\\NS_Sub.bmp",
-    "Media\\NS_Pictures\\NS_Keelwar.bmp",   "Media\\WE_Pictures\\WE_Aircraft.bmp",
-    "Media\\WE_Pictures\\WE_Carrier.bmp",   "Media\\WE_Pictures\\WE_Destroyer.bmp",
-    "Media\\WE_Pictures\\WE_Sub.bmp",       "Media\\WE_Pictures\\WE_Keelwar.bmp",
-    "Media\\Hit1.bmp",                      "Media\\Position.bmp",
+    "Media\\NS_Pictures\\NS_Aircraft.bmp",
+    "Media\\NS_Pictures\\NS_Carrier.bmp",
+    "Media\\NS_Pictures\\NS_Destroyer.bmp",
+    "Media\\NS_Pictures\\NS_Sub.bmp",
+    "Media\\NS_Pictures\\NS_Keelwar.bmp",
+    "Media\\WE_Pictures\\WE_Aircraft.bmp",
+    "Media\\WE_Pictures\\WE_Carrier.bmp",
+    "Media\\WE_Pictures\\WE_Destroyer.bmp",
+    "Media\\WE_Pictures\\WE_Sub.bmp",
+    "Media\\WE_Pictures\\WE_Keelwar.bmp",
+    "Media\\Hit1.bmp",
+    "Media\\Position.bmp",
     "Media\\Miss1.bmp"};
 
 inline constexpr std::array<std::string_view, 7> kEffects = {

@@ -8,7 +8,7 @@
 
 #include "tests/shell/TestMedia.h"
 #include "ui/GridGeometry.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/Keelwar.h"
 #include "ui/shell/Program.h"

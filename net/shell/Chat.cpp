@@ -10,7 +10,7 @@
 #include <QTextCursor>
 
 #include "net/NetTexts.h"
-#include "ui/MainLogic.h"
+#include "net/flow/NetEvents.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/Fonts.h"
 #include "ui/shell/WindowFit.h"
@@ -106,8 +106,8 @@ void TfrmChat::closeEvent(QCloseEvent* event) {
 
 void TfrmChat::btnSendClick() {
   const std::string text = memoMsg_->toPlainText().replace('\n', "\r\n").toStdString();
-  MainLogic& logic = *logic_;
-  logic.gate.Run([&logic, text] { logic.btnSendClick(text); });
+  ChatEvents& logic = *logic_;
+  logic.Gate().Run([&logic, text] { logic.btnSendClick(text); });
   memoMsg_->clear();
   memoMsg_->setFocus();
 }

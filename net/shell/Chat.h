@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "game/Ports.h"
+#include "ui/flow/Ports.h"
 #include "ui/shell/LogicLink.h"
 
 class QLabel;
@@ -13,12 +13,14 @@ class QPushButton;
 
 namespace kw {
 
+class ChatEvents;
+
 class TfrmChat : public QWidget, public ChatUi {
   Q_OBJECT
 
  public:
   explicit TfrmChat(QWidget* parent = nullptr);
-  void Attach(MainLogic& logic) { logic_.Attach(logic); }
+  void Attach(ChatEvents& logic) { logic_.Attach(logic); }
 
   void AppendLine(std::string_view text) override;
   bool IsVisible() const override { return isVisible(); }
@@ -37,7 +39,7 @@ class TfrmChat : public QWidget, public ChatUi {
  private:
   void btnSendClick();
 
-  shell::LogicLink logic_{"frmChat"};
+  shell::LogicLink<ChatEvents> logic_{"frmChat"};
   QPlainTextEdit* memoWindow_ = nullptr;
   QPlainTextEdit* memoMsg_ = nullptr;
   QPushButton* send_ = nullptr;

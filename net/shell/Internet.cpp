@@ -12,7 +12,7 @@
 #include <QStringList>
 
 #include "net/NetTexts.h"
-#include "ui/MainLogic.h"
+#include "net/flow/NetEvents.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/Fonts.h"
 #include "ui/shell/WindowFit.h"
@@ -127,17 +127,21 @@ TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent) {
   shell::SetStatusText(bar, status_, status_->text());
   shell::NameControlsForAccessibility(this);
 
-  connect(btnNew, &QPushButton::clicked, this, [this] { Forward(&MainLogic::btnNewClick); });
-  connect(btnJoin, &QPushButton::clicked, this, [this] { Forward(&MainLogic::btnJoinClick); });
+  connect(btnNew, &QPushButton::clicked, this,
+          [this] { Forward(&InternetDialogEvents::btnNewClick); });
+  connect(btnJoin, &QPushButton::clicked, this,
+          [this] { Forward(&InternetDialogEvents::btnJoinClick); });
   connect(btnConnect, &QPushButton::clicked, this,
-          [this] { Forward(&MainLogic::btnConnectClick); });
-  connect(btnBack, &QPushButton::clicked, this, [this] { Forward(&MainLogic::btnBackClick); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { Forward(&MainLogic::btnCancelClick); });
+          [this] { Forward(&InternetDialogEvents::btnConnectClick); });
+  connect(btnBack, &QPushButton::clicked, this,
+          [this] { Forward(&InternetDialogEvents::btnBackClick); });
+  connect(btnCancel, &QPushButton::clicked, this,
+          [this] { Forward(&InternetDialogEvents::btnCancelClick); });
 }
 
-void TfrmInternet::Forward(void (MainLogic::*handler)()) {
-  MainLogic& logic = *logic_;
-  logic.gate.Run([&logic, handler] { (logic.*handler)(); });
+void TfrmInternet::Forward(void (InternetDialogEvents::*handler)()) {
+  InternetDialogEvents& logic = *logic_;
+  logic.Gate().Run([&logic, handler] { (logic.*handler)(); });
 }
 
 void TfrmInternet::SetVisible(InternetControl c, bool visible) {
@@ -180,9 +184,9 @@ void TfrmInternet::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
-  Forward(&MainLogic::btnCancelClick);
+  Forward(&InternetDialogEvents::btnCancelClick);
 }
 
-void TfrmInternet::reject() { Forward(&MainLogic::btnCancelClick); }
+void TfrmInternet::reject() { Forward(&InternetDialogEvents::btnCancelClick); }
 
 }  // namespace kw

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "game/Ports.h"
+#include "ui/flow/Ports.h"
 #include "ui/shell/LogicLink.h"
 
 class QLabel;
@@ -17,12 +17,14 @@ class QFrame;
 
 namespace kw {
 
+class InternetDialogEvents;
+
 class TfrmInternet : public QDialog, public InternetUi {
   Q_OBJECT
 
  public:
   explicit TfrmInternet(QWidget* parent = nullptr);
-  void Attach(MainLogic& logic) { logic_.Attach(logic); }
+  void Attach(InternetDialogEvents& logic) { logic_.Attach(logic); }
 
   void SetVisible(InternetControl control, bool visible) override;
   void SetLabel2(std::string_view caption) override;
@@ -41,9 +43,9 @@ class TfrmInternet : public QDialog, public InternetUi {
   void reject() override;  // Escape
 
  private:
-  void Forward(void (MainLogic::*handler)());
+  void Forward(void (InternetDialogEvents::*handler)());
 
-  shell::LogicLink logic_{"frmInternet"};
+  shell::LogicLink<InternetDialogEvents> logic_{"frmInternet"};
   std::array<QWidget*, static_cast<int>(InternetControl::kCount)> controls_{};
   QLabel* label2_ = nullptr;
   QLabel* yourIP_ = nullptr;

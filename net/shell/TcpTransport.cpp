@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "ui/MainLogic.h"
+#include "net/flow/NetEvents.h"
 
 namespace kw {
 
@@ -121,13 +121,13 @@ void TcpTransport::OnNewConnection() {
   }
   // One peer: from now on further attempts are refused by the system.
   server_.close();
-  if (connected_) Deliver([](MainLogic& logic) { logic.TCPServerConnectionRequest(); });
+  if (connected_) Deliver([](TransportEvents& logic) { logic.TCPServerConnectionRequest(); });
 }
 
 void TcpTransport::OnConnected() {
   connectTimer_.stop();
   connected_ = true;
-  Deliver([](MainLogic& logic) { logic.TCPClientConnect(); });
+  Deliver([](TransportEvents& logic) { logic.TCPClientConnect(); });
 }
 
 void TcpTransport::OnSocketError(QAbstractSocket::SocketError error) {
@@ -158,7 +158,7 @@ void TcpTransport::OnConnectTimeout() {
 void TcpTransport::SchedulePump() {
   if (pumpQueued_) return;
   pumpQueued_ = true;
-  Deliver([this](MainLogic&) { Pump(); });
+  Deliver([this](TransportEvents&) { Pump(); });
 }
 
 // Runs inside the gate: hands the core one whole message after another, reading the socket
@@ -166,7 +166,7 @@ void TcpTransport::SchedulePump() {
 void TcpTransport::Pump() {
   pumpQueued_ = false;
   if (!socket_) return;
-  MainLogic& logic = *logic_;
+  TransportEvents& logic = *logic_;
   const int generation = generation_;
   std::string message;
   int handled = 0;
@@ -226,12 +226,12 @@ void TcpTransport::DropSocket(bool graceful) {
   }
 }
 
-void TcpTransport::Deliver(std::function<void(MainLogic&)> event, bool later) {
-  MainLogic& logic = *logic_;
+void TcpTransport::Deliver(std::function<void(TransportEvents&)> event, bool later) {
+  TransportEvents& logic = *logic_;
   const int generation = generation_;
   auto run = [this, &logic, generation, event = std::move(event)] {
     if (generation != generation_) return;
-    logic.gate.Run([this, &logic, generation, event] {
+    logic.Gate().Run([this, &logic, generation, event] {
       if (generation == generation_) event(logic);
     });
   };
@@ -246,7 +246,7 @@ void TcpTransport::ReportError(const net::WsaError& error, bool later) {
   // The error ends this connection: whatever else of it is still queued goes with it.
   ++generation_;
   Deliver(
-      [hosting, error](MainLogic& logic) {
+      [hosting, error](TransportEvents& logic) {
         if (hosting)
           logic.TCPServerError(error.number, error.description);
         else

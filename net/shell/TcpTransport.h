@@ -12,12 +12,14 @@
 #include <functional>
 #include <optional>
 
-#include "game/Ports.h"
 #include "net/Framing.h"
 #include "net/NetTexts.h"
+#include "ui/flow/Ports.h"
 #include "ui/shell/LogicLink.h"
 
 namespace kw {
+
+class TransportEvents;
 
 class TcpTransport : public QObject, public Network {
   Q_OBJECT
@@ -28,7 +30,7 @@ class TcpTransport : public QObject, public Network {
                QHostAddress listenAddress = QHostAddress::AnyIPv4, QObject* parent = nullptr);
   ~TcpTransport() override;
 
-  void Attach(MainLogic& logic) { logic_.Attach(logic); }
+  void Attach(TransportEvents& logic) { logic_.Attach(logic); }
 
   bool IsOpen() const override { return connected_; }
   bool Send(std::string_view text) override;
@@ -57,10 +59,10 @@ class TcpTransport : public QObject, public Network {
   void DropSocket(bool graceful);
   // Runs the event in the core through the gate, unless the connection it belongs to has been
   // closed in the meantime. `later` first lets the current handler return.
-  void Deliver(std::function<void(MainLogic&)> event, bool later = false);
+  void Deliver(std::function<void(TransportEvents&)> event, bool later = false);
   void ReportError(const net::WsaError& error, bool later = false);
 
-  shell::LogicLink logic_{"TcpTransport"};
+  shell::LogicLink<TransportEvents> logic_{"TcpTransport"};
   const quint16 port_;
   const int connectTimeoutMs_;
   const QHostAddress listenAddress_;

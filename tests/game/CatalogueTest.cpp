@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Board.h"
+#include "ui/GridGeometry.h"
 
 namespace kw {
 namespace {

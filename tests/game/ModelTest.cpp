@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/ShipButtons.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw::test {
 namespace {

@@ -3,10 +3,10 @@
 #include <set>
 #include <vector>
 
-#include "game/ShipButtons.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
 #include "support/ShipLines.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw::test {
 namespace {

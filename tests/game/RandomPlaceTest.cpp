@@ -3,11 +3,11 @@
 #include <set>
 #include <vector>
 
-#include "game/ShipButtons.h"
 #include "support/ExpectedView.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
 #include "support/ShipLines.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ShipButtons.h"
+#include "ui/flow/ShipButtons.h"
 #include "support/FakeInternet.h"
 
 namespace kw::test {
@@ -127,7 +127,7 @@ TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) 
   });
 
   EXPECT_EQ(h.Only("input"), (Strings{"Name|Enter PlayerName:|Player1"}));
-  EXPECT_EQ(g.Role, 1);
+  EXPECT_EQ(g.s.Role, 1);
   EXPECT_EQ(g.s.PlayerNames[1], "Anna");
   EXPECT_EQ(hostPanel, (Strings{"Label1", "lblYourIP", "Label2", "Label3", "btnBack"}));
   EXPECT_EQ(h.internet.yourIP, "192.0.2.7");
@@ -139,7 +139,7 @@ TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) 
             (std::vector<Event>{
                 {"chat-status", "Online"}, {"send", "=OTH=N=Anna="}, {"dialog-close", ""}}));
   // The game screen: the local fleet on the right, its label the host's own name.
-  EXPECT_EQ(g.boardBinding, Binding::Internet);
+  EXPECT_EQ(g.s.BoardBinding, Binding::Internet);
   EXPECT_EQ(g.s.GameType, kInternetGame);
   EXPECT_TRUE(h.ui.isVisible(Control::btnChat));
   EXPECT_FALSE(h.ui.isVisible(Control::Board1));
@@ -167,7 +167,7 @@ TEST_F(InternetDialog, TheJoinerConnectsToTheTypedAddressAndAnnouncesItself) {
   });
 
   EXPECT_EQ(h.Only("input"), (Strings{"Name|Enter PlayerName:|Player2"}));
-  EXPECT_EQ(g.Role, 2);
+  EXPECT_EQ(g.s.Role, 2);
   EXPECT_EQ(g.s.PlayerNames[2], "Player2");
   EXPECT_EQ(joinPanel, (Strings{"Label4", "txtHostIP", "Label5", "btnConnect", "btnBack"}));
   EXPECT_EQ(h.net.connects, (Strings{"127.0.0.1"}));
@@ -186,12 +186,12 @@ TEST_F(InternetDialog, CancelEndsTheGameChoiceAndALaterShowingStartsAfresh) {
 
   EXPECT_EQ(g.s.GameType, kNoGame);
   EXPECT_TRUE(g.Cancelled);
-  EXPECT_EQ(g.Role, 0);
+  EXPECT_EQ(g.s.Role, 0);
   EXPECT_FALSE(h.ui.isVisible(Control::Board1));
   EXPECT_FALSE(h.ui.isVisible(Control::Board2));
   EXPECT_FALSE(h.ui.isVisible(Control::btnChat));
   EXPECT_EQ(h.ui.status(), "Internet Game");
-  EXPECT_EQ(g.boardBinding, Binding::Local);
+  EXPECT_EQ(g.s.BoardBinding, Binding::Local);
 
   Start([&] {
     EXPECT_FALSE(g.Cancelled);
@@ -209,7 +209,7 @@ TEST_F(InternetDialog, TheCloseBoxCountsAsCancelAndStopsTheListening) {
 
   EXPECT_TRUE(g.Cancelled);
   EXPECT_EQ(g.s.GameType, kNoGame);
-  EXPECT_EQ(g.Role, 0);
+  EXPECT_EQ(g.s.Role, 0);
   EXPECT_GE(h.net.closes, 1) << "no listener is left behind";
   EXPECT_FALSE(h.ui.isVisible(Control::Board2)) << "no game screen without a connection";
   EXPECT_TRUE(h.Only("box").empty());
@@ -221,7 +221,7 @@ TEST_F(InternetDialog, ADialogThatEndsWithoutAConnectionCountsAsCancel) {
   EXPECT_TRUE(g.Cancelled);
   EXPECT_EQ(g.s.GameType, kNoGame);
   EXPECT_FALSE(h.ui.isVisible(Control::Board2));
-  EXPECT_EQ(g.boardBinding, Binding::Local);
+  EXPECT_EQ(g.s.BoardBinding, Binding::Local);
 }
 
 TEST_F(InternetDialog, BackStopsListeningAndKeepsRoleAndName) {
@@ -507,7 +507,7 @@ TEST(InternetRetry, AConnectionMadeAfterAFailedTryLeavesNoProblemShowing) {
     EXPECT_EQ(boxes, 1u) << what << ": the failed try was reported";
     for (NetHarness* side : {&h, &j}) {
       const char* who = side == &h ? "host" : "joiner";
-      EXPECT_EQ(side->game.boardBinding, Binding::Internet) << what << ", " << who;
+      EXPECT_EQ(side->game.s.BoardBinding, Binding::Internet) << what << ", " << who;
       EXPECT_FALSE(side->game.s.Disconnected) << what << ", " << who;
       EXPECT_EQ(side->ui.status(), "Internet Game") << what << ", " << who;
       EXPECT_EQ(side->chat.status, "Online") << what << ", " << who;
@@ -532,7 +532,7 @@ TEST_F(InternetDialog, ANewGameOfAnyKindClosesTheConnectionWithoutAWord) {
   EXPECT_TRUE(h.Only("box").empty());
   EXPECT_TRUE(h.Only("beep").empty());
   EXPECT_EQ(h.chat.status, "Online");
-  EXPECT_EQ(g.boardBinding, Binding::Local);
+  EXPECT_EQ(g.s.BoardBinding, Binding::Local);
 }
 
 }  // namespace

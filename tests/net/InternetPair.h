@@ -46,8 +46,8 @@ class InternetGame : public ::testing::Test {
  protected:
   void SetUp() override {
     pair.Connect("Anna", "Bea");
-    ASSERT_EQ(host.boardBinding, Binding::Internet);
-    ASSERT_EQ(joiner.boardBinding, Binding::Internet);
+    ASSERT_EQ(host.s.BoardBinding, Binding::Internet);
+    ASSERT_EQ(joiner.s.BoardBinding, Binding::Internet);
   }
   void Pump() { pair.link.PumpAll(); }
   void PlaceAll(MainLogic& g, const Fleet& fleet) {

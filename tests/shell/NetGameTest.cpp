@@ -24,8 +24,8 @@ class LoopbackGame : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(port, 0);
     pair.Connect("Anna", "Bea");
-    ASSERT_EQ(host.boardBinding, Binding::Internet);
-    ASSERT_EQ(joiner.boardBinding, Binding::Internet);
+    ASSERT_EQ(host.s.BoardBinding, Binding::Internet);
+    ASSERT_EQ(joiner.s.BoardBinding, Binding::Internet);
     ASSERT_TRUE(pair.host.transport.IsOpen());
   }
   void Settle() { ASSERT_TRUE(pair.Settle()); }

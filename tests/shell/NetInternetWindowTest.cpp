@@ -106,7 +106,7 @@ TEST_F(InternetWindow, ButtonsDriveTheFlowAndAConnectionClosesTheDialog) {
   EXPECT_EQ(h.net.connects, (std::vector<std::string>{"127.0.0.1"}));
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(game.s.PlayerNames[2], "Bea");
-  EXPECT_EQ(game.boardBinding, Binding::Internet);
+  EXPECT_EQ(game.s.BoardBinding, Binding::Internet);
 }
 
 TEST_F(InternetWindow, TheCloseBoxAndEscapeCountAsCancel) {

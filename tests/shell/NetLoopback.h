@@ -37,13 +37,13 @@ struct Side {
   }
   // The core's state as the dialog leaves it on the host or join panel.
   void Host() {
-    h.game.Role = 1;
+    h.game.s.Role = 1;
     h.game.link = MainLogic::Link::Listening;
     h.internet.open = true;
     transport.Listen();
   }
   void Join() {
-    h.game.Role = 2;
+    h.game.s.Role = 2;
     h.game.link = MainLogic::Link::Connecting;
     h.internet.open = true;
     transport.Connect("127.0.0.1");

@@ -178,7 +178,7 @@ TEST(Transport, ARefusedConnectReports10061AndCannotConnect) {
 
 TEST(Transport, AnAddressThatIsNoIPv4AddressCannotConnect) {
   Side side(FreePort());
-  side.h.game.Role = 2;
+  side.h.game.s.Role = 2;
   side.h.game.link = MainLogic::Link::Connecting;
   side.transport.Connect("keelwar.example");
   ASSERT_TRUE(WaitFor([&] { return !side.h.ui.boxes.empty(); }));

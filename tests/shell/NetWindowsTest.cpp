@@ -107,7 +107,7 @@ TEST(NetWindows, AJoinAfterARefusedOneLeavesNothingSayingTheConnectionFailed) {
     EXPECT_EQ(side->h.ui.status(), "Internet Game") << who;
     EXPECT_EQ(side->chat.statusText(), "Online") << who;
     EXPECT_FALSE(side->game.s.Disconnected) << who;
-    EXPECT_EQ(side->game.boardBinding, Binding::Internet) << who;
+    EXPECT_EQ(side->game.s.BoardBinding, Binding::Internet) << who;
   }
 }
 
@@ -124,7 +124,7 @@ TEST(NetWindows, AnOversizedFrameInAGameShowsTheBoxWhileItsNumberStaysInTheClose
     peer.connectToHost(QHostAddress::LocalHost, port);
   });
   host.game.gate.Run([&] { host.game.NewGame1Click(); });
-  ASSERT_EQ(host.game.boardBinding, Binding::Internet);
+  ASSERT_EQ(host.game.s.BoardBinding, Binding::Internet);
   ASSERT_FALSE(host.dialog.isVisible());
 
   const std::string frame = EncodeFrame(std::string(kMaxFrameBytes + 1, '='));

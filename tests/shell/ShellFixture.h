@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "tests/shell/TestMedia.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 #include "ui/shell/Keelwar.h"
 #include "ui/shell/Program.h"
 

@@ -14,7 +14,7 @@
 #include "net/shell/Internet.h"
 #include "net/shell/TcpTransport.h"
 #include "tests/shell/ShellFixture.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 #include "ui/shell/Keelwar.h"
 #include "ui/shell/SdlSound.h"
 

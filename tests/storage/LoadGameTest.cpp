@@ -7,13 +7,13 @@
 #include <tuple>
 #include <vector>
 
-#include "game/ShipButtons.h"
 #include "storage/SavedGame.h"
 #include "storage/StorageTexts.h"
 #include "tests/storage/SavedGameSample.h"
 #include "tests/support/ExpectedView.h"
 #include "tests/support/FakePorts.h"
 #include "tests/support/Fleets.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw {
 namespace {
@@ -184,7 +184,7 @@ TEST(LoadGame, RefusesWhatNoGameCanHoldAndLeavesTheRunningGameAsItWas) {
 
     Harness h;
     h.game.s = PlacementUnderWay();
-    h.game.boardBinding = Binding::Internet;
+    h.game.s.BoardBinding = Binding::Internet;
     h.net.open = true;
     const GameState before = h.game.s;
     h.game.LoadGame(record);
@@ -200,7 +200,7 @@ TEST(LoadGame, RefusesWhatNoGameCanHoldAndLeavesTheRunningGameAsItWas) {
     EXPECT_EQ(h.ui.boxes[0].kind, BoxKind::Error);
     EXPECT_TRUE(Tie(h.game.s) == Tie(before));
     EXPECT_TRUE(h.chat.lines.empty());
-    EXPECT_EQ(h.game.boardBinding, Binding::Internet);
+    EXPECT_EQ(h.game.s.BoardBinding, Binding::Internet);
     EXPECT_EQ(h.net.closes, 0);
     EXPECT_EQ(h.log.size(), 1u);  // the box and nothing else
   }
@@ -274,7 +274,7 @@ TEST(LoadGame, BindsTheLocalHandlersAndShowsChatByGameType) {
     Harness h;
     h.game.s = PlacementUnderWay();
     h.game.s.GameType = row.before;
-    h.game.boardBinding = row.before == kInternetGame ? Binding::Internet : Binding::Local;
+    h.game.s.BoardBinding = row.before == kInternetGame ? Binding::Internet : Binding::Local;
     h.net.open = row.connected;
     TSavedGame record = SampleRecord();
     record.bytes[1262] = row.code;
@@ -283,7 +283,7 @@ TEST(LoadGame, BindsTheLocalHandlersAndShowsChatByGameType) {
     h.game.LoadGame(record);
     EXPECT_EQ(h.game.s.GameType, row.after);
     EXPECT_EQ(h.ui.isVisible(Control::btnChat), row.chat);
-    EXPECT_EQ(h.game.boardBinding, Binding::Local);
+    EXPECT_EQ(h.game.s.BoardBinding, Binding::Local);
     EXPECT_EQ(h.net.closes, row.connected ? 1 : 0);
     EXPECT_FALSE(h.net.open);
   }

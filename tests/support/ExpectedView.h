@@ -16,7 +16,7 @@
 #include <string>
 
 #include "support/FakePorts.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw::test {
 

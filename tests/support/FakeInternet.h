@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "game/Ports.h"
-#include "game/ShipButtons.h"
 #include "net/NetTexts.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
+#include "ui/flow/Ports.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw::test {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Ports.h"
 #include "net/NetTexts.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
+#include "ui/flow/Ports.h"
 
 namespace kw::test {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/Board.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw::test {
 

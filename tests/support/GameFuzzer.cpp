@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "game/ShipButtons.h"
 #include "net/NetTexts.h"
 #include "net/WireCodec.h"
 #include "storage/SavedGame.h"
@@ -20,7 +19,8 @@
 #include "support/ExpectedView.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw::test {
 namespace {

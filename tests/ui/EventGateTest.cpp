@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/EventGate.h"
+#include "ui/flow/EventGate.h"
 
 namespace kw {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/ShipButtons.h"
+#include "ui/flow/ShipButtons.h"
 #include "support/FakeInternet.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
@@ -101,7 +101,7 @@ TEST_F(NewGame, SinglePlayerAsksOneNameAndPlaysBattleBob) {
   for (const Case& tc : cases) {
     g.s.CurrentPlayer = 2;  // a game left on player 2's turn
     h.ui.SetVisible(Control::ShapeP2, true);
-    g.boardBinding = Binding::Internet;
+    g.s.BoardBinding = Binding::Internet;
     g.s.Disconnected = true;
     h.log.clear();
     Choose(kSinglePlayer);
@@ -121,7 +121,7 @@ TEST_F(NewGame, SinglePlayerAsksOneNameAndPlaysBattleBob) {
     EXPECT_FALSE(h.ui.isVisible(Control::Board2));
     EXPECT_FALSE(h.ui.isVisible(Control::ShapeP2));
     EXPECT_FALSE(h.ui.isEnabled(Control::btnPlay));
-    EXPECT_EQ(g.boardBinding, Binding::Local);
+    EXPECT_EQ(g.s.BoardBinding, Binding::Local);
     EXPECT_FALSE(g.s.Disconnected);
     EXPECT_EQ(g.s.CurrentPlayer, 1);
   }
@@ -129,7 +129,7 @@ TEST_F(NewGame, SinglePlayerAsksOneNameAndPlaysBattleBob) {
 
 TEST_F(NewGame, MultiPlayerAsksBothNamesWithTheirDefaults) {
   h.ui.SetVisible(Control::ShapeP2, true);
-  g.boardBinding = Binding::Internet;
+  g.s.BoardBinding = Binding::Internet;
   Choose(kMultiPlayer);
   h.log.clear();
   g.NewGame1Click();
@@ -142,7 +142,7 @@ TEST_F(NewGame, MultiPlayerAsksBothNamesWithTheirDefaults) {
   EXPECT_FALSE(h.ui.isVisible(Control::ShapeP2));
   EXPECT_FALSE(h.ui.isVisible(Control::Board2));
   EXPECT_EQ(g.s.SelectedShip, 0);
-  EXPECT_EQ(g.boardBinding, Binding::Local);
+  EXPECT_EQ(g.s.BoardBinding, Binding::Local);
 
   Choose(kMultiPlayer);
   h.ui.inputAnswers = {std::string("Anna"), std::string("Carl")};

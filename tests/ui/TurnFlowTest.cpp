@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "game/ShipButtons.h"
 #include "storage/SavedGame.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw::test {
 namespace {
@@ -129,7 +129,7 @@ TEST_F(TurnFlow, TheHandOverShowsOnlyTheMarksAndNamesTheNextPlayer) {
 
 TEST_F(TurnFlow, ALoadedInternetGameHandsOverLikeAGameAtOneMachine) {
   StartPlaying(g, kInternetGame);
-  g.boardBinding = Binding::Local;  // as loading leaves it
+  g.s.BoardBinding = Binding::Local;  // as loading leaves it
   Click(Control::Board2, 5, 1);
   EXPECT_EQ(h.Only("box"), Strings{"End Turn: Carl are you ready?"});
   EXPECT_EQ(g.s.CurrentPlayer, 2);

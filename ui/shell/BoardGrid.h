@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "game/Ports.h"
+#include "ui/flow/Ports.h"
 
 namespace kw::shell {
 

@@ -22,7 +22,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 #include "ui/Media.h"
 #include "ui/MediaPath.h"
 #include "ui/shell/Accessible.h"

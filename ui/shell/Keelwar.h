@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "game/Ports.h"
+#include "ui/flow/Ports.h"
 #include "ui/shell/LogicLink.h"
 #include "ui/shell/PictureSet.h"
 
@@ -21,6 +21,10 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QStatusBar;
+
+namespace kw {
+class MainLogic;
+}
 
 namespace kw::shell {
 
@@ -135,7 +139,7 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   bool NoControlHasFocus() const;
   int RunModal(QDialog& dialog);
 
-  LogicLink logic_{"FrmKeelWar"};
+  LogicLink<MainLogic> logic_{"FrmKeelWar"};
   SdlSound& sounds_;
   std::filesystem::path mediaBase_;
   bool tuneOpened_ = false;

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "game/Ports.h"
+#include "ui/flow/Ports.h"
 
 class QButtonGroup;
 class QPushButton;

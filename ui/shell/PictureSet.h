@@ -8,7 +8,7 @@
 #include <QString>
 #include <array>
 
-#include "game/Ports.h"
+#include "ui/flow/Ports.h"
 
 namespace kw::shell {
 

@@ -4,7 +4,7 @@
 #include "net/shell/Internet.h"
 #include "net/shell/TcpTransport.h"
 #include "storage/shell/highscore.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 #include "ui/shell/Keelwar.h"
 
 namespace kw::shell {

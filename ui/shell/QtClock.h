@@ -1,7 +1,7 @@
 // The system clock for the random generator and the high-score entries.
 #pragma once
 
-#include "game/Ports.h"
+#include "ui/flow/Ports.h"
 
 namespace kw::shell {
 

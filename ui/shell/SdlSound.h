@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Ports.h"
+#include "ui/flow/Ports.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "storage/FileReplace.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 #include "ui/shell/Keelwar.h"
 #include "ui/shell/Program.h"
 

@@ -1,25 +1,18 @@
 #include <string>
 
+#include "game/Seating.h"
 #include "net/NetTexts.h"
-#include "net/Seats.h"
 #include "net/WireCodec.h"
-#include "ui/MainLogic.h"
+#include "ui/GridGeometry.h"
+#include "ui/MainWindowTexts.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 
 // ---- Players and boards ------------------------------------------------------------------
 
-bool MainLogic::InternetSeats() const {
-  return boardBinding == Binding::Internet && (Role == 1 || Role == 2);
-}
-int MainLogic::BoardOwner(int board) const {
-  return kw::BoardOwner(board, InternetSeats() ? Role : 0);
-}
-int MainLogic::BoardOf(int player) const { return kw::BoardOf(player, InternetSeats() ? Role : 0); }
-int MainLogic::SeatedPlayer() const { return InternetSeats() ? Role : s.CurrentPlayer; }
-
 void MainLogic::ShowTurnMarker() {
-  const bool left = BoardOf(s.CurrentPlayer) == 1;
+  const bool left = BoardOf(s, s.CurrentPlayer) == 1;
   p_.ui->SetVisible(left ? Control::ShapeP1 : Control::ShapeP2, true);
   p_.ui->SetVisible(left ? Control::ShapeP2 : Control::ShapeP1, false);
 }
@@ -42,7 +35,7 @@ void MainLogic::StartInternetGame() {
   // there is no peer to play.
   if (!Cancelled && !connectedThisShowing) btnCancelClick();
   if (Cancelled) return;
-  boardBinding = Binding::Internet;  // first, so that the labels name the boards' owners
+  s.BoardBinding = Binding::Internet;  // first, so that the labels name the boards' owners
   ShowGame();
   p_.ui->SetVisible(Control::btnChat, true);
   p_.ui->SetVisible(Control::Board1, false);
@@ -88,7 +81,7 @@ void MainLogic::ShowJoinPanel() {
 void MainLogic::btnNewClick() {
   HideAllPanels();
   p_.internet->SetLabel2(net::kLabel2Waiting);  // a failed listen before may have changed it
-  Role = 1;
+  s.Role = 1;
   ShowHostPanel();
   p_.internet->SetYourIP(p_.internet->MachineAddresses());
   const std::optional<std::string> name =
@@ -101,7 +94,7 @@ void MainLogic::btnNewClick() {
 
 void MainLogic::btnJoinClick() {
   HideAllPanels();
-  Role = 2;
+  s.Role = 2;
   ShowJoinPanel();
   const std::optional<std::string> name =
       p_.ui->InputBox(net::kNameCaption, net::kNamePrompt, net::kJoinDefaultName);
@@ -128,7 +121,7 @@ void MainLogic::btnCancelClick() {
   CloseConnection();
   s.GameType = kNoGame;
   Cancelled = true;
-  Role = 0;
+  s.Role = 0;
   if (p_.internet) p_.internet->Close();
 }
 
@@ -137,22 +130,21 @@ void MainLogic::btnCancelClick() {
 void MainLogic::InternetBoardMouseDown(Control grid, int x, int y) {
   if (s.Disconnected) return;
   int column = 0, row = 0;
-  const int local = BoardOf(Role);
+  const int local = BoardOf(s, s.Role);
   if (s.PlacingPhase && s.SelectedShip != kNoShip && MouseToCell(x, y, column, row)) {
-    p_.ui->SetStatus(s.PlayerNames[Role] + " select the end point for your " +
-                     ShipName(s.SelectedShip) + ".");
+    p_.ui->SetStatus(SelectEndPointText(s.PlayerNames[s.Role], ShipName(s.SelectedShip)));
     PlaceBoat(local, column, row);
     PaintGame();
   }
   if (!s.Playing || s.GameOver || grid != Control::Board1 || !MouseToCell(x, y, column, row))
     return;
-  const int opponent = 3 - Role;
-  if (s.CurrentPlayer != Role) {
-    p_.ui->SetStatus("Waiting for " + s.PlayerNames[opponent] + " to fire.");
+  const int opponent = 3 - s.Role;
+  if (s.CurrentPlayer != s.Role) {
+    p_.ui->SetStatus(WaitingToFireText(s.PlayerNames[opponent]));
   } else {
-    const int target = BoardOf(opponent);
+    const int target = BoardOf(s, opponent);
     if (s.Board(target, column, row).State != kUntouched) {
-      p_.ui->SetStatus(net::kAlreadyShot);
+      p_.ui->SetStatus(kAlreadyShotText);
     } else {
       CannonFired(target, column, row);
       EncodeMove(target, column, row);
@@ -166,15 +158,15 @@ void MainLogic::InternetBoardMouseDown(Control grid, int x, int y) {
 void MainLogic::InternetbtnDonePlacingClick() {
   if (s.Disconnected) return;
   if (!CheckStatus()) {
-    p_.ui->SetStatus(net::kPlaceAll);
+    p_.ui->SetStatus(kPlaceAllText);
     return;
   }
   s.LocalDonePlacing = true;
   p_.ui->SetVisible(Control::ShapeP2, true);
   // The fleet goes first. Each ship names the board of its owner's opponent, board 1: the
   // receiver keeps our fleet there, as we keep theirs.
-  const int local = BoardOf(Role);
-  const int theirs = BoardOf(3 - Role);
+  const int local = BoardOf(s, s.Role);
+  const int theirs = BoardOf(s, 3 - s.Role);
   for (std::uint8_t type : kFleetOrder) {
     bool sent = false;
     for (int column = 0; column < kGridSize && !sent; ++column)
@@ -191,7 +183,7 @@ void MainLogic::InternetbtnDonePlacingClick() {
   if (s.OpponentDonePlacing)
     BeginInternetPlay();
   else
-    p_.ui->SetStatus("Waiting for " + s.PlayerNames[3 - Role] + " to finish placing");
+    p_.ui->SetStatus(WaitingToPlaceText(s.PlayerNames[3 - s.Role]));
 }
 
 void MainLogic::BeginInternetPlay() {
@@ -200,7 +192,7 @@ void MainLogic::BeginInternetPlay() {
   s.Opponent = 2;
   ShowTurnMarker();
   p_.ui->SetEnabled(Control::btnPlay, true);
-  p_.ui->SetStatus(net::kPressPlay);
+  p_.ui->SetStatus(kPressPlayText);
 }
 
 void MainLogic::EndInternetGame() {

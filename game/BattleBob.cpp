@@ -1,4 +1,4 @@
-#include "ui/MainLogic.h"
+#include "game/BattleBob.h"
 
 namespace kw {
 
@@ -24,9 +24,9 @@ Around Look(const Boards& board, int column, int row) {
   return a;
 }
 
-// Pass 1 extends a line of hits at its open end; pass 2 probes beside a lone hit. Only the
-// marks on board 1 count: Battle Bob never looks at the ships.
-bool SearchTarget(const Boards& board, int& column, int& row) {
+}  // namespace
+
+std::optional<Coord> BattleBobTarget(const Boards& board) {
   for (int pass = 1; pass <= 2; ++pass)
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r) {
@@ -46,43 +46,16 @@ bool SearchTarget(const Boards& board, int& column, int& row) {
           for (int n = 0; n < 4 && target < 0; ++n)
             if (a.untouched[n]) target = n;
         }
-        if (target >= 0) {
-          column = c + kDc[target];
-          row = r + kDr[target];
-          return true;
-        }
+        if (target >= 0) return Coord{c + kDc[target], r + kDr[target]};
       }
+  return std::nullopt;
+}
+
+bool HasOpenCell(const Boards& boards) {
+  for (int c = 0; c < kGridSize; ++c)
+    for (int r = 0; r < kGridSize; ++r)
+      if (OpenForShot(boards(1, c, r).State)) return true;
   return false;
-}
-
-}  // namespace
-
-void MainLogic::DoComputerTurn() {
-  int column = 0, row = 0;
-  if (SearchTarget(s.Board, column, row) || GetShotCoord(column, row)) {
-    CannonFired(1, column, row);
-    // Battle Bob's sinkings are announced as his, and his last one wins him the game; the new
-    // game then starts with player 1, so the turn does not pass.
-    if (CheckBoard(1)) return;
-  }
-  EndTurn();
-}
-
-bool MainLogic::GetShotCoord(int& column, int& row) {
-  auto open = [&](int c, int r) {
-    const std::uint8_t state = s.Board(1, c, r).State;
-    return state != kHit && state != kMiss;
-  };
-  bool any = false;
-  for (int c = 0; c < kGridSize && !any; ++c)
-    for (int r = 0; r < kGridSize && !any; ++r) any = open(c, r);
-  // Only a loaded game can leave board 1 without an open cell; drawing would never end.
-  if (!any) return false;
-  do RandomGenerate();
-  while (!open(rand.RandCol, rand.RandRow));
-  column = rand.RandCol;
-  row = rand.RandRow;
-  return true;
 }
 
 }  // namespace kw

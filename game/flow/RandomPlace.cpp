@@ -1,4 +1,6 @@
-#include "ui/MainLogic.h"
+#include "game/DrawnShip.h"
+#include "game/Seating.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 
@@ -10,7 +12,7 @@ void MainLogic::btnRandomPlaceClick() {
     ClearPlacements(1);
     ClearPlacements(2);
   }
-  RandomPlace(BoardOf(SeatedPlayer()));
+  RandomPlace(BoardOf(s, SeatedPlayer(s)));
   if (s.GameType == kSinglePlayer) p_.ui->SetVisible(Control::btnRandomPlace, false);
   // Each ship was drawn as it was placed; the grids show the view again, the cleared marks
   // gone and no fleet that the view keeps hidden.
@@ -40,38 +42,18 @@ void MainLogic::RandomPlace(int player) {
 }
 
 void MainLogic::TryPlacing(int player, int span, int type) {
-  const int c = rand.RandCol;
-  const int r = rand.RandRow;
-  if (s.Board(player, c, r).ShipType != kNoShip) return;
-  int c1 = c, r1 = r, c2 = c, r2 = r;  // the ship's top or left end, and its other end
-  switch (rand.RandDir) {
-    case 0:
-      if (r + span > 9) return;
-      r2 = r + span;
-      CheckVertical(player, c, r1, r2);
-      break;
-    case 1:
-      if (r - span < 0) return;
-      r1 = r - span;
-      CheckVertical(player, c, r1, r2);
-      break;
-    case 2:
-      if (c + span > 9) return;
-      c2 = c + span;
-      CheckHorizontal(player, r, c1, c2);
-      break;
-    case 3:
-      if (c - span < 0) return;
-      c1 = c - span;
-      CheckHorizontal(player, r, c1, c2);
-      break;
-    default: return;
-  }
+  if (s.Board(player, rand.RandCol, rand.RandRow).ShipType != kNoShip) return;
+  const std::optional<ShipLine> ship = DrawnShip(rand, span);
+  if (!ship) return;
+  if (ship->vertical)
+    CheckVertical(player, ship->first.column, ship->first.row, ship->last.row);
+  else
+    CheckHorizontal(player, ship->first.row, ship->first.column, ship->last.column);
   const bool blocked = s.Collision;
   s.Collision = false;
   if (blocked) return;
-  BoatPlaced(player, c1, r1, c2, r2, type);
-  PaintShip(player, c1, r1);
+  BoatPlaced(player, ship->first.column, ship->first.row, ship->last.column, ship->last.row, type);
+  PaintShip(player, ship->first.column, ship->first.row);
 }
 
 }  // namespace kw

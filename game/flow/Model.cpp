@@ -1,5 +1,6 @@
-#include "game/ShipButtons.h"
-#include "ui/MainLogic.h"
+#include "game/Fleet.h"
+#include "ui/flow/MainLogic.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw {
 
@@ -36,10 +37,6 @@ void MainLogic::ShowButtons() {
   s.ShipPlaced = {};
 }
 
-bool MainLogic::CheckStatus() const {
-  for (bool placed : s.ShipPlaced)
-    if (!placed) return false;
-  return true;
-}
+bool MainLogic::CheckStatus() const { return AllSet(s.ShipPlaced); }
 
 }  // namespace kw

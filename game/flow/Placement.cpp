@@ -1,14 +1,12 @@
 #include <algorithm>
 
-#include "game/ShipButtons.h"
-#include "ui/MainLogic.h"
+#include "game/EndPoints.h"
+#include "game/ShipFits.h"
+#include "ui/MainWindowTexts.h"
+#include "ui/flow/MainLogic.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw {
-
-namespace {
-constexpr std::string_view kPlacedText =
-    "Click on the menu to place your ship(s).  Select Done when finished.";
-}  // namespace
 
 void MainLogic::btnPlaceShipClick(Control button) {
   if (s.Disconnected) return;
@@ -45,38 +43,18 @@ void MainLogic::PlaceInProgress(int player, int column, int row, int span) {
 }
 
 void MainLogic::SetPlacements(int player, int column, int row, int span) {
-  // Left, right, up, down: a direction offers its end point when the whole line from the
-  // anchor to it lies on the grid and holds no ship.
-  auto mark = [&](int endCol, int endRow) {
-    if (!s.Collision) s.Board(player, endCol, endRow).State = kCandidate;
-    s.Collision = false;
-  };
-  if (column - span >= 0) {
-    CheckHorizontal(player, row, column - span, column);
-    mark(column - span, row);
-  }
-  if (column + span <= 9) {
-    CheckHorizontal(player, row, column, column + span);
-    mark(column + span, row);
-  }
-  if (row - span >= 0) {
-    CheckVertical(player, column, row - span, row);
-    mark(column, row - span);
-  }
-  if (row + span <= 9) {
-    CheckVertical(player, column, row, row + span);
-    mark(column, row + span);
-  }
+  for (const Coord& end : CandidateEndPoints(s.Board, player, {column, row}, span))
+    s.Board(player, end.column, end.row).State = kCandidate;
 }
 
 void MainLogic::CheckHorizontal(int player, int row, int firstCol, int lastCol) {
-  for (int column = firstCol; column <= lastCol; ++column)
-    if (s.Board(player, column, row).ShipType != kNoShip) s.Collision = true;
+  if (!ShipFits(s.Board, player, {firstCol, row}, {lastCol, row}, lastCol - firstCol + 1))
+    s.Collision = true;
 }
 
 void MainLogic::CheckVertical(int player, int column, int firstRow, int lastRow) {
-  for (int row = firstRow; row <= lastRow; ++row)
-    if (s.Board(player, column, row).ShipType != kNoShip) s.Collision = true;
+  if (!ShipFits(s.Board, player, {column, firstRow}, {column, lastRow}, lastRow - firstRow + 1))
+    s.Collision = true;
 }
 
 void MainLogic::ClearPlacements(int player) {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "game/Board.h"
-#include "game/Ports.h"
+#include "ui/flow/Ports.h"
 
 namespace kw {
 

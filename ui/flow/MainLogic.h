@@ -1,23 +1,24 @@
-// The main window's logic: the game state and every rule and flow behind the main window,
-// the chat window and the Internet Game dialog. The Qt windows forward their events here and
-// implement the ports. Routine names are those the rules use.
+// The main window's logic: the game state and every flow behind the main window, the chat
+// window and the Internet Game dialog. The Qt windows forward their events here and implement
+// the ports. Routine names are those the rules use; the rules themselves are pure functions in
+// game/ (docs/architecture.md lists them).
 //
 // The methods are defined by subsystem:
-//   game/Model.cpp        ResetGame, ShowButtons, CheckStatus
-//   game/Placement.cpp    manual placement
-//   game/RandomPlace.cpp  automatic placement
-//   game/Shots.cpp        shots, sinking, victory and loss
-//   game/Computer.cpp     Battle Bob
-//   ui/MainWindow.cpp     start-up, paint, keys, About, Quit, tune, shutdown
-//   ui/GameModes.cpp      New Game and the set-up of each kind of game
-//   ui/TurnFlow.cpp       board clicks, Done Placing, Play, EndTurn in local games
-//   ui/Rendering.cpp      PaintGame and the drawing routines
-//   storage/SaveLoad.cpp  Save Game and Load Game
-//   storage/HighScores.cpp the high-score table
-//   net/Connection.cpp    SendData and the connection errors
-//   net/Protocol.cpp      DecodeData, the field decoders, the encoders
-//   net/InternetFlow.cpp  the Internet Game dialog flow, internet placement and play
-//   net/ChatFlow.cpp      SendMessage, PostMessage, Chat
+//   game/flow/Model.cpp          ResetGame, ShowButtons, CheckStatus
+//   game/flow/Placement.cpp      manual placement
+//   game/flow/RandomPlace.cpp    automatic placement
+//   game/flow/Shots.cpp          shots, sinking, victory and loss
+//   game/flow/Computer.cpp       Battle Bob
+//   ui/flow/MainWindow.cpp       start-up, paint, keys, About, Quit, tune, shutdown
+//   ui/flow/GameModes.cpp        New Game and the set-up of each kind of game
+//   ui/flow/TurnFlow.cpp         board clicks, Done Placing, Play, EndTurn in local games
+//   ui/flow/Rendering.cpp        PaintGame and the drawing routines
+//   storage/flow/SaveLoad.cpp    Save Game and Load Game
+//   storage/flow/HighScores.cpp  the high-score table
+//   net/flow/Connection.cpp      SendData and the connection errors
+//   net/flow/Protocol.cpp        DecodeData, the field decoders, the encoders
+//   net/flow/InternetFlow.cpp    the Internet Game dialog flow, internet placement and play
+//   net/flow/ChatFlow.cpp        SendMessage, PostMessage, Chat
 #pragma once
 
 #include <cstdint>
@@ -25,29 +26,33 @@
 #include <string_view>
 
 #include "game/GameState.h"
-#include "game/Ports.h"
 #include "game/Random.h"
-#include "ui/EventGate.h"
+#include "net/flow/NetEvents.h"
 #include "storage/HighScoreTable.h"
 #include "storage/SavedGame.h"
+#include "ui/MainWindowTexts.h"
+#include "ui/flow/EventGate.h"
+#include "ui/flow/Ports.h"
 
 namespace kw {
 
-inline constexpr std::string_view kAppTitle = "Keel War";
 inline constexpr int kKeyF8 = 119;
 
-// Which handlers the boards' mouse-down and the Done Placing click are bound to.
-enum class Binding : std::uint8_t { Local, Internet };
-
-class MainLogic {
+class MainLogic : public ChatEvents, public InternetDialogEvents, public TransportEvents {
  public:
   explicit MainLogic(Ports ports) : p_(ports) {}
+  MainLogic(const MainLogic&) = delete;
+  MainLogic& operator=(const MainLogic&) = delete;
 
-  GameState s;  // the one game state
+  GameState s;     // the one game state
   EventGate gate;  // every event from the shell enters through it
-  Binding boardBinding = Binding::Local;
+  EventGate& Gate() override { return gate; }
+  // The state's Role and BoardBinding under the names the test drivers still use.
+  std::int32_t& Role = s.Role;
+  Binding& boardBinding = s.BoardBinding;
 
   // ---- Events forwarded by the shell -----------------------------------------------------
+  // Each calls the handler the state's BoardBinding names.
   void OnBoardMouseDown(Control grid, int x, int y);  // either mouse button
   void OnDonePlacingClick();
 
@@ -147,7 +152,7 @@ class MainLogic {
   HighScoreTable HighScores;
   // FormClose: CloseHighScoreFile, then writehighScores, which writes and closes the file.
   void CloseHighScoreFile() { highScoreFileOpen = false; }
-  bool highScoreFileOpen = false;  // start-up found and opened the file
+  bool highScoreFileOpen = false;             // start-up found and opened the file
   std::string highScorePath{kHighScoreFile};  // tests point it into a temporary folder
 
   // ---- Connection ------------------------------------------------------------------------
@@ -155,12 +160,12 @@ class MainLogic {
   void DisconnectError();
   void CannotConnectError();
   // Events of the transport; the shell delivers each through `gate`.
-  void TCPServerConnectionRequest();
-  void TCPClientConnect();
-  void TCPServerDataArrival(std::string_view text);
-  void TCPClientDataArrival(std::string_view text);
-  void TCPServerError(int number, std::string_view description);
-  void TCPClientError(int number, std::string_view description);
+  void TCPServerConnectionRequest() override;
+  void TCPClientConnect() override;
+  void TCPServerDataArrival(std::string_view text) override;
+  void TCPClientDataArrival(std::string_view text) override;
+  void TCPServerError(int number, std::string_view description) override;
+  void TCPClientError(int number, std::string_view description) override;
   // Closing the connection ourselves (new game, Cancel, Quit) reports nothing.
   void CloseConnection();
   enum class Link : std::uint8_t { Idle, Listening, Connecting, Connected };
@@ -182,27 +187,19 @@ class MainLogic {
   void StartInternetGame();
   void InternetBoardMouseDown(Control grid, int x, int y);
   void InternetbtnDonePlacingClick();
-  int Role = 0;  // of the Internet Game dialog: 0 none, 1 hosting, 2 joining
-  bool Cancelled = false;  // of the Internet Game dialog: left with Cancel this showing
+  bool Cancelled = false;             // of the Internet Game dialog: left with Cancel this showing
   bool connectedThisShowing = false;  // a connection closed the dialog
   // The Internet Game dialog; StartInternetGame calls FormShow as it shows the dialog.
   void FormShow();
-  void btnNewClick();
-  void btnJoinClick();
-  void btnConnectClick();
-  void btnBackClick();
-  void btnCancelClick();  // also the dialog's close box
+  void btnNewClick() override;
+  void btnJoinClick() override;
+  void btnConnectClick() override;
+  void btnBackClick() override;
+  void btnCancelClick() override;  // also the dialog's close box
   void HideAllPanels();
   void ShowHostPanel();
   void ShowJoinPanel();
-  // Players and boards (net/Seats.h). The internet mapping holds while the internet handlers
-  // are bound and a role is chosen; everything else is a game at one machine.
-  bool InternetSeats() const;
-  int BoardOwner(int board) const;
-  int BoardOf(int player) const;
-  // The player whose screen this is: Role in an internet game, the player on turn at one machine.
-  int SeatedPlayer() const;
-  void ShowTurnMarker();  // frames the name of the player on turn
+  void ShowTurnMarker();     // frames the name of the player on turn
   void BeginInternetPlay();  // both sides have placed
   void EndInternetGame();    // a fleet is sunk: no reset, both fleets shown, connection kept
 
@@ -210,7 +207,7 @@ class MainLogic {
   void SendMessage(std::string_view text);
   void PostMessage(std::string_view text);
   void btnChatClick();
-  void btnSendClick(std::string_view text);  // the chat window's "&Send": MemoMsg's text
+  void btnSendClick(std::string_view text) override;  // the chat window's "&Send": MemoMsg's text
 
   const Ports& ports() const { return p_; }
 

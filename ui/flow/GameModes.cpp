@@ -2,7 +2,9 @@
 #include <optional>
 #include <string>
 
-#include "ui/MainLogic.h"
+#include "game/Seating.h"
+#include "ui/MainWindowTexts.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 
@@ -31,8 +33,8 @@ void MainLogic::StartNewGame() {
   GameUi& ui = *p_.ui;
   const NewGameResult chosen = ui.RunNewGameDialog();
   if (chosen.Cancelled) return;
-  if (GameUnderWay() && ui.MessageBox("Are you sure.  This will end your current game?", "Notice",
-                                      BoxKind::Plain, BoxButtons::YesNo) != Answer::Yes)
+  if (GameUnderWay() && ui.MessageBox(kEndGameQuestion, kNoticeCaption, BoxKind::Plain,
+                                      BoxButtons::YesNo) != Answer::Yes)
     return;
   // Whatever comes next, the old peer has no part in it.
   if (p_.net && p_.net->IsOpen()) p_.net->Close();
@@ -42,29 +44,28 @@ void MainLogic::StartNewGame() {
   switch (s.GameType) {
     case kSinglePlayer:
       ResetGame();
-      ui.SetStatus("Single Player Game");
-      s.PlayerNames[1] =
-          NameFrom(ui.InputBox("Please enter your name: ", "", "Player1"), "Player1");
-      s.PlayerNames[2] = "Battle Bob";
+      ui.SetStatus(kSinglePlayerStatus);
+      s.PlayerNames[1] = NameFrom(ui.InputBox(kYourNamePrompt, "", kPlayer1Name), kPlayer1Name);
+      s.PlayerNames[2] = kBattleBobName;
       StartSinglePlayerGame();
       break;
     case kMultiPlayer:
       ResetGame();
-      ui.SetStatus("Multi Player Game");
-      s.PlayerNames[1] = "Player1";
-      s.PlayerNames[2] = "Player2";
+      ui.SetStatus(kMultiPlayerStatus);
+      s.PlayerNames[1] = kPlayer1Name;
+      s.PlayerNames[2] = kPlayer2Name;
       s.PlayerNames[1] =
-          NameFrom(ui.InputBox("Please enter player ones name: ", "", "Player1"), "Player1");
+          NameFrom(ui.InputBox(kPlayerOneNamePrompt, "", kPlayer1Name), kPlayer1Name);
       s.PlayerNames[2] =
-          NameFrom(ui.InputBox("Please enter player twos name: ", "", "Player2"), "Player2");
+          NameFrom(ui.InputBox(kPlayerTwoNamePrompt, "", kPlayer2Name), kPlayer2Name);
       StartMultiPlayerGame();
       break;
     case kInternetGame:
       ResetGame();
       HideGame();
-      s.PlayerNames[1] = "Player1";
-      s.PlayerNames[2] = "Player2";
-      ui.SetStatus("Internet Game");
+      s.PlayerNames[1] = kPlayer1Name;
+      s.PlayerNames[2] = kPlayer2Name;
+      ui.SetStatus(kInternetGameStatus);
       StartInternetGame();
       break;
     default: return;
@@ -76,7 +77,7 @@ void MainLogic::StartNewGame() {
 // The local handlers are bound first, so that after an internet game the labels already name
 // the boards' owners at one machine.
 void MainLogic::StartSinglePlayerGame() {
-  boardBinding = Binding::Local;
+  s.BoardBinding = Binding::Local;
   ShowGame();
   p_.ui->SetVisible(Control::Board2, false);  // Battle Bob's board stays hidden until Play
   p_.ui->SetVisible(Control::ShapeP1, true);
@@ -84,13 +85,13 @@ void MainLogic::StartSinglePlayerGame() {
 }
 
 void MainLogic::StartMultiPlayerGame() {
-  boardBinding = Binding::Local;
+  s.BoardBinding = Binding::Local;
   ShowGame();
   p_.ui->SetVisible(Control::ShapeP1, true);
   p_.ui->SetVisible(Control::ShapeP2, false);
   p_.ui->SetVisible(Control::Board2, false);
   s.SelectedShip = 0;
-  p_.ui->SetStatus(s.PlayerNames[1] + " place your ships.");
+  p_.ui->SetStatus(PlaceYourShipsText(s.PlayerNames[1]));
 }
 
 void MainLogic::ShowGame() {
@@ -100,9 +101,9 @@ void MainLogic::ShowGame() {
                     Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer})
     ui.SetVisible(c, true);
   // Each label names the owner of the board below it.
-  ui.SetCaption(Control::lblPlayer1, s.PlayerNames[BoardOwner(1)]);
+  ui.SetCaption(Control::lblPlayer1, s.PlayerNames[BoardOwner(s, 1)]);
   ui.SetVisible(Control::lblPlayer1, true);
-  ui.SetCaption(Control::lblPlayer2, s.PlayerNames[BoardOwner(2)]);
+  ui.SetCaption(Control::lblPlayer2, s.PlayerNames[BoardOwner(s, 2)]);
   ui.SetVisible(Control::lblPlayer2, true);
   ui.SetVisible(Control::Board1, true);
   ui.SetVisible(Control::Board2, true);
@@ -115,7 +116,7 @@ void MainLogic::HideGame() {
         Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer, Control::lblPlayer1,
         Control::lblPlayer2, Control::Board1, Control::Board2})
     ui.SetVisible(c, false);
-  ui.SetStatus("Click on File or press F8 to start new game.");
+  ui.SetStatus(kStartNewGameStatus);
 }
 bool MainLogic::GameUnderWay() const {
   return s.Playing || s.PlacementPending || s.OpponentDonePlacing || s.LocalDonePlacing;

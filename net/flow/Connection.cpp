@@ -2,7 +2,8 @@
 
 #include "net/NetTexts.h"
 #include "net/WireCodec.h"
-#include "ui/MainLogic.h"
+#include "ui/MainWindowTexts.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 
@@ -46,7 +47,7 @@ void MainLogic::CloseConnection() {
 
 void MainLogic::TCPServerConnectionRequest() {
   // The transport accepts only while listening, one peer.
-  if (link != Link::Listening || Role != 1) return;
+  if (link != Link::Listening || s.Role != 1) return;
   link = Link::Connected;
   connectedThisShowing = true;
   const bool problemShown = s.Disconnected;  // by an earlier try in this showing
@@ -54,20 +55,20 @@ void MainLogic::TCPServerConnectionRequest() {
   p_.internet->SetLabel2(net::kLabel2PleaseWait);
   p_.internet->SetVisible(InternetControl::Label3, false);
   p_.chat->SetStatus(net::kChatOnline);
-  if (problemShown) p_.ui->SetStatus(net::kInternetGameStatus);
+  if (problemShown) p_.ui->SetStatus(kInternetGameStatus);
   SendData(wire::EncodeName(s.PlayerNames[1]));
   p_.internet->Close();
 }
 
 void MainLogic::TCPClientConnect() {
-  if (link != Link::Connecting || Role != 2) return;
+  if (link != Link::Connecting || s.Role != 2) return;
   link = Link::Connected;
   connectedThisShowing = true;
   const bool problemShown = s.Disconnected;  // by an earlier try in this showing
   s.Disconnected = false;
   p_.internet->Close();
   p_.chat->SetStatus(net::kChatOnline);
-  if (problemShown) p_.ui->SetStatus(net::kInternetGameStatus);
+  if (problemShown) p_.ui->SetStatus(kInternetGameStatus);
   SendData(wire::EncodeName(s.PlayerNames[2]));
 }
 

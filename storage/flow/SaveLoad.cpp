@@ -1,22 +1,17 @@
 #include <algorithm>
 #include <string>
 
+#include "game/Fleet.h"
 #include "storage/FileReplace.h"
 #include "storage/IoErrors.h"
 #include "storage/RegularFile.h"
 #include "storage/StorageTexts.h"
-#include "ui/MainLogic.h"
+#include "ui/MainWindowTexts.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 
 namespace {
-
-bool HasShip(const Boards& b, int player, std::uint8_t type) {
-  for (int c = 0; c < kGridSize; ++c)
-    for (int r = 0; r < kGridSize; ++r)
-      if (b(player, c, r).ShipType == type) return true;
-  return false;
-}
 
 // A game saved before its shooting began goes on with its placement: the player whose turn it
 // was places on, with the ships already on that board placed, or, with both fleets on their
@@ -38,7 +33,7 @@ void ResumePlacement(MainLogic& g) {
       ui.SetVisible(c, false);
     ui.SetVisible(Control::btnPlay, true);
     ui.SetEnabled(Control::btnPlay, true);
-    ui.SetStatus("Press Play to start the game.");
+    ui.SetStatus(kPressPlayText);
     return;
   }
   const int placing = s.CurrentPlayer;
@@ -49,7 +44,7 @@ void ResumePlacement(MainLogic& g) {
   ui.SetVisible(Control::btnPlay, true);
   ui.SetEnabled(Control::btnPlay, false);
   ui.SetVisible(placing == 1 ? Control::Board2 : Control::Board1, false);
-  ui.SetStatus(s.PlayerNames[placing] + " place your ships.");
+  ui.SetStatus(PlaceYourShipsText(s.PlayerNames[placing]));
 }
 
 }  // namespace
@@ -113,7 +108,7 @@ void MainLogic::LoadGame(const TSavedGame& record) {
   }
 
   // The file holds no connection to resume: the game goes on at this machine.
-  boardBinding = Binding::Local;
+  s.BoardBinding = Binding::Local;
   if (p_.net && p_.net->IsOpen()) p_.net->Close();
 
   s.Board = f.Board;

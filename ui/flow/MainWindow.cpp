@@ -1,7 +1,8 @@
 #include <string>
 
-#include "ui/MainLogic.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/Media.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 
@@ -13,8 +14,7 @@ void MainLogic::FormCreate() {
     // Start-up goes on without the picture; PaintPic never draws one that is not loaded (a
     // mark gets a plain stand-in).
     if (!pictureLoaded[i])
-      p_.ui->MessageBox("Cannot load the picture \"" + std::string(file) + "\".", kAppTitle,
-                        BoxKind::Error, BoxButtons::Ok);
+      p_.ui->MessageBox(CannotLoadPictureText(file), kAppTitle, BoxKind::Error, BoxButtons::Ok);
   }
   ResetGame();
   HideGame();
@@ -29,7 +29,7 @@ void MainLogic::FormKeyDown(int key) {
 }
 
 void MainLogic::About1Click() {
-  p_.ui->MessageBox("Quillfen KeelWar", "Information", BoxKind::Information, BoxButtons::Ok);
+  p_.ui->MessageBox(kAboutText, kInformationCaption, BoxKind::Information, BoxButtons::Ok);
 }
 
 void MainLogic::Quit1Click() { p_.ui->CloseMainWindow(); }

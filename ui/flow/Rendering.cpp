@@ -1,5 +1,6 @@
+#include "game/Seating.h"
 #include "ui/GridGeometry.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 
@@ -31,7 +32,7 @@ constexpr PlainMark kPlainMarks[] = {
 
 void MainLogic::PaintGame() {
   // The board of the player looking at the screen, and the other.
-  const int current = BoardOf(SeatedPlayer());
+  const int current = BoardOf(s, SeatedPlayer(s));
   const int opponent = 3 - current;
   // Both grids start afresh: a canvas keeps whatever was drawn on it, and what the grid on
   // turn showed before may belong to another game (a loaded one, a new one) or another view.

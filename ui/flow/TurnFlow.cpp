@@ -1,19 +1,21 @@
 #include <string>
 
-#include "ui/MainLogic.h"
+#include "ui/GridGeometry.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/Media.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 
 void MainLogic::OnBoardMouseDown(Control grid, int x, int y) {
-  if (boardBinding == Binding::Internet)
+  if (s.BoardBinding == Binding::Internet)
     InternetBoardMouseDown(grid, x, y);
   else
     BoardMouseDown(grid, x, y);
 }
 
 void MainLogic::OnDonePlacingClick() {
-  if (boardBinding == Binding::Internet)
+  if (s.BoardBinding == Binding::Internet)
     InternetbtnDonePlacingClick();
   else
     btnDonePlacingClick();
@@ -25,13 +27,13 @@ void MainLogic::BoardMouseDown(Control grid, int x, int y) {
   if (s.PlacingPhase) {
     if (s.SelectedShip != kNoShip) {
       if (CurrentMouseToCell(x, y, column, row)) {
-        p_.ui->SetStatus(s.PlayerNames[s.CurrentPlayer] + " select the end point for your " +
-                         ShipName(s.SelectedShip) + ".");
+        p_.ui->SetStatus(
+            SelectEndPointText(s.PlayerNames[s.CurrentPlayer], ShipName(s.SelectedShip)));
         PlaceBoat(s.CurrentPlayer, column, row);
         PaintGame();
       }
     } else {
-      p_.ui->SetStatus(s.PlayerNames[s.CurrentPlayer] + " you must select a ship first!");
+      p_.ui->SetStatus(SelectShipFirstText(s.PlayerNames[s.CurrentPlayer]));
     }
   }
   if (s.Playing && OpposingMouseToCell(x, y, column, row)) {
@@ -42,7 +44,7 @@ void MainLogic::BoardMouseDown(Control grid, int x, int y) {
       target = 1;
     if (target != 0) {
       if (s.Board(target, column, row).State != kUntouched) {
-        p_.ui->SetStatus("You have already shot there!");
+        p_.ui->SetStatus(kAlreadyShotText);
       } else {
         CannonFired(target, column, row);
         // A shot that ends the game leaves a fresh game behind: no hand-over, no turn to pass
@@ -62,7 +64,7 @@ void MainLogic::BoardMouseDown(Control grid, int x, int y) {
 void MainLogic::HandOver(int nextPlayer) {
   s.ShowAllShots = true;
   PaintGame();
-  p_.ui->MessageBox(s.PlayerNames[nextPlayer] + " are you ready?", "End Turn", BoxKind::Plain,
+  p_.ui->MessageBox(AreYouReadyText(s.PlayerNames[nextPlayer]), kEndTurnCaption, BoxKind::Plain,
                     BoxButtons::Ok);
   s.ShowAllShots = false;
 }
@@ -82,10 +84,10 @@ void MainLogic::btnDonePlacingClick() {
   if (s.Disconnected || !s.PlacingPhase || s.GameOver) return;
   GameUi& ui = *p_.ui;
   if (!CheckStatus()) {
-    ui.SetStatus("You must place ALL your ships.");
+    ui.SetStatus(kPlaceAllText);
     return;
   }
-  ui.SetStatus(s.PlayerNames[s.Opponent] + " place your ships.");
+  ui.SetStatus(PlaceYourShipsText(s.PlayerNames[s.Opponent]));
   ++s.PlacingRound;
   if (s.PlacingRound <= 2) {
     ui.SetVisible(Control::Board1, false);
@@ -103,7 +105,7 @@ void MainLogic::btnDonePlacingClick() {
     ui.SetVisible(Control::btnDonePlacing, false);
     ui.SetVisible(Control::btnRandomPlace, false);
     ui.SetEnabled(Control::btnPlay, true);
-    ui.SetStatus("Press Play to start the game.");
+    ui.SetStatus(kPressPlayText);
   }
   EndTurn();
   // The view is the next player's now.
@@ -117,7 +119,7 @@ void MainLogic::btnPlayClick() {
   s.Playing = true;
   ui.SetVisible(Control::btnPlay, false);
   p_.sounds->PlaySound(media::kGameBoardSet, SoundMode::Wait);
-  ui.SetStatus("Let us Play");
+  ui.SetStatus(kLetUsPlayText);
   ui.SetVisible(Control::Board1, true);
   ui.SetVisible(Control::Board2, true);
   PaintGame();

@@ -3,7 +3,7 @@
 #include "storage/FileReplace.h"
 #include "storage/IoErrors.h"
 #include "storage/RegularFile.h"
-#include "ui/MainLogic.h"
+#include "ui/flow/MainLogic.h"
 
 namespace kw {
 

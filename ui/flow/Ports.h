@@ -1,10 +1,13 @@
-// The outside world as the rules see it. The Qt shell implements these; tests fake them.
+// The outside world as the flows see it. The Qt shell implements these; tests fake them.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "ui/Media.h"
+#include "ui/Rect.h"
 
 namespace kw {
 
@@ -28,35 +31,6 @@ enum class Control : std::uint8_t {
   btnPlay,
   SaveGame1,
   kCount
-};
-
-// The thirteen pictures, in their loading order.
-enum class Picture : std::uint8_t {
-  NS_Aircraft,
-  NS_Carrier,
-  NS_Destroyer,
-  NS_Sub,
-  NS_Keelwar,
-  WE_Aircraft,
-  WE_Carrier,
-  WE_Destroyer,
-  WE_Sub,
-  WE_Keelwar,
-  Hit1,
-  Position,
-  Miss1,
-  kCount
-};
-
-// A rectangle in a grid's client coordinates; right and bottom are exclusive.
-struct Rect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  int width() const { return right - left; }
-  int height() const { return bottom - top; }
-  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 enum class BoxKind : std::uint8_t { Plain, Information, Error };
@@ -93,8 +67,7 @@ class GameUi {
   // nullopt when the box is cancelled.
   virtual std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
                                               std::string_view defaultText) = 0;
-  virtual std::optional<std::string> SaveFileDialog(std::string_view title,
-                                                    std::string_view filter,
+  virtual std::optional<std::string> SaveFileDialog(std::string_view title, std::string_view filter,
                                                     std::string_view defaultExt) = 0;
   virtual std::optional<std::string> OpenFileDialog(std::string_view title,
                                                     std::string_view filter) = 0;
@@ -172,10 +145,10 @@ class InternetUi {
   virtual void SetVisible(InternetControl control, bool visible) = 0;
   virtual void SetLabel2(std::string_view caption) = 0;
   virtual void SetStatus(std::string_view text) = 0;
-  virtual std::string HostIP() const = 0;  // the text of txtHostIP
+  virtual std::string HostIP() const = 0;             // the text of txtHostIP
   virtual void SetYourIP(std::string_view text) = 0;  // lblYourIP
-  virtual std::string MachineAddresses() const = 0;  // this machine's IPv4 addresses, one text
-  virtual void Close() = 0;     // ends RunModal
+  virtual std::string MachineAddresses() const = 0;   // this machine's IPv4 addresses, one text
+  virtual void Close() = 0;                           // ends RunModal
   virtual void RunModal() = 0;  // shows the dialog and returns when it is closed
 };
 

@@ -1,0 +1,21 @@
+// What a board holds of a fleet.
+#pragma once
+
+#include "game/Board.h"
+
+namespace kw {
+
+// A ship of the type lies on the board.
+bool HasShip(const Boards& boards, int board, int type);
+
+// Every ship type lies on the board.
+bool WholeFleet(const Boards& boards, int board);
+
+// Every flag of the set is raised: all five ships placed, or all five sunk.
+inline bool AllSet(const FleetFlags& flags) {
+  for (bool flag : flags)
+    if (!flag) return false;
+  return true;
+}
+
+}  // namespace kw

@@ -1,0 +1,48 @@
+// What the chat window, the Internet Game dialog and the transport hand to the logic. Each
+// event enters through the logic's gate; MainLogic implements all three, so these windows need
+// no more of it.
+#pragma once
+
+#include <string_view>
+
+#include "ui/flow/EventGate.h"
+
+namespace kw {
+
+class ChatEvents {
+ public:
+  virtual EventGate& Gate() = 0;
+  virtual void btnSendClick(std::string_view text) = 0;  // the chat window's "&Send"
+
+ protected:
+  ~ChatEvents() = default;
+};
+
+class InternetDialogEvents {
+ public:
+  virtual EventGate& Gate() = 0;
+  virtual void btnNewClick() = 0;
+  virtual void btnJoinClick() = 0;
+  virtual void btnConnectClick() = 0;
+  virtual void btnBackClick() = 0;
+  virtual void btnCancelClick() = 0;  // also the dialog's close box
+
+ protected:
+  ~InternetDialogEvents() = default;
+};
+
+class TransportEvents {
+ public:
+  virtual EventGate& Gate() = 0;
+  virtual void TCPServerConnectionRequest() = 0;
+  virtual void TCPClientConnect() = 0;
+  virtual void TCPServerDataArrival(std::string_view text) = 0;
+  virtual void TCPClientDataArrival(std::string_view text) = 0;
+  virtual void TCPServerError(int number, std::string_view description) = 0;
+  virtual void TCPClientError(int number, std::string_view description) = 0;
+
+ protected:
+  ~TransportEvents() = default;
+};
+
+}  // namespace kw
