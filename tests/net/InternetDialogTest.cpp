@@ -308,7 +308,7 @@ TEST_F(InternetDialog, APlacementThatArrivesWhileTheDialogIsUpIsRefused) {
     };
     game.gate.Run([&] { game.NewGame1Click(); });
 
-    ASSERT_EQ(game.boardBinding, Binding::Internet);
+    ASSERT_EQ(game.s.BoardBinding, Binding::Internet);
     EXPECT_EQ(CellsWithState(game, 1, kUntouched).size(), 100u);
     for (int board = 1; board <= 2; ++board)
       EXPECT_EQ(FleetFault(game, board), "ship 1 has 0 cells") << "board " << board;

@@ -53,7 +53,7 @@ TEST_F(Wiring, EveryWindowHandsItsEventsToTheProgramsLogic) {
   ASSERT_NE(dialog.statusText().toStdString(), net::kStatusEnterIp);
   dialog.findChild<QPushButton*>("btnJoin")->click();
   EXPECT_EQ(dialog.statusText().toStdString(), net::kStatusEnterIp);
-  EXPECT_EQ(logic().Role, 2);
+  EXPECT_EQ(logic().s.Role, 2);
 }
 
 // The death tests run in a fresh copy of the test program, so that Qt's threads do not meet a

@@ -659,11 +659,11 @@ class Fuzzer {
   }
 
   bool Internet() const {
-    return game_.boardBinding == Binding::Internet && (game_.Role == 1 || game_.Role == 2);
+    return game_.s.BoardBinding == Binding::Internet && (game_.s.Role == 1 || game_.s.Role == 2);
   }
   // The board that player p fires at.
   int TargetOf(int p) const {
-    if (Internet()) return p == game_.Role ? 1 : 2;
+    if (Internet()) return p == game_.s.Role ? 1 : 2;
     return 3 - p;
   }
   int Count(int board, std::uint8_t state) const {
@@ -716,7 +716,7 @@ class Fuzzer {
       } else if (s.PlacingPhase) {
         if (!Clickable(Control::btnPlay)) stuck = "both have placed and there is no Play";
       } else if (s.Playing) {
-        if (s.CurrentPlayer == game_.Role) {
+        if (s.CurrentPlayer == game_.s.Role) {
           if (!ui_.isVisible(Control::Board1) || !HasUntouched(1))
             stuck = "our turn and nothing to fire at";
         } else if (!peerCanGoOn) {

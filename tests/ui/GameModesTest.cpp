@@ -224,7 +224,7 @@ TEST(NewGameAfterAFinishedOne, AMultiPlayerGameStartsAfresh) {
     EXPECT_TRUE(s.PlacingPhase);
     EXPECT_FALSE(s.Playing);
     EXPECT_FALSE(s.GameOver);
-    EXPECT_EQ(g.boardBinding, Binding::Local);
+    EXPECT_EQ(g.s.BoardBinding, Binding::Local);
     for (Control c : {Control::btnDonePlacing, Control::btnRandomPlace, Control::btnPlay,
                       Control::gbPlace, Control::btnACarrier, Control::btnKeelWar,
                       Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer,

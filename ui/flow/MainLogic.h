@@ -47,9 +47,6 @@ class MainLogic : public ChatEvents, public InternetDialogEvents, public Transpo
   GameState s;     // the one game state
   EventGate gate;  // every event from the shell enters through it
   EventGate& Gate() override { return gate; }
-  // The state's Role and BoardBinding under the names the test drivers still use.
-  std::int32_t& Role = s.Role;
-  Binding& boardBinding = s.BoardBinding;
 
   // ---- Events forwarded by the shell -----------------------------------------------------
   // Each calls the handler the state's BoardBinding names.
