@@ -27,7 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kMaxEvents = 3000;
+// A whole game fits well within this; longer inputs would only slow the search.
+constexpr std::size_t kMaxEvents = 600;
 
 // The folder for this process's saved games and high-score file: made once, removed at exit.
 class Folder {
@@ -336,7 +337,10 @@ class Fuzzer {
       case Do::TopScores: return game_.TopScores1Click();
       case Do::About: return game_.About1Click();
       case Do::Repaint: return game_.FormPaint();
-      case Do::Quit: return game_.Quit1Click();
+      case Do::Quit:
+        // Mostly the menu is opened and left: a quit ends the run.
+        if (in_.Pick(8) == 0) return game_.Quit1Click();
+        return;
       case Do::ChatSend: {
         const std::string text = in_.Text(12);
         Note([&] { return "  \"" + text + "\""; });
@@ -381,7 +385,7 @@ class Fuzzer {
     a.push_back({Do::TopScores});
     a.push_back({Do::About});
     a.push_back({Do::Repaint});
-    if (in_.Pick(16) == 0) a.push_back({Do::Quit});
+    a.push_back({Do::Quit});
     if (chat_.visible) a.push_back({Do::ChatSend});
     if (net_.active())
       for (int weight = 0; weight < 3; ++weight) a.push_back({Do::Peer});
