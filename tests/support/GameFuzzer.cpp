@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A whole game fits within this; longer inputs would only slow the search.
-constexpr std::size_t kMaxEvents = 400;
+constexpr std::size_t kMaxEvents = 300;
 
 // The folder for this process's saved games and high-score file: made once, removed at exit.
 class Folder {
