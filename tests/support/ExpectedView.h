@@ -49,8 +49,10 @@ inline Picture ShipPicture(int type, bool oneColumn) {
   }
 }
 
-inline GridView ExpectedView(const MainLogic& g, int grid) {
-  GridView view;
+// Fills `view` (its cells emptied first, their room kept for the next call).
+inline void FillExpectedView(const MainLogic& g, int grid, GridView& view) {
+  for (auto& column : view)
+    for (CellLayers& cell : column) cell.clear();
   const bool fleet = FleetsShown(g)[grid];
   for (int c = 0; c < 10; ++c)
     for (int r = 0; r < 10; ++r) {
@@ -76,7 +78,6 @@ inline GridView ExpectedView(const MainLogic& g, int grid) {
       }
       if (mark != Picture::kCount) view[c][r].push_back({false, 0, mark, CellArea(c, r)});
     }
-  return view;
 }
 
 inline std::string LayerName(const CellLayer& layer) {
@@ -89,22 +90,26 @@ inline std::string LayerName(const CellLayer& layer) {
 // "" when every cell of the grid shows what the view calls for (the same pictures, with the
 // mark on top), else the first cell that does not.
 inline std::string ViewFault(const MainLogic& g, const FakeUi& ui, int grid) {
-  const GridView expected = ExpectedView(g, grid);
+  thread_local GridView expected;
+  FillExpectedView(g, grid, expected);
   for (int c = 0; c < 10; ++c)
     for (int r = 0; r < 10; ++r) {
       const CellLayers& shown = ui.canvas.At(grid, c, r);
       const CellLayers& wanted = expected[c][r];
-      const std::string where = "grid " + std::to_string(grid) + " cell " + std::to_string(c) +
-                                "," + std::to_string(r) + ": ";
+      if (shown.empty() && wanted.empty()) continue;
+      auto where = [&] {
+        return "grid " + std::to_string(grid) + " cell " + std::to_string(c) + "," +
+               std::to_string(r) + ": ";
+      };
       for (const CellLayer& layer : shown)
         if (std::find(wanted.begin(), wanted.end(), layer) == wanted.end())
-          return where + "shows " + LayerName(layer) + " that the game does not call for";
+          return where() + "shows " + LayerName(layer) + " that the game does not call for";
       for (const CellLayer& layer : wanted)
         if (std::find(shown.begin(), shown.end(), layer) == shown.end())
-          return where + "lacks " + LayerName(layer);
+          return where() + "lacks " + LayerName(layer);
       const bool marked = !wanted.empty() && wanted.back().rect == CellArea(c, r) &&
                           wanted.back().picture >= Picture::Hit1;
-      if (marked && !(shown.back() == wanted.back())) return where + "the mark is not on top";
+      if (marked && !(shown.back() == wanted.back())) return where() + "the mark is not on top";
     }
   return "";
 }

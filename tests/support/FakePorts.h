@@ -154,19 +154,19 @@ class FakeUi : public GameUi {
 
   void SetStatus(std::string_view text) override {
     statusHistory.emplace_back(text);
-    Record("status", std::string(text));
+    if (log) Record("status", std::string(text));
   }
   void SetVisible(Control c, bool v) override {
     visible[c] = v;
-    Record(v ? "show" : "hide", Name(c));
+    if (log) Record(v ? "show" : "hide", Name(c));
   }
   void SetEnabled(Control c, bool e) override {
     enabled[c] = e;
-    Record(e ? "enable" : "disable", Name(c));
+    if (log) Record(e ? "enable" : "disable", Name(c));
   }
   void SetCaption(Control c, std::string_view caption) override {
     captions[c] = std::string(caption);
-    Record("caption", Name(c) + "=" + std::string(caption));
+    if (log) Record("caption", Name(c) + "=" + std::string(caption));
   }
   std::vector<Picture> failingPictures;  // LoadPicture answers false for these
   std::vector<Picture> loadedPictures;
@@ -190,7 +190,7 @@ class FakeUi : public GameUi {
   void RefreshGrid(int player) override {
     canvas.Refresh(player);  // the grid repaints its white and lines over the whole canvas
     if (recordDrawing) erased.push_back(player);
-    Record("erase", std::to_string(player));
+    if (log) Record("erase", std::to_string(player));
   }
   void PaintPic(int player, const Rect& rect, Picture picture) override {
     canvas.Draw(player, rect, picture);

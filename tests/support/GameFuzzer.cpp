@@ -27,7 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kMaxEvents = 3000;
+// A whole game fits within this; longer inputs would only slow the search.
+constexpr std::size_t kMaxEvents = 300;
 
 // The folder for this process's saved games and high-score file: made once, removed at exit.
 class Folder {
@@ -42,8 +43,16 @@ class Folder {
   }
 
  private:
-  Folder() : path_(fs::temp_directory_path() / ("kw_gamefuzz_" + std::to_string(::getpid()))) {
+  Folder() : path_(Base() / ("kw_gamefuzz_" + std::to_string(::getpid()))) {
     fs::create_directories(path_);
+  }
+  // Files are created, replaced and removed in every run: a folder in memory, where there is
+  // one, spares the disk that churn.
+  static fs::path Base() {
+    std::error_code ec;
+    const fs::path memory = "/dev/shm";
+    if (fs::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0) return memory;
+    return fs::temp_directory_path();
   }
   fs::path path_;
 };
@@ -106,6 +115,16 @@ class ScriptedNet : public Network {
     ++generation;
     listening = connecting = open = false;
     failSends = false;
+  }
+};
+
+// What the runs of this process may have left in the folder.
+struct Leftovers {
+  bool savedGames = true;
+  bool highScores = true;
+  static Leftovers& Of() {
+    static Leftovers left;
+    return left;
   }
 };
 
@@ -199,10 +218,19 @@ class Fuzzer {
     internet_.onRun = [this] { DialogLoop(); };
     internet_.onCloseBox = [this] { game_.gate.Run([this] { game_.btnCancelClick(); }); };
     for (bool& loaded : game_.pictureLoaded) loaded = true;
-    for (int k = 0; k < kSlots; ++k) fs::remove(Slot(k), ec_);
-    fs::remove(FileIn("damaged.kwr"), ec_);
+    // Every run starts from the same files: no saved games and an empty high-score table.
+    // Only what an earlier run may have left is removed or written again.
+    Leftovers& left = Leftovers::Of();
+    if (left.savedGames) {
+      for (int k = 0; k < kSlots; ++k) fs::remove(Slot(k), ec_);
+      fs::remove(FileIn("damaged.kwr"), ec_);
+      left.savedGames = false;
+    }
     game_.highScorePath = FileIn("highscore.txt.txt");
-    std::ofstream(game_.highScorePath, std::ios::binary | std::ios::trunc);
+    if (left.highScores) {
+      std::ofstream(game_.highScorePath, std::ios::binary | std::ios::trunc);
+      left.highScores = false;
+    }
   }
 
   FuzzRun Run() {
@@ -304,6 +332,7 @@ class Fuzzer {
     game_.gate.Run([this, action] { Perform(action); });
     if (ui_.closed && !quit_) {
       // The window closes: its close handler runs and the program ends.
+      Leftovers::Of().highScores = true;
       game_.gate.Run([this] { game_.FormClose(); });
       quit_ = true;
       return;
@@ -332,11 +361,14 @@ class Fuzzer {
       case Do::NewGame: return game_.NewGame1Click();
       case Do::F8: return game_.FormKeyDown(kKeyF8);
       case Do::LoadGame: return game_.LoadGame1Click();
-      case Do::SaveGame: return SaveAndCheck();
+      case Do::SaveGame: Leftovers::Of().savedGames = true; return SaveAndCheck();
       case Do::TopScores: return game_.TopScores1Click();
       case Do::About: return game_.About1Click();
       case Do::Repaint: return game_.FormPaint();
-      case Do::Quit: return game_.Quit1Click();
+      case Do::Quit:
+        // Mostly the menu is opened and left: a quit ends the run.
+        if (in_.Pick(8) == 0) return game_.Quit1Click();
+        return;
       case Do::ChatSend: {
         const std::string text = in_.Text(12);
         Note([&] { return "  \"" + text + "\""; });
@@ -381,7 +413,7 @@ class Fuzzer {
     a.push_back({Do::TopScores});
     a.push_back({Do::About});
     a.push_back({Do::Repaint});
-    if (in_.Pick(16) == 0) a.push_back({Do::Quit});
+    a.push_back({Do::Quit});
     if (chat_.visible) a.push_back({Do::ChatSend});
     if (net_.active())
       for (int weight = 0; weight < 3; ++weight) a.push_back({Do::Peer});
@@ -542,6 +574,7 @@ class Fuzzer {
         break;
       default: bytes += in_.Text(8); break;
     }
+    Leftovers::Of().savedGames = true;
     const std::string path = FileIn("damaged.kwr");
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     return path;
