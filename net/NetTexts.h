@@ -21,6 +21,9 @@ inline constexpr std::string_view kCannotConnectBox =
     "Cannot connect.  Invalid IP, or opponent is not available.";
 inline constexpr std::string_view kDisconnectStatus = "Connection Problem : Disconnected!";
 inline constexpr std::string_view kCannotConnectStatus = "Connection Problem : Cannot connect!";
+// Joining a name that no lookup knows: the box names it, as typed, and ends with the full stop.
+inline constexpr std::string_view kCannotFindBox = "Cannot find ";
+inline constexpr std::string_view kFullStop = ".";
 inline constexpr std::string_view kErrorSeparator = "  -  ";
 // Hosting, when the port cannot be had: nothing listens, so nothing is lost either. The box
 // ends with the cause, as the dialog's status bar shows it.
@@ -45,6 +48,7 @@ inline constexpr WsaError kWsaNoBuffers{10055, "No buffer space available"};
 inline constexpr WsaError kWsaTimedOut{10060, "Connection timed out"};
 inline constexpr WsaError kWsaRefused{10061, "Connection refused"};
 inline constexpr WsaError kWsaHostUnreachable{10065, "No route to host"};
+inline constexpr WsaError kWsaHostNotFound{11001, "Host not found"};
 
 // The chat window.
 inline constexpr std::string_view kChatOnline = "Online";

@@ -99,6 +99,13 @@ void MainLogic::TCPClientError(int number, std::string_view description) {
   // the opponent could not be reached, not that a connection was lost.
   const bool connecting = link == Link::Connecting;
   p_.internet->SetStatus(Cause(number, description));
+  if (connecting && number == net::kWsaHostNotFound.number) {
+    // The address was a name nobody knows: the box says which, so a slip can be seen.
+    link = Link::Idle;
+    return ReportConnectionProblem(
+        p_, s, std::string(net::kCannotFindBox) + joinHost + std::string(net::kFullStop),
+        net::kCannotConnectStatus);
+  }
   if (connecting || number == net::kWsaRefused.number)
     CannotConnectError();
   else

@@ -105,7 +105,8 @@ void MainLogic::btnJoinClick() {
 void MainLogic::btnConnectClick() {
   p_.internet->SetStatus(net::kStatusConnecting);
   link = Link::Connecting;
-  p_.net->Connect(p_.internet->HostIP());
+  joinHost = p_.internet->HostIP();
+  p_.net->Connect(joinHost);
 }
 
 void MainLogic::btnBackClick() {

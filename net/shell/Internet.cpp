@@ -161,10 +161,16 @@ std::string TfrmInternet::HostIP() const { return hostIP_->text().trimmed().toSt
 void TfrmInternet::SetYourIP(std::string_view text) { yourIP_->setText(Text(text)); }
 
 std::string TfrmInternet::MachineAddresses() const {
-  QStringList found;
-  for (const QHostAddress& address : QNetworkInterface::allAddresses())
-    if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-      found << address.toString();
+  QStringList ipv4, ipv6;
+  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+    if (address.isLoopback()) continue;
+    if (address.protocol() == QAbstractSocket::IPv4Protocol)
+      ipv4 << address.toString();
+    else if (address.protocol() == QAbstractSocket::IPv6Protocol && !address.isLinkLocal())
+      // A link-local address is of no use to a friend: it needs their own interface's name.
+      ipv6 << address.toString();
+  }
+  QStringList found = ipv4 + ipv6;
   if (found.isEmpty()) found << QHostAddress(QHostAddress::LocalHost).toString();
   return found.join(' ').toStdString();
 }

@@ -43,7 +43,7 @@ net::WsaError TcpTransport::WsaErrorOf(QAbstractSocket::SocketError error) {
     case QAbstractSocket::RemoteHostClosedError: return net::kWsaConnectionReset;
     case QAbstractSocket::SocketTimeoutError: return net::kWsaTimedOut;
     case QAbstractSocket::NetworkError: return net::kWsaHostUnreachable;
-    case QAbstractSocket::HostNotFoundError: return net::kWsaAddressNotAvailable;
+    case QAbstractSocket::HostNotFoundError: return net::kWsaHostNotFound;
     case QAbstractSocket::AddressInUseError: return net::kWsaAddressInUse;
     case QAbstractSocket::SocketAddressNotAvailableError: return net::kWsaAddressNotAvailable;
     case QAbstractSocket::SocketAccessError: return net::kWsaAccessDenied;
@@ -77,18 +77,25 @@ void TcpTransport::Listen() {
   }
 }
 
-void TcpTransport::Connect(std::string_view ipv4) {
+void TcpTransport::Connect(std::string_view host) {
   Close();
   side_ = Side::Join;
-  QHostAddress address;
-  if (!address.setAddress(QString::fromUtf8(ipv4.data(), static_cast<qsizetype>(ipv4.size()))) ||
-      address.protocol() != QAbstractSocket::IPv4Protocol) {
+  const QString typed =
+      QString::fromUtf8(host.data(), static_cast<qsizetype>(host.size())).trimmed();
+  if (typed.isEmpty()) {
+    // Nothing to look up or connect to.
     ReportError(net::kWsaAddressNotAvailable, /*later=*/true);
     return;
   }
   Adopt(new QTcpSocket(this));
-  socket_->connectToHost(address, port_);
   connectTimer_.start(connectTimeoutMs_);
+  const QHostAddress address(typed);
+  if (address.isNull()) {
+    // A name: the socket looks it up and tries each address it has, in the order given.
+    socket_->connectToHost(typed, port_);
+  } else {
+    socket_->connectToHost(address, port_);
+  }
 }
 
 void TcpTransport::Close() {

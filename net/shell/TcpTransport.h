@@ -1,7 +1,8 @@
 // The TCP transport of an internet game, on Qt Network and the UI thread. The hosting side
-// listens, the joining side connects to an IPv4 address; both use one port. Messages travel
-// framed (net/Framing.h). Every event reaches MainLogic through its gate, in the order it
-// happened: data first, then the error that ended the connection.
+// listens on IPv4 and IPv6 alike, the joining side connects to a host name or an address of
+// either kind; both use one port. Messages travel framed (net/Framing.h). Every event reaches
+// MainLogic through its gate, in the order it happened: data first, then the error that ended
+// the connection.
 #pragma once
 
 #include <QHostAddress>
@@ -25,9 +26,10 @@ class TcpTransport : public QObject, public Network {
   Q_OBJECT
 
  public:
-  // The program passes its constants; tests pass a free port, a short wait and 127.0.0.1.
-  TcpTransport(quint16 port, int connectTimeoutMs,
-               QHostAddress listenAddress = QHostAddress::AnyIPv4, QObject* parent = nullptr);
+  // The program passes its constants and listens on one dual-stack socket; tests pass a free
+  // port, a short wait and a loopback address.
+  TcpTransport(quint16 port, int connectTimeoutMs, QHostAddress listenAddress = QHostAddress::Any,
+               QObject* parent = nullptr);
   ~TcpTransport() override;
 
   void Attach(TransportEvents& logic) { logic_.Attach(logic); }
@@ -35,13 +37,16 @@ class TcpTransport : public QObject, public Network {
   bool IsOpen() const override { return connected_; }
   bool Send(std::string_view text) override;
   void Listen() override;
-  void Connect(std::string_view ipv4) override;
+  // A name is looked up off the UI thread; the lookup and every address it gives share the
+  // connect wait.
+  void Connect(std::string_view host) override;
   void Close() override;
 
   // Received bytes held until their frame is whole; bounded whatever the peer sends.
   std::size_t heldBytes() const { return reader_.held(); }
   int framesSent() const { return framesSent_; }
   int framesDelivered() const { return framesDelivered_; }
+  const QHostAddress& listenAddress() const { return listenAddress_; }
 
   static net::WsaError WsaErrorOf(QAbstractSocket::SocketError error);
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/flow/ShipButtons.h"
 #include "support/FakeInternet.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw::test {
 namespace {
@@ -274,6 +274,35 @@ TEST_F(InternetDialog, ARefusedJoinReportsAndTheJoinerMayTryAgain) {
   EXPECT_FALSE(g.s.Disconnected) << "the connection made clears the earlier failure";
   EXPECT_EQ(h.Only("send"), (Strings{"=OTH=N=Player2="}));
   EXPECT_TRUE(h.ui.isVisible(Control::Board2));
+}
+
+// The text goes to the transport as typed, a name or an address of either kind; a name that
+// cannot be looked up is named in the box, as it was typed for that attempt.
+TEST_F(InternetDialog, TheTypedTextIsJoinedAsItIsAndANameNotFoundIsNamedInTheBox) {
+  std::size_t mark = 0;
+  Start([&] {
+    Do([&] { g.btnJoinClick(); });
+    for (const char* typed : {"::1", "localhost", "nosuchhost.invalid"}) {
+      h.internet.hostIP = typed;
+      Do([&] { g.btnConnectClick(); });
+    }
+    h.internet.hostIP = "edited meanwhile";
+    mark = h.log.size();
+    Do([&] { g.TCPClientError(11001, "Host not found"); });
+    EXPECT_TRUE(h.internet.open) << "the joiner may correct the name and try again";
+    Do([&] { g.btnCancelClick(); });
+  });
+
+  EXPECT_EQ(h.net.connects, (Strings{"::1", "localhost", "nosuchhost.invalid"}));
+  ASSERT_GE(From(mark).size(), 5u);
+  EXPECT_EQ(std::vector<Event>(h.log.begin() + static_cast<long>(mark),
+                               h.log.begin() + static_cast<long>(mark) + 5),
+            (std::vector<Event>{{"dialog-status", "11001  -  Host not found"},
+                                {"beep", ""},
+                                {"box", "Error: Cannot find nosuchhost.invalid."},
+                                {"chat-status", "Disconnected"},
+                                {"status", "Connection Problem : Cannot connect!"}}));
+  EXPECT_TRUE(g.s.Disconnected);
 }
 
 // While the dialog is up the game screen is not there yet: a placement that arrives then is

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,56 @@ TEST_F(LoopbackGame, APeerThatClosesMidGameStopsTheBoards) {
   EXPECT_EQ(host.s.Board, boards);
   EXPECT_EQ(h.sounds.played.size(), sounds);
 }
+
+// The friend's address as a player may type it: a name, or an address of either kind. The host
+// listens on the loopback address of the kind the text leads to.
+struct JoinCase {
+  const char* typed;
+  QHostAddress::SpecialAddress hostListensOn;
+};
+
+void PrintTo(const JoinCase& c, std::ostream* out) { *out << '"' << c.typed << '"'; }
+
+class JoinByText : public ::testing::TestWithParam<JoinCase> {};
+
+TEST_P(JoinByText, TheJoinerReachesTheHostAndTheyPlayAGame) {
+  const QHostAddress listenOn(GetParam().hostListensOn);
+  const quint16 port = FreePort(listenOn);
+  if (port == 0)
+    GTEST_SKIP() << "nothing can listen on " << listenOn.toString().toStdString()
+                 << " here: this system lacks that kind of address";
+  LoopbackPair pair(port, listenOn, GetParam().typed);
+  pair.Connect("Anna", "Bea");
+  MainLogic& host = pair.host.game;
+  MainLogic& joiner = pair.joiner.game;
+  ASSERT_TRUE(pair.joiner.transport.IsOpen()) << pair.joiner.h.internet.status();
+  EXPECT_EQ(pair.joiner.h.ui.captions[Control::lblPlayer1], "Anna");
+  EXPECT_EQ(pair.host.h.ui.captions[Control::lblPlayer1], "Bea");
+
+  for (const ShipAt& ship : kFleetA) PlaceShipByHand(host, ship);
+  for (const ShipAt& ship : kFleetB) PlaceShipByHand(joiner, ship);
+  DonePlacing(host);
+  DonePlacing(joiner);
+  ASSERT_TRUE(pair.Settle());
+  Play(host);
+  Play(joiner);
+  ASSERT_TRUE(test::PlayOut(host, joiner, WaterCells(kFleetB), ShipCells(kFleetA),
+                            [&] { ASSERT_TRUE(pair.Settle()); }));
+  EXPECT_EQ(pair.joiner.h.Only("box"),
+            (Strings{"Congratulations: Bea you are the winner!", "Keel War: 17000"}));
+  EXPECT_EQ(pair.host.h.Only("box"), (Strings{"Message: Anna you have been defeated!"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loopback, JoinByText,
+                         ::testing::Values(JoinCase{"localhost", QHostAddress::LocalHost},
+                                           JoinCase{"127.0.0.1", QHostAddress::LocalHost},
+                                           JoinCase{"::1", QHostAddress::LocalHostIPv6}),
+                         [](const ::testing::TestParamInfo<JoinCase>& info) {
+                           const std::string typed = info.param.typed;
+                           if (typed == "localhost") return std::string("Localhost");
+                           return typed == "::1" ? std::string("IPv6Loopback")
+                                                 : std::string("IPv4Loopback");
+                         });
 
 }  // namespace
 }  // namespace kw::test

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkInterface>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -66,10 +67,32 @@ TEST_F(InternetWindow, HasItsCaptionSizeControlsAndHints) {
     EXPECT_EQ(Child<QLabel>(hinted)->toolTip(),
               "Give this to your friend so they can join your game!");
   EXPECT_EQ(dialog.statusText(), "Ready.");
-  const QString addresses = QString::fromStdString(dialog.MachineAddresses());
-  EXPECT_FALSE(addresses.isEmpty());
-  for (const QString& a : addresses.split(' '))
-    EXPECT_EQ(QHostAddress(a).protocol(), QAbstractSocket::IPv4Protocol) << a.toStdString();
+}
+
+// "Your IP" offers every address a friend could reach this machine at: IPv4 first, then IPv6.
+TEST_F(InternetWindow, YourIpListsTheAddressesOfBothKindsIPv4First) {
+  const QStringList addresses = QString::fromStdString(dialog.MachineAddresses()).split(' ');
+  ASSERT_FALSE(addresses.isEmpty());
+  bool seenIPv6 = false;
+  for (const QString& a : addresses) {
+    const QHostAddress address(a);
+    ASSERT_FALSE(address.isNull()) << a.toStdString();
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) seenIPv6 = true;
+    if (seenIPv6) {
+      EXPECT_EQ(address.protocol(), QAbstractSocket::IPv6Protocol)
+          << a.toStdString() << " comes after an IPv6 address";
+    }
+  }
+  for (const QHostAddress& own : QNetworkInterface::allAddresses()) {
+    // An IPv6 link-local address needs the friend's own interface name: no use to give out.
+    const bool reachable = !own.isLoopback() &&
+                           !(own.protocol() == QAbstractSocket::IPv6Protocol && own.isLinkLocal());
+    if (reachable) {
+      EXPECT_TRUE(addresses.contains(own.toString())) << own.toString().toStdString();
+    } else if (own.protocol() == QAbstractSocket::IPv6Protocol) {
+      EXPECT_FALSE(addresses.contains(own.toString())) << own.toString().toStdString();
+    }
+  }
 }
 
 TEST_F(InternetWindow, ControlsHaveAccessibleNames) {

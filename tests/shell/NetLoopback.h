@@ -1,5 +1,5 @@
-// Cores over real TCP on 127.0.0.1: a free port, a side that owns a transport and a core, and
-// waits that spin the event loop until something has happened (bounded, never timed).
+// Cores over real TCP on the loopback addresses: a free port, a side that owns a transport and a
+// core, and waits that spin the event loop until something has happened (bounded, never timed).
 #pragma once
 
 #include <QCoreApplication>
@@ -7,6 +7,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "net/shell/TcpTransport.h"
 #include "support/FakeInternet.h"
@@ -15,9 +16,10 @@ namespace kw::test {
 
 inline constexpr int kPatienceMs = 10'000;  // a guard against hanging, not a measure
 
-inline quint16 FreePort() {
+// 0 when nothing can listen on the address, as ::1 on a system without IPv6.
+inline quint16 FreePort(const QHostAddress& on = QHostAddress(QHostAddress::LocalHost)) {
   QTcpServer probe;
-  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+  if (!probe.listen(on, 0)) return 0;
   const quint16 port = probe.serverPort();
   probe.close();
   return port;
@@ -27,10 +29,11 @@ inline bool WaitFor(const std::function<bool()>& done) {
   return QTest::qWaitFor(done, kPatienceMs);
 }
 
-// A core with a real transport on the loopback address.
+// A core with a real transport that listens on a loopback address.
 struct Side {
-  explicit Side(quint16 port, int connectTimeoutMs = kPatienceMs)
-      : transport(port, connectTimeoutMs, QHostAddress::LocalHost), h(&transport) {
+  explicit Side(quint16 port, int connectTimeoutMs = kPatienceMs,
+                const QHostAddress& listenOn = QHostAddress(QHostAddress::LocalHost))
+      : transport(port, connectTimeoutMs, listenOn), h(&transport) {
     transport.Attach(h.game);
     // The dialog stays up, as its modal loop would, until a connection event closes it.
     h.internet.whileOpen = [this] { WaitFor([this] { return !h.internet.open; }); };
@@ -42,11 +45,12 @@ struct Side {
     h.internet.open = true;
     transport.Listen();
   }
-  void Join() {
+  // `typed` is the friend's address as the player typed it; Connect hands it on.
+  void Join(std::string typed = "127.0.0.1") {
     h.game.s.Role = 2;
-    h.game.link = MainLogic::Link::Connecting;
     h.internet.open = true;
-    transport.Connect("127.0.0.1");
+    h.internet.hostIP = std::move(typed);
+    h.game.gate.Run([this] { h.game.btnConnectClick(); });
   }
 
   TcpTransport transport;
@@ -54,9 +58,15 @@ struct Side {
   MainLogic& game = h.game;
 };
 
-// Host and joiner, each with its own transport, connected through the Internet Game dialog.
+// Host and joiner, each with its own transport, connected through the Internet Game dialog; the
+// joiner types `typed` as the friend's address.
 struct LoopbackPair {
-  explicit LoopbackPair(quint16 port) : host(port), joiner(port) {}
+  explicit LoopbackPair(quint16 port,
+                        const QHostAddress& hostListensOn = QHostAddress(QHostAddress::LocalHost),
+                        std::string typed = "127.0.0.1")
+      : host(port, kPatienceMs, hostListensOn), joiner(port) {
+    joiner.h.internet.hostIP = std::move(typed);
+  }
 
   void Connect(std::string hostName, std::string joinerName) {
     host.h.ui.newGameAnswers.push_back({kInternetGame, false});

@@ -176,14 +176,45 @@ TEST(Transport, ARefusedConnectReports10061AndCannotConnect) {
   EXPECT_FALSE(side.transport.IsOpen());
 }
 
-TEST(Transport, AnAddressThatIsNoIPv4AddressCannotConnect) {
-  Side side(FreePort());
-  side.h.game.s.Role = 2;
-  side.h.game.link = MainLogic::Link::Connecting;
-  side.transport.Connect("keelwar.example");
+// What the joiner types is an address of either kind or a name; each way of not reaching
+// anybody is told apart in the dialog's status bar.
+TEST(Transport, AJoinThatReachesNobodySaysWhyInTheTermsOfWhatWasTyped) {
+  struct Row {
+    const char* typed;
+    const char* status;
+    std::string box;
+  };
+  const Row rows[] = {
+      {"nosuchhost.invalid", "11001  -  Host not found", "Error: Cannot find nosuchhost.invalid."},
+      {"", "10049  -  Cannot assign requested address", kCannotConnect},
+      {"localhost", "10061  -  Connection refused", kCannotConnect},
+      {"127.0.0.1", "10061  -  Connection refused", kCannotConnect},
+  };
+  for (const Row& row : rows) {
+    Side side(FreePort());
+    side.Join(row.typed);
+    ASSERT_TRUE(WaitFor([&] { return !side.h.ui.boxes.empty(); })) << row.typed;
+    EXPECT_EQ(side.h.internet.status(), row.status) << row.typed;
+    EXPECT_EQ(side.h.Only("box"), (Strings{row.box})) << row.typed;
+    EXPECT_EQ(side.h.ui.status(), "Connection Problem : Cannot connect!") << row.typed;
+    EXPECT_FALSE(side.transport.IsOpen()) << row.typed;
+  }
+}
+
+TEST(Transport, ARefusedConnectToTheIPv6LoopbackReports10061) {
+  const quint16 port = FreePort(QHostAddress(QHostAddress::LocalHostIPv6));
+  if (port == 0) GTEST_SKIP() << "nothing can listen on ::1 here: this system has no IPv6";
+  Side side(port);
+  side.Join("::1");
   ASSERT_TRUE(WaitFor([&] { return !side.h.ui.boxes.empty(); }));
-  EXPECT_EQ(side.h.internet.status(), "10049  -  Cannot assign requested address");
+  EXPECT_EQ(side.h.internet.status(), "10061  -  Connection refused");
   EXPECT_EQ(side.h.Only("box"), (Strings{kCannotConnect}));
+}
+
+// The program's host takes peers of both kinds on one dual-stack socket.
+TEST(Transport, TheProgramsHostListensOnEveryAddressOfBothKinds) {
+  TcpTransport transport(FreePort(), kPatienceMs);
+  EXPECT_EQ(transport.listenAddress(), QHostAddress(QHostAddress::Any));
 }
 
 TEST(Transport, APortInUseIsReportedWithItsNumber) {
@@ -241,7 +272,7 @@ TEST(Transport, QtErrorsReadAsWindowsSocketsNumbers) {
       {E::ConnectionRefusedError, 10061}, {E::SocketTimeoutError, 10060},
       {E::NetworkError, 10065},           {E::AddressInUseError, 10048},
       {E::RemoteHostClosedError, 10054},  {E::SocketAccessError, 10013},
-      {E::UnknownSocketError, 10053}};
+      {E::HostNotFoundError, 11001},      {E::UnknownSocketError, 10053}};
   for (const auto& [error, number] : table)
     EXPECT_EQ(TcpTransport::WsaErrorOf(error).number, number) << error;
 }

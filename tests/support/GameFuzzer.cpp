@@ -495,9 +495,9 @@ class Fuzzer {
 
   void PeerActs() {
     static const net::WsaError kErrors[] = {net::kWsaConnectionReset, net::kWsaConnectionAborted,
-                                            net::kWsaTimedOut, net::kWsaHostUnreachable,
-                                            net::kWsaAddressInUse};
-    const net::WsaError anyError = kErrors[in_.Pick(5)];
+                                            net::kWsaTimedOut,        net::kWsaHostUnreachable,
+                                            net::kWsaAddressInUse,    net::kWsaHostNotFound};
+    const net::WsaError anyError = kErrors[in_.Pick(static_cast<int>(std::size(kErrors)))];
     if (net_.listening) {
       if (in_.Pick(4) == 0) return PeerError(anyError);
       Note([&] { return "  peer connects"; });

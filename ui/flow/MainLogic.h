@@ -167,6 +167,7 @@ class MainLogic : public ChatEvents, public InternetDialogEvents, public Transpo
   void CloseConnection();
   enum class Link : std::uint8_t { Idle, Listening, Connecting, Connected };
   Link link = Link::Idle;
+  std::string joinHost;  // the friend's address as typed for the attempt under way
 
   // ---- Wire protocol ---------------------------------------------------------------------
   void DecodeData(std::string_view text);

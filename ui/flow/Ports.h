@@ -116,7 +116,8 @@ class Network {
   virtual bool IsOpen() const = 0;
   virtual bool Send(std::string_view text) = 0;  // false when the send failed
   virtual void Listen() = 0;                     // host; failures come back as error events
-  virtual void Connect(std::string_view ipv4) = 0;
+  // The friend's address as typed: a host name, an IPv4 or an IPv6 address.
+  virtual void Connect(std::string_view host) = 0;
   virtual void Close() = 0;  // stops listening, connecting or the open connection; reports nothing
 };
 
@@ -147,7 +148,7 @@ class InternetUi {
   virtual void SetStatus(std::string_view text) = 0;
   virtual std::string HostIP() const = 0;             // the text of txtHostIP
   virtual void SetYourIP(std::string_view text) = 0;  // lblYourIP
-  virtual std::string MachineAddresses() const = 0;   // this machine's IPv4 addresses, one text
+  virtual std::string MachineAddresses() const = 0;   // this machine's addresses, IPv4 first
   virtual void Close() = 0;                           // ends RunModal
   virtual void RunModal() = 0;  // shows the dialog and returns when it is closed
 };
