@@ -55,10 +55,9 @@ BoardGrid::BoardGrid(int player, QWidget* parent) : QWidget(parent) {
   Refresh();
 }
 
-void BoardGrid::Rasterise(qreal ratio) {
+void BoardGrid::Rasterise(qreal ratio, const QSize& outside) {
   ratio_ = ratio;
   lineWidth_ = DeviceLineWidth(ratio);
-  const QSize outside = DeviceSize(size(), ratio);
   const int frame = kFrame * lineWidth_;
   deviceX_ = AxisMap(width() - 2 * kFrame, outside.width() - 2 * frame, lineWidth_);
   deviceY_ = AxisMap(height() - 2 * kFrame, outside.height() - 2 * frame, lineWidth_);
@@ -68,11 +67,13 @@ void BoardGrid::Rasterise(qreal ratio) {
 
 void BoardGrid::MatchScreen() {
   const qreal ratio = devicePixelRatioF();
-  if (ratio == ratio_) return;
+  const int frame = kFrame * DeviceLineWidth(ratio);
+  const QSize outside = DeviceSizeOnScreen(*this, ratio);
+  if (ratio == ratio_ && canvas_.size() == outside - QSize(2 * frame, 2 * frame)) return;
   const QImage before = canvas_;
-  Rasterise(ratio);
-  if (before.isNull()) {
-    canvas_.fill(Qt::white);
+  Rasterise(ratio, outside);
+  if (before.isNull() || blank_) {
+    DrawBlank();
     return;
   }
   // Until the grid is drawn again for this screen, which its exposure brings at once.
@@ -91,6 +92,7 @@ QRect BoardGrid::DeviceRect(const Rect& rect) {
 void BoardGrid::FillRect(const Rect& rect, std::uint32_t rgb) {
   const QRect area = DeviceRect(rect).intersected(canvas_.rect());
   if (area.isEmpty()) return;
+  blank_ = false;
   const QRgb colour = 0xFF000000u | (rgb & 0xFFFFFFu);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
@@ -99,10 +101,15 @@ void BoardGrid::FillRect(const Rect& rect, std::uint32_t rgb) {
   update();
 }
 
-// White with the grid lines, drawn afresh rather than copied from a kept blank, which would
-// double the canvases' memory.
 void BoardGrid::Refresh() {
   MatchScreen();
+  DrawBlank();
+  update();
+}
+
+// White with the grid lines, drawn afresh rather than copied from a kept blank, which would
+// double the canvases' memory.
+void BoardGrid::DrawBlank() {
   const QRgb white = 0xFFFFFFFFu;
   std::vector<bool> lineColumn(canvas_.width(), false);
   std::vector<bool> lineRow(canvas_.height(), false);
@@ -118,13 +125,14 @@ void BoardGrid::Refresh() {
     }
     for (int x = 0; x < canvas_.width(); ++x) line[x] = lineColumn[x] ? kLineColour : white;
   }
-  update();
+  blank_ = true;
 }
 
 void BoardGrid::DrawPicture(const Rect& rect, const QImage& stretched) {
   const QRect to = DeviceRect(rect);
   const QRect area = to.intersected(canvas_.rect());
   if (area.isEmpty()) return;
+  blank_ = false;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const int sy = y - to.top();
     if (sy >= stretched.height()) break;
@@ -140,14 +148,16 @@ void BoardGrid::DrawPicture(const Rect& rect, const QImage& stretched) {
 }
 
 void BoardGrid::paintEvent(QPaintEvent*) {
+  MatchScreen();
   QPainter painter(this);
   // In device pixels, the frame filled, not stroked: on a scaled screen a stroke could round a
   // side away or leave pixels of the grid unpainted, and the grid paints all of itself (it is
-  // opaque). The canvas is shown pixel for pixel.
+  // opaque). The canvas is shown pixel for pixel; should the area differ from it
+  // (drawn into an image of another ratio), it is stretched to fit.
   painter.save();
   const DeviceArea area = BeginDevicePixels(painter, *this);
   const int frame = kFrame * DeviceLineWidth(area.ratio);
-  painter.fillRect(area.rect, QColor(100, 100, 100));
+  painter.fillRect(area.rect, QColor::fromRgb(kFrameColour));
   painter.drawImage(area.rect.adjusted(frame, frame, -frame, -frame), canvas_, canvas_.rect());
   painter.restore();
 }

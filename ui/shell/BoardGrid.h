@@ -20,6 +20,7 @@ class BoardGrid : public QWidget {
  public:
   static constexpr int kFrame = 1;
   static constexpr QRgb kLineColour = 0xFFC0C0C0u;
+  static constexpr QRgb kFrameColour = 0xFF646464u;
 
   // player 1 is Board1 (242 x 241), any other value Board2 (243 x 243).
   BoardGrid(int player, QWidget* parent);
@@ -44,11 +45,14 @@ class BoardGrid : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  // Follows the screen's pixel ratio; what was drawn is kept, stretched, until drawn again.
+  // Follows the screen's pixel ratio and the grid's place among the device pixels; what was
+  // drawn is kept, stretched, until drawn again.
   void MatchScreen();
-  void Rasterise(qreal ratio);
+  void Rasterise(qreal ratio, const QSize& outside);
+  void DrawBlank();
 
   qreal ratio_ = 0;
+  bool blank_ = false;        // nothing drawn since the last refresh
   std::vector<int> deviceX_;  // device column of each logical x, 0 to the client width
   std::vector<int> deviceY_;
   int lineWidth_ = 1;  // of the grid lines and the frame, in device pixels

@@ -14,10 +14,18 @@ namespace kw::shell {
 // Device pixels of a line or frame one logical pixel wide: the nearest whole number, at least 1.
 inline int DeviceLineWidth(qreal ratio) { return qMax(1, qRound(ratio)); }
 
-// The device size a widget's area covers: Qt clips a widget's painting to its rectangle scaled
-// and rounded, the size independently of the position.
-inline QSize DeviceSize(const QSize& logical, qreal ratio) {
-  return QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+// The device pixels a widget's area covers when its top-left corner falls at device point
+// origin: Qt clips a widget's painting to its edges scaled and rounded, so the size depends on
+// where the widget lies, by a pixel.
+inline QSize DeviceSize(QPointF origin, const QSize& logical, qreal ratio) {
+  return QSize(qRound(origin.x() + logical.width() * ratio) - qRound(origin.x()),
+               qRound(origin.y() + logical.height() * ratio) - qRound(origin.y()));
+}
+
+// The same on the screen: the widget's place in its window's device pixels.
+inline QSize DeviceSizeOnScreen(const QWidget& widget, qreal ratio) {
+  const QPoint at = widget.isWindow() ? QPoint() : widget.mapTo(widget.window(), QPoint());
+  return DeviceSize(QPointF(at) * ratio, widget.size(), ratio);
 }
 
 struct DeviceArea {
@@ -35,7 +43,7 @@ inline DeviceArea BeginDevicePixels(QPainter& painter, const QWidget& widget) {
   painter.setWorldTransform(QTransform::fromTranslate(qRound(origin.x()), qRound(origin.y())) *
                             toDevice.inverted());
   painter.setRenderHint(QPainter::Antialiasing, false);
-  return {QRect(QPoint(0, 0), DeviceSize(widget.size(), ratio)), ratio};
+  return {QRect(QPoint(0, 0), DeviceSize(origin, widget.size(), ratio)), ratio};
 }
 
 }  // namespace kw::shell
