@@ -5,30 +5,94 @@
 #include <algorithm>
 
 #include "ui/GridGeometry.h"
+#include "ui/shell/DevicePixels.h"
 
 namespace kw::shell {
+namespace {
+
+// Device pixel of each logical pixel edge 0..logical along one side of the client area, which
+// is device pixels wide on the screen. Each grid line (the pixel after each cell) starts at its
+// own place scaled and rounded and is lineWidth wide; the cells and the margin after the last
+// line share the pixels in between.
+std::vector<int> AxisMap(int logical, int device, int lineWidth) {
+  struct Knot {
+    int at, to;
+  };
+  std::vector<Knot> knots{{0, 0}};
+  for (int line = kCellSize; line < logical; line += kCellPitch) {
+    int start = line + 1 == logical ? device - lineWidth
+                                    : qRound((line + 0.5) * device / logical - lineWidth / 2.0);
+    start = std::clamp(start, knots.back().to, device - lineWidth);
+    knots.push_back({line, start});
+    knots.push_back({line + 1, start + lineWidth});
+  }
+  if (knots.back().at != logical) knots.push_back({logical, device});
+  std::vector<int> map(logical + 1);
+  for (std::size_t k = 1; k < knots.size(); ++k) {
+    const Knot a = knots[k - 1];
+    const Knot b = knots[k];
+    for (int x = a.at; x <= b.at; ++x)
+      map[x] = a.to + qRound(static_cast<double>(x - a.at) * (b.to - a.to) / (b.at - a.at));
+  }
+  return map;
+}
+
+int Mapped(const std::vector<int>& map, int x, qreal ratio) {
+  const int last = static_cast<int>(map.size()) - 1;
+  if (x < 0) return qRound(x * ratio);
+  if (x > last) return map[last] + qRound((x - last) * ratio);
+  return map[x];
+}
+
+}  // namespace
 
 BoardGrid::BoardGrid(int player, QWidget* parent) : QWidget(parent) {
   const int g = GridIndex(player);
-  const int w = kClientWidth[g];
-  const int h = kClientHeight[g];
-  setFixedSize(w + 2 * kFrame, h + 2 * kFrame);
+  setFixedSize(kClientWidth[g] + 2 * kFrame, kClientHeight[g] + 2 * kFrame);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-
-  canvas_ = QImage(w, h, QImage::Format_RGB32);
   Refresh();
 }
 
-QRect BoardGrid::Clip(const Rect& rect) const {
-  return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1))
-      .intersected(canvas_.rect());
+void BoardGrid::Rasterise(qreal ratio, const QSize& outside) {
+  ratio_ = ratio;
+  lineWidth_ = DeviceLineWidth(ratio);
+  const int frame = kFrame * lineWidth_;
+  deviceX_ = AxisMap(width() - 2 * kFrame, outside.width() - 2 * frame, lineWidth_);
+  deviceY_ = AxisMap(height() - 2 * kFrame, outside.height() - 2 * frame, lineWidth_);
+  canvas_ = QImage(deviceX_.back(), deviceY_.back(), QImage::Format_RGB32);
+  canvas_.setDevicePixelRatio(ratio);
+}
+
+void BoardGrid::MatchScreen() {
+  const qreal ratio = devicePixelRatioF();
+  const int frame = kFrame * DeviceLineWidth(ratio);
+  const QSize outside = DeviceSizeOnScreen(*this, ratio);
+  if (ratio == ratio_ && canvas_.size() == outside - QSize(2 * frame, 2 * frame)) return;
+  const QImage before = canvas_;
+  Rasterise(ratio, outside);
+  if (before.isNull() || blank_) {
+    DrawBlank();
+    return;
+  }
+  // Until the grid is drawn again for this screen, which its exposure brings at once.
+  QPainter painter(&canvas_);
+  painter.drawImage(canvas_.rect(), before, before.rect());
+}
+
+QRect BoardGrid::DeviceRect(const Rect& rect) {
+  MatchScreen();
+  const int left = Mapped(deviceX_, rect.left, ratio_);
+  const int top = Mapped(deviceY_, rect.top, ratio_);
+  return QRect(left, top, Mapped(deviceX_, rect.right, ratio_) - left,
+               Mapped(deviceY_, rect.bottom, ratio_) - top);
 }
 
 void BoardGrid::FillRect(const Rect& rect, std::uint32_t rgb) {
-  const QRect area = Clip(rect);
+  const QRect area = DeviceRect(rect).intersected(canvas_.rect());
   if (area.isEmpty()) return;
+  blank_ = false;
   const QRgb colour = 0xFF000000u | (rgb & 0xFFFFFFu);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
@@ -37,33 +101,46 @@ void BoardGrid::FillRect(const Rect& rect, std::uint32_t rgb) {
   update();
 }
 
-// White with the grid lines, drawn afresh rather than copied from a kept blank, which would
-// double the canvases' memory.
 void BoardGrid::Refresh() {
-  const QRgb white = 0xFFFFFFFFu;
-  for (int y = 0; y < canvas_.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
-    if (y % kCellPitch == kCellSize) {
-      std::fill(line, line + canvas_.width(), kLineColour);
-      continue;
-    }
-    std::fill(line, line + canvas_.width(), white);
-    for (int x = kCellSize; x < canvas_.width(); x += kCellPitch) line[x] = kLineColour;
-  }
+  MatchScreen();
+  DrawBlank();
   update();
 }
 
+// White with the grid lines, drawn afresh rather than copied from a kept blank, which would
+// double the canvases' memory.
+void BoardGrid::DrawBlank() {
+  const QRgb white = 0xFFFFFFFFu;
+  std::vector<bool> lineColumn(canvas_.width(), false);
+  std::vector<bool> lineRow(canvas_.height(), false);
+  for (int x = kCellSize; x + 1 < static_cast<int>(deviceX_.size()); x += kCellPitch)
+    std::fill(lineColumn.begin() + deviceX_[x], lineColumn.begin() + deviceX_[x + 1], true);
+  for (int y = kCellSize; y + 1 < static_cast<int>(deviceY_.size()); y += kCellPitch)
+    std::fill(lineRow.begin() + deviceY_[y], lineRow.begin() + deviceY_[y + 1], true);
+  for (int y = 0; y < canvas_.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
+    if (lineRow[y]) {
+      std::fill(line, line + canvas_.width(), kLineColour);
+      continue;
+    }
+    for (int x = 0; x < canvas_.width(); ++x) line[x] = lineColumn[x] ? kLineColour : white;
+  }
+  blank_ = true;
+}
+
 void BoardGrid::DrawPicture(const Rect& rect, const QImage& stretched) {
-  const QRect area = Clip(rect);
+  const QRect to = DeviceRect(rect);
+  const QRect area = to.intersected(canvas_.rect());
   if (area.isEmpty()) return;
+  blank_ = false;
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    const int sy = y - rect.top;
+    const int sy = y - to.top();
     if (sy >= stretched.height()) break;
     const auto* src = reinterpret_cast<const QRgb*>(stretched.constScanLine(sy));
     auto* dst = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
-    const int last = std::min(area.right(), rect.left + stretched.width() - 1);
+    const int last = std::min(area.right(), to.left() + stretched.width() - 1);
     for (int x = area.left(); x <= last; ++x) {
-      const QRgb pixel = src[x - rect.left];
+      const QRgb pixel = src[x - to.left()];
       if (qAlpha(pixel) != 0) dst[x] = pixel;
     }
   }
@@ -71,11 +148,18 @@ void BoardGrid::DrawPicture(const Rect& rect, const QImage& stretched) {
 }
 
 void BoardGrid::paintEvent(QPaintEvent*) {
+  MatchScreen();
   QPainter painter(this);
-  // The frame is filled, not stroked: on a scaled screen a stroke one device pixel wide would
-  // leave pixels of the grid unpainted, and the grid paints all of itself (it is opaque).
-  painter.fillRect(rect(), QColor(100, 100, 100));
-  painter.drawImage(QPoint(kFrame, kFrame), canvas_);
+  // In device pixels, the frame filled, not stroked: on a scaled screen a stroke could round a
+  // side away or leave pixels of the grid unpainted, and the grid paints all of itself (it is
+  // opaque). The canvas is shown pixel for pixel; should the area differ from it
+  // (drawn into an image of another ratio), it is stretched to fit.
+  painter.save();
+  const DeviceArea area = BeginDevicePixels(painter, *this);
+  const int frame = kFrame * DeviceLineWidth(area.ratio);
+  painter.fillRect(area.rect, QColor::fromRgb(kFrameColour));
+  painter.drawImage(area.rect.adjusted(frame, frame, -frame, -frame), canvas_, canvas_.rect());
+  painter.restore();
 }
 
 void BoardGrid::mousePressEvent(QMouseEvent* event) {

@@ -1,11 +1,14 @@
 // One 10 by 10 grid of the main window. It keeps a canvas of its client area that the drawing
 // routines paint on; painting the widget only shows that canvas, so what was drawn stays until
-// it is drawn over or the grid is refreshed.
+// it is drawn over or the grid is refreshed. The canvas has the screen's own pixels: the
+// routines' rectangles, in logical pixels, are mapped so that every grid line is equally wide
+// in device pixels and the cells take up the rest. Unscaled, the mapping is the identity.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "ui/flow/Ports.h"
 
@@ -17,15 +20,19 @@ class BoardGrid : public QWidget {
  public:
   static constexpr int kFrame = 1;
   static constexpr QRgb kLineColour = 0xFFC0C0C0u;
+  static constexpr QRgb kFrameColour = 0xFF646464u;
 
   // player 1 is Board1 (242 x 241), any other value Board2 (243 x 243).
   BoardGrid(int player, QWidget* parent);
 
+  // In device pixels of the grid's screen.
   const QImage& canvas() const { return canvas_; }
+  // The canvas pixels a rectangle of the client area covers, not clipped to the canvas.
+  QRect DeviceRect(const Rect& rect);
 
   void FillRect(const Rect& rect, std::uint32_t rgb);  // rgb as 0xRRGGBB
   void Refresh();                                      // white cells and grid lines again
-  // Draws a picture already stretched to the rectangle's size; alpha 0 is left out.
+  // Draws a picture already stretched to DeviceRect(rect)'s size; alpha 0 is left out.
   void DrawPicture(const Rect& rect, const QImage& stretched);
 
  signals:
@@ -38,8 +45,17 @@ class BoardGrid : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  QRect Clip(const Rect& rect) const;
+  // Follows the screen's pixel ratio and the grid's place among the device pixels; what was
+  // drawn is kept, stretched, until drawn again.
+  void MatchScreen();
+  void Rasterise(qreal ratio, const QSize& outside);
+  void DrawBlank();
 
+  qreal ratio_ = 0;
+  bool blank_ = false;        // nothing drawn since the last refresh
+  std::vector<int> deviceX_;  // device column of each logical x, 0 to the client width
+  std::vector<int> deviceY_;
+  int lineWidth_ = 1;  // of the grid lines and the frame, in device pixels
   QImage canvas_;
 };
 

@@ -22,9 +22,9 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "ui/flow/MainLogic.h"
 #include "ui/Media.h"
 #include "ui/MediaPath.h"
+#include "ui/flow/MainLogic.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/FileFilter.h"
@@ -329,8 +329,11 @@ void TFrmKeelWar::ColorCell(int player, const Rect& rect, std::uint32_t rgb) {
 void TFrmKeelWar::RefreshGrid(int player) { Grid(player)->Refresh(); }
 
 void TFrmKeelWar::PaintPic(int player, const Rect& rect, Picture picture) {
-  if (const QImage* image = pictures_.Stretched(picture, rect.width(), rect.height()))
-    Grid(player)->DrawPicture(rect, *image);
+  // Stretched to the device pixels it covers, so that it is as sharp as the screen allows.
+  BoardGrid* grid = Grid(player);
+  const QRect area = grid->DeviceRect(rect);
+  if (const QImage* image = pictures_.Stretched(picture, area.width(), area.height()))
+    grid->DrawPicture(rect, *image);
 }
 
 int TFrmKeelWar::RunModal(QDialog& dialog) {

@@ -1,14 +1,16 @@
 #include "ui/shell/Shape.h"
 
-#include <QPainter>
+#include "ui/shell/DevicePixels.h"
 
 namespace kw::shell {
 
+// Filled, not stroked, in device pixels: a stroke on a scaled screen may round one side away.
 void Shape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(Qt::black);
-  painter.setBrush(Qt::white);
-  painter.drawRect(0, 0, width() - 1, height() - 1);
+  const DeviceArea area = BeginDevicePixels(painter, *this);
+  const int line = DeviceLineWidth(area.ratio);
+  painter.fillRect(area.rect, Qt::black);
+  painter.fillRect(area.rect.adjusted(line, line, -line, -line), Qt::white);
 }
 
 }  // namespace kw::shell
