@@ -211,6 +211,19 @@ def body(steps, servers, games, args):
             raise kd.E2EError(f"score box reads {score!r}")
         game.key("Return")
         game.window_gone("Keel War", "alert")
+    with steps("File > Top Scores by keys, View High Scores, closed with Alt+F4"):
+        game.key("alt+f")
+        game.wait("Top Scores", "menu item")
+        game.key("t")
+        scores = game.window("High Scores..LOSER!", "dialog")
+        tab_to(game, "View High Scores", scores, "push button")
+        game.key("space")
+        kd.wait_for(f"{NAME} in the table", lambda: any(
+            NAME in (kd.text_of(a) or "") for a in kd.walk(scores) if kd.role_of(a) == "text"))
+        # The box has no button to close it and ignores Escape; the window manager's close key
+        # closes it as its close box does.
+        game.key("alt+F4")
+        game.window_gone("High Scores..LOSER!", "dialog")
     with steps("File > Quit by keys"):
         game.key("alt+f")
         game.wait("Quit", "menu item")

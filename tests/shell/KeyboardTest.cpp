@@ -2,6 +2,7 @@
 // the status bar tell assistive technology, and labels that read as the text they show.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -231,6 +232,20 @@ TEST_F(KeyboardTest, EveryStatusTextIsAnnouncedEvenTheSameAgain) {
   window().SetStatus("Missed.");
   EXPECT_EQ(events.Count(bar, QAccessible::NameChanged) - before, 3);
   EXPECT_EQ(AccessibleName(bar), "Missed.");
+}
+
+TEST_F(KeyboardTest, TabReachesEveryButtonOfEveryWindow) {
+  shell::TFrmNewGame newGame(&window());
+  QWidget* windows[] = {&window(), &newGame, &program_->frmInternet(), &program_->frmChat(),
+                        &program_->frm_highscore()};
+  for (QWidget* root : windows)
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+      if (button->objectName().startsWith("qt_")) continue;  // Qt's own, as the menu bar's
+      EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus)
+          << root->objectName().toStdString() << " " << button->objectName().toStdString();
+    }
+  for (BoardGrid* grid : {window().Board1, window().Board2})
+    EXPECT_TRUE(grid->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(KeyboardTest, EveryLabelReadsAsTheTextItShows) {
