@@ -36,4 +36,14 @@ inline int BoardOf(const GameState& s, int player) { return BoardOf(player, Loca
 // machine.
 inline int SeatedPlayer(const GameState& s) { return InternetSeats(s) ? s.Role : s.CurrentPlayer; }
 
+// Whether the screen shows the fleet on a board: none while the hand-over box is up, both once
+// the game is over, else only the seated player's own (Battle Bob's stays hidden). What a
+// player may know of a ship follows from this alone.
+inline bool FleetShown(const GameState& s, int board) {
+  if (s.ShowAllShots) return false;
+  if (s.GameOver) return true;
+  if (s.GameType == kSinglePlayer) return board == 1;
+  return board == BoardOf(s, SeatedPlayer(s));
+}
+
 }  // namespace kw

@@ -76,4 +76,17 @@ inline std::string DefeatedText(std::string_view name) {
 }
 inline constexpr std::string_view kMessageCaption = "Message";
 
+// What the screen reader says of a grid's cell: "C5, hit", "F2, your Carrier".
+inline constexpr std::string_view kCellHit = "hit";
+inline constexpr std::string_view kCellMiss = "miss";
+inline constexpr std::string_view kCellEndPoint = "end point";
+inline constexpr std::string_view kCellWater = "water";
+inline constexpr std::string_view kCellUnknown = "unknown";
+inline constexpr std::string_view kCellSeparator = ", ";
+inline std::string YourShipText(std::string_view ship) { return "your " + std::string(ship); }
+// Of the other player's fleet, once the end shows it; written as the sinking texts write it.
+inline std::string TheirShipText(std::string_view owner, std::string_view ship) {
+  return std::string(owner) + "s " + std::string(ship);
+}
+
 }  // namespace kw

@@ -49,7 +49,7 @@ def run_in_own_session():
     the tests need is missing."""
     global pyatspi
     if os.environ.get("KW_E2E_SESSION") != "1":
-        missing = [t for t in ("dbus-run-session", "Xvfb", "xdotool", "import")
+        missing = [t for t in ("dbus-run-session", "Xvfb", "xdotool", "import", "xprop")
                    if shutil.which(t) is None]
         if importlib.util.find_spec("pyatspi") is None:
             missing.append("pyatspi (python3-pyatspi) for " + sys.executable)
@@ -206,7 +206,18 @@ class XServer:
             self.wm = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=self.display),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                        preexec_fn=_die_with_parent)
+            # A window mapped before the manager runs may be left unmanaged and never get the
+            # focus: wait until the manager has announced itself on the root window.
+            wait_for("the window manager", self._wm_running, timeout=30)
         return self
+
+    def _wm_running(self):
+        if self.wm.poll() is not None:
+            raise E2EError(f"the window manager ended at start (exit {self.wm.returncode})")
+        out = subprocess.run(["xprop", "-display", self.display, "-root",
+                              "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True,
+                             timeout=30).stdout
+        return "window id" in out
 
     def __exit__(self, *exc):
         _stop(self.wm)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,12 +99,16 @@ TEST_F(InternetWindow, YourIpListsTheAddressesOfBothKindsIPv4First) {
 TEST_F(InternetWindow, ControlsHaveAccessibleNames) {
   const std::pair<const char*, const char*> expected[] = {
       {"btnNew", "Start a New Game"}, {"btnJoin", "Join a Friends Game"},
-      {"btnConnect", "Connect"},      {"lblYourIP", "lblYourIP"},
+      {"btnConnect", "Connect"},      {"lblYourIP", "     "},
       {"txtHostIP", "txtHostIP"},     {"Label4", "Friend's IP :"}};
   for (const auto& [name, accessible] : expected) {
     const QWidget* w = dialog.findChild<QWidget*>(name);
     ASSERT_NE(w, nullptr) << name;
-    EXPECT_EQ(w->accessibleName(), accessible) << name;
+    // What a screen reader reads: a label, which has no fixed name, reads as its text.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w))->text(QAccessible::Name),
+        accessible)
+        << name;
   }
   dialog.SetStatus("Listening...");
   EXPECT_EQ(dialog.findChild<QWidget*>("StatusBar1")->accessibleName(), "Listening...");

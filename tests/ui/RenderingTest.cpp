@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "game/Seating.h"
 #include "storage/SavedGame.h"
 #include "support/ExpectedView.h"
 #include "support/FakePorts.h"
@@ -65,6 +66,11 @@ TEST(PaintGame, TheViewFollowsTheFlags) {
     for (const DrawnPic& pic : h.ui.pics) (IsShip(pic.picture) ? ships : marks).insert(pic.player);
     EXPECT_EQ(ships, tc.ships);
     EXPECT_EQ(marks, tc.marks);
+    // The screen reader names ships on exactly the boards the screen shows them on.
+    Players shown;
+    for (int board : {1, 2})
+      if (FleetShown(g.s, board)) shown.insert(board);
+    EXPECT_EQ(shown, tc.ships);
     // A mark lies over the ship: the last picture in the hit cell is the hit mark.
     const Rect hitCell = CellRect(1, 0, 2);
     Picture top = Picture::kCount;

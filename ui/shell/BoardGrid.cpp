@@ -1,11 +1,15 @@
 #include "ui/shell/BoardGrid.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/GridGeometry.h"
 #include "ui/shell/DevicePixels.h"
+#include "ui/shell/Accessible.h"
 
 namespace kw::shell {
 namespace {
@@ -46,7 +50,7 @@ int Mapped(const std::vector<int>& map, int x, qreal ratio) {
 
 }  // namespace
 
-BoardGrid::BoardGrid(int player, QWidget* parent) : QWidget(parent) {
+BoardGrid::BoardGrid(int player, QWidget* parent) : QWidget(parent), player_(player) {
   const int g = GridIndex(player);
   setFixedSize(kClientWidth[g] + 2 * kFrame, kClientHeight[g] + 2 * kFrame);
   setCursor(Qt::PointingHandCursor);
@@ -98,13 +102,13 @@ void BoardGrid::FillRect(const Rect& rect, std::uint32_t rgb) {
     auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
     std::fill(line + area.left(), line + area.right() + 1, colour);
   }
-  update();
+  CanvasChanged();
 }
 
 void BoardGrid::Refresh() {
   MatchScreen();
   DrawBlank();
-  update();
+  CanvasChanged();
 }
 
 // White with the grid lines, drawn afresh rather than copied from a kept blank, which would
@@ -144,7 +148,7 @@ void BoardGrid::DrawPicture(const Rect& rect, const QImage& stretched) {
       if (qAlpha(pixel) != 0) dst[x] = pixel;
     }
   }
-  update();
+  CanvasChanged();
 }
 
 void BoardGrid::paintEvent(QPaintEvent*) {
@@ -160,11 +164,107 @@ void BoardGrid::paintEvent(QPaintEvent*) {
   painter.fillRect(area.rect, QColor::fromRgb(kFrameColour));
   painter.drawImage(area.rect.adjusted(frame, frame, -frame, -frame), canvas_, canvas_.rect());
   painter.restore();
+  if (hasFocus()) PaintFocus(painter);
+}
+
+// Over the canvas, never on it: what the drawing routines painted stays as it was. The cursor
+// keeps to the cell's outer pixels, so a mark or a ship in the cell still shows.
+void BoardGrid::PaintFocus(QPainter& painter) const {
+  const QColor colour(kFocusColour);
+  const QRect outer = rect();
+  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), kFrame), colour);
+  painter.fillRect(QRect(outer.left(), outer.bottom(), outer.width(), kFrame), colour);
+  painter.fillRect(QRect(outer.left(), outer.top(), kFrame, outer.height()), colour);
+  painter.fillRect(QRect(outer.right(), outer.top(), kFrame, outer.height()), colour);
+  const Rect cell = CellRect(player_, cursorColumn_, cursorRow_);
+  const QRect box(cell.left + kFrame, cell.top + kFrame, cell.width(), cell.height());
+  painter.fillRect(QRect(box.left(), box.top(), box.width(), kCursorWidth), colour);
+  painter.fillRect(QRect(box.left(), box.bottom() - kCursorWidth + 1, box.width(), kCursorWidth),
+                   colour);
+  painter.fillRect(QRect(box.left(), box.top(), kCursorWidth, box.height()), colour);
+  painter.fillRect(QRect(box.right() - kCursorWidth + 1, box.top(), kCursorWidth, box.height()),
+                   colour);
 }
 
 void BoardGrid::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
+  int column = 0, row = 0;
+  // The cursor follows the mouse, so that the keys go on from the cell last pressed.
+  if (MouseToCell(at.x() - kFrame, at.y() - kFrame, column, row)) MoveCursor(column, row);
   emit mouseDown(at.x() - kFrame, at.y() - kFrame);
+}
+
+void BoardGrid::keyPressEvent(QKeyEvent* event) {
+  int column = cursorColumn_, row = cursorRow_;
+  switch (event->key()) {
+    case Qt::Key_Left: --column; break;
+    case Qt::Key_Right: ++column; break;
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+      if (event->modifiers() & ~Qt::KeypadModifier) break;
+      // Exactly what a press of the mouse at the cell's centre does.
+      const Rect cell = CellRect(player_, cursorColumn_, cursorRow_);
+      emit mouseDown(cell.left + cell.width() / 2, cell.top + cell.height() / 2);
+      return;
+    }
+    default: break;
+  }
+  if (column == cursorColumn_ && row == cursorRow_) {
+    // At an edge the arrow stops here; any other key goes on to the window as before.
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right ||
+                       event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (!arrow) QWidget::keyPressEvent(event);
+    return;
+  }
+  MoveCursor(std::clamp(column, 0, kGridSize - 1), std::clamp(row, 0, kGridSize - 1));
+}
+
+void BoardGrid::MoveCursor(int column, int row) {
+  if (column == cursorColumn_ && row == cursorRow_) return;
+  cursorColumn_ = column;
+  cursorRow_ = row;
+  update();
+  Describe();
+}
+
+void BoardGrid::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+  Describe();
+}
+
+void BoardGrid::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+void BoardGrid::SetDescriber(std::function<QString(int, int)> describe) {
+  describe_ = std::move(describe);
+  Describe();
+}
+
+// A shot or a placement redraws many cells at once; the cell is told again once they are done.
+void BoardGrid::CanvasChanged() {
+  update();
+  if (!describe_ || describePending_) return;
+  describePending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    describePending_ = false;
+    Describe();
+  });
+}
+
+void BoardGrid::Describe() {
+  if (!describe_) return;
+  const QString text = describe_(cursorColumn_, cursorRow_);
+  if (text == accessibleDescription()) return;
+  setAccessibleDescription(text);
+  // A reader speaks the focused control's new description: the cell the cursor came to, or
+  // what a shot just made of it.
+  RaiseAccessibleEvent(this, QAccessible::DescriptionChanged);
 }
 
 }  // namespace kw::shell

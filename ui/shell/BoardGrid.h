@@ -3,11 +3,16 @@
 // it is drawn over or the grid is refreshed. The canvas has the screen's own pixels: the
 // routines' rectangles, in logical pixels, are mapped so that every grid line is equally wide
 // in device pixels and the cells take up the rest. Unscaled, the mapping is the identity.
+//
+// With the keyboard focus the grid shows a focus frame and a cell cursor, painted over the
+// canvas on the screen only. The arrow keys move the cursor; Enter or Space on it is a press
+// at the cell's centre. The grid's accessible description tells the cursor's cell.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "ui/flow/Ports.h"
@@ -21,6 +26,8 @@ class BoardGrid : public QWidget {
   static constexpr int kFrame = 1;
   static constexpr QRgb kLineColour = 0xFFC0C0C0u;
   static constexpr QRgb kFrameColour = 0xFF646464u;
+  static constexpr QRgb kFocusColour = 0xFF0050D0u;  // the focus frame and the cursor
+  static constexpr int kCursorWidth = 2;             // inside the cell, clear of its middle
 
   // player 1 is Board1 (242 x 241), any other value Board2 (243 x 243).
   BoardGrid(int player, QWidget* parent);
@@ -35,6 +42,12 @@ class BoardGrid : public QWidget {
   // Draws a picture already stretched to DeviceRect(rect)'s size; alpha 0 is left out.
   void DrawPicture(const Rect& rect, const QImage& stretched);
 
+  int cursorColumn() const { return cursorColumn_; }
+  int cursorRow() const { return cursorRow_; }
+  // What the cursor's cell shows, for the screen reader; asked again whenever the cursor moves
+  // or the canvas changes.
+  void SetDescriber(std::function<QString(int column, int row)> describe);
+
  signals:
   // A press of any mouse button at a point of the client area. Qt delivers the second press
   // of a double click as a press too, so each press is reported once.
@@ -43,6 +56,9 @@ class BoardGrid : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   // Follows the screen's pixel ratio and the grid's place among the device pixels; what was
@@ -56,7 +72,18 @@ class BoardGrid : public QWidget {
   std::vector<int> deviceX_;  // device column of each logical x, 0 to the client width
   std::vector<int> deviceY_;
   int lineWidth_ = 1;  // of the grid lines and the frame, in device pixels
+
+  void PaintFocus(QPainter& painter) const;
+  void MoveCursor(int column, int row);
+  void CanvasChanged();
+  void Describe();
+
+  int player_;
   QImage canvas_;
+  int cursorColumn_ = 0;
+  int cursorRow_ = 0;
+  std::function<QString(int, int)> describe_;
+  bool describePending_ = false;
 };
 
 }  // namespace kw::shell

@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/CellDescription.h"
 #include "ui/Media.h"
 #include "ui/MediaPath.h"
 #include "ui/flow/MainLogic.h"
@@ -129,6 +130,10 @@ TFrmKeelWar::~TFrmKeelWar() { sounds_.SetTuneFinished(nullptr); }
 void TFrmKeelWar::Attach(MainLogic& logic, QDialog& highScoreDialog) {
   logic_.Attach(logic);
   highScoreDialog_ = &highScoreDialog;
+  for (int board : {1, 2})
+    Grid(board)->SetDescriber([this, board](int column, int row) {
+      return Q(DescribeCell(logic_->s, board, column, row));
+    });
 }
 
 void TFrmKeelWar::Enter(std::function<void()> event) { logic_->gate.Run(std::move(event)); }
