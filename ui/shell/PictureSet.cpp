@@ -1,9 +1,16 @@
 #include "ui/shell/PictureSet.h"
 
+#include <QImageReader>
+
 namespace kw::shell {
 
 bool PictureSet::Load(Picture picture, const QString& path) {
-  QImage image(path);
+  // The pictures are bitmaps, read as such: left to guess, Qt would first load every image
+  // plugin to ask whether it knows the file. Anything else is still read by its content.
+  QImageReader reader(path, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull()) image = QImage(path);
   if (image.isNull()) return false;
   image = image.convertToFormat(QImage::Format_ARGB32);
   const QRgb key = image.pixel(0, 0) | 0xFF000000u;
