@@ -133,6 +133,33 @@ TEST_F(SoundOutputTest, TheTuneAndAnEffectAreMixedIntoTheOutput) {
   }
 }
 
+TEST_F(SoundOutputTest, SoundsAskedForBeforeTheAudioIsUpAreHeardWhole) {
+  constexpr int kTuneHz = 300, kTuneAmplitude = 12800;
+  constexpr int kEffectHz = 900, kEffectAmplitude = 8000, kEffectMs = 400;
+  WriteTone(media_.File(media::kTune),
+            {.milliseconds = 4000, .hertz = kTuneHz, .amplitude = kTuneAmplitude, .bits = 8});
+  WriteTone(media_.File(media::kMissile),
+            {.milliseconds = kEffectMs, .hertz = kEffectHz, .amplitude = kEffectAmplitude});
+  {
+    SdlSound sound(media_.base(), SdlSound::Start::Later);
+    std::string error;
+    ASSERT_TRUE(sound.OpenTune(media::kTune, error)) << error;
+    sound.PlayTune();
+    EXPECT_FALSE(sound.AudioStartAsked());
+    // Starts the audio, waits for it and then for the whole effect.
+    sound.PlaySound(media::kMissile, SoundMode::Wait);
+    EXPECT_FALSE(sound.EffectPlaying());
+    QTest::qWait(300);
+  }
+
+  const std::vector<Window> windows = Windows({kTuneHz, kEffectHz});
+  const auto tune = Run(windows, kTuneHz, kTuneAmplitude);
+  const auto effect = Run(windows, kEffectHz, kEffectAmplitude);
+  ASSERT_TRUE(tune && effect);
+  EXPECT_NEAR(effect->second - effect->first, kEffectMs / 20, 1);
+  EXPECT_GT(tune->second, effect->second + 5);
+}
+
 TEST_F(SoundOutputTest, ANewEffectCutsOffTheOneBefore) {
   constexpr int kFirstHz = 600, kNextHz = 900, kAmplitude = 8000, kNextMs = 300;
   WriteTone(media_.File(media::kBoatSunk),

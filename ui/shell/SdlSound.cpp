@@ -155,10 +155,14 @@ struct SdlSound::Clip {
   }
 };
 
-SdlSound::SdlSound(std::filesystem::path mediaBase) : base_(std::move(mediaBase)) {
+SdlSound::SdlSound(std::filesystem::path mediaBase, Start start) : base_(std::move(mediaBase)) {
   timedTune_.setSingleShot(true);
   connect(&timedTune_, &QTimer::timeout, this, [this] { TuneEnded(); });
-  starter_ = std::thread([this] { StartAudio(); });
+  if (start == Start::Now) StartAudio();
+}
+
+void SdlSound::StartAudio() {
+  if (!starter_.joinable()) starter_ = std::thread([this] { OpenAudio(); });
 }
 
 SdlSound::~SdlSound() {
@@ -167,7 +171,7 @@ SdlSound::~SdlSound() {
     stopping_ = true;
   }
   startChanged_.notify_all();
-  starter_.join();
+  if (starter_.joinable()) starter_.join();
   // Closing waits for the callback, so nothing plays from the clips once it returns.
   if (device_) {
     const SdlApi& sdl = *Sdl();
@@ -176,7 +180,7 @@ SdlSound::~SdlSound() {
   }
 }
 
-void SdlSound::StartAudio() {
+void SdlSound::OpenAudio() {
   pthread_setname_np(pthread_self(), "kw-audio");
   const SdlApi* sdl = Sdl();
   Output output = Output::Silent;
@@ -295,6 +299,7 @@ bool SdlSound::Started() const {
 }
 
 void SdlSound::WaitUntilStarted() {
+  StartAudio();
   std::unique_lock lock(startMutex_);
   startChanged_.wait(lock, [this] { return started_; });
 }
@@ -381,6 +386,7 @@ const SdlSound::Effect* SdlSound::LoadEffect(const std::filesystem::path& path) 
 }
 
 void SdlSound::PlaySound(std::string_view file, SoundMode mode) {
+  StartAudio();
   if (mode == SoundMode::Wait && !Started()) {
     // A waiting sound is heard whole, so it waits for the audio first.
     QEventLoop loop;
@@ -424,6 +430,11 @@ void SdlSound::WaitFor(unsigned generation, int durationMs) {
 bool SdlSound::EffectPlaying() const {
   std::lock_guard lock(mixMutex_);
   return effect_ != nullptr;
+}
+
+bool SdlSound::TunePlaying() const {
+  std::lock_guard lock(mixMutex_);
+  return tunePlaying_ && tune_ && Started();
 }
 
 void SdlSound::EffectEnded(unsigned generation) {

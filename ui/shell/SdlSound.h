@@ -1,14 +1,15 @@
 // Sound effects and the background tune, mixed here and played through SDL2's own audio API:
 // one effect channel, where starting an effect stops the one before, and the tune beside it.
 //
-// SDL is loaded and the audio device opened on a thread of their own, started with this object,
-// so the first frame waits neither for the library nor for the device (finding none can take a
-// tenth of a second); the tune file is decoded there too. The tune starts as soon as the audio
-// is up. A waiting effect runs a nested event loop that lets only repaints and timers through,
-// for the sound's whole length and never longer than the file's own length and a small margin;
-// one asked for before the audio is up first waits for it in the same way. Without an audio
-// device the program plays through SDL's dummy driver, and if even that fails it stays silent
-// but keeps every duration.
+// SDL is loaded and the audio device opened on a thread of their own, so that the first frame
+// waits neither for the library nor for the device (finding none can take a tenth of a second);
+// the tune file is decoded there too. The program starts that thread once its window is on the
+// screen, since loading a score of libraries holds the dynamic loader's lock, which the UI thread
+// needs to start a thread or load a plugin. The tune starts as soon as the audio is up. A waiting
+// effect runs a nested event loop that lets only repaints and timers through, for the sound's whole
+// length and never longer than the file's own length and a small margin; one asked for before the
+// audio is up first waits for it in the same way. Without an audio device the program plays through
+// SDL's dummy driver, and if even that fails it stays silent but keeps every duration.
 #pragma once
 
 #include <QObject>
@@ -36,10 +37,12 @@ class SdlSound : public QObject, public Sounds {
 
  public:
   enum class Output { Device, Dummy, Silent };
+  enum class Start { Now, Later };
   static constexpr int kWaitMarginMs = 250;
 
-  // Media names are resolved below mediaBase. Starts the audio on its own thread.
-  explicit SdlSound(std::filesystem::path mediaBase);
+  // Media names are resolved below mediaBase. The audio starts at once, or with StartAudio or
+  // the first effect played.
+  explicit SdlSound(std::filesystem::path mediaBase, Start start = Start::Now);
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
@@ -55,11 +58,16 @@ class SdlSound : public QObject, public Sounds {
   void PlayTune() override;
   void SeekTune(int position) override;
 
-  // Where the sound goes, and SDL's name for its driver ("" when silent). Both wait until the
-  // audio has started.
+  // Starts the audio on its own thread, once; the tune, if asked for, plays as soon as it is up.
+  void StartAudio();
+
+  // Where the sound goes, and SDL's name for its driver ("" when silent). Both start the audio
+  // and wait until it is up.
   Output output();
   std::string AudioDriver();
+  bool AudioStartAsked() const { return starter_.joinable(); }
   bool EffectPlaying() const;
+  bool TunePlaying() const;  // heard, not just asked for
 
   struct Clip;  // samples in the mixer's format
 
@@ -71,7 +79,7 @@ class SdlSound : public QObject, public Sounds {
   using Steady = std::chrono::steady_clock;
 
   static void AudioCallback(void* self, std::uint8_t* stream, int length);
-  void StartAudio();  // on the audio thread
+  void OpenAudio();  // on the audio thread
   void Mix(std::int16_t* out, int frames);
   void WaitUntilStarted();  // without an event loop
   bool Started() const;
