@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Whole-process figures for keelwar beside a bare Qt 6 window, under Xvfb.
 
-  bench/startup.py [BUILD_DIR] [--runs N] [--idle-seconds S] [--keelwar EXE]
+  bench/startup.py [BUILD_DIR] [--runs N] [--idle-seconds S] [--keelwar EXE] [--also EXE]
+                   [--audio-driver NAME] [--list-libraries]
 
 Start-up is exec until the main window has been drawn once (each program leaves at its first
 paint when KW_EXIT_WHEN_SHOWN is set); the runs alternate bare, keelwar, bare, ... so that
@@ -11,6 +12,10 @@ from a normal run of each program, idle for a while (keelwar with its tune playi
 Both programs get a session bus of their own and no accessibility bus: without a session bus
 libdbus may start dbus-launch at every launch, and with an accessibility bus up Qt registers
 every widget with it.
+
+--also measures another build of keelwar in the same interleaving (an older one, say), and
+--audio-driver sets SDL_AUDIODRIVER for every run ("auto" leaves SDL to choose; the default is
+"dummy", unless SDL_AUDIODRIVER is set).
 """
 import argparse
 import os
@@ -119,13 +124,16 @@ def main():
     ap.add_argument("--runs", type=int, default=21)  # start-up comes in ~50 ms steps under Xvfb
     ap.add_argument("--idle-seconds", type=float, default=10.0)
     ap.add_argument("--keelwar", help="the program to measure (default: BUILD_DIR/keelwar)")
+    ap.add_argument("--also", help="another keelwar, measured in the same interleaving")
+    ap.add_argument("--audio-driver", default=os.environ.get("SDL_AUDIODRIVER", "dummy"))
     ap.add_argument("--list-libraries", action="store_true",
                     help="also print the shared libraries that only keelwar maps")
     args = ap.parse_args()
     build = os.path.abspath(args.build)
     keelwar = os.path.abspath(args.keelwar) if args.keelwar else os.path.join(build, "keelwar")
     bare = os.path.join(build, "bench", "bare", "bare_window")
-    for exe in (keelwar, bare):
+    also = os.path.abspath(args.also) if args.also else None
+    for exe in (keelwar, bare) + ((also,) if also else ()):
         if not os.access(exe, os.X_OK):
             sys.exit(f"missing {exe}: build first (cmake --build {build})")
 
@@ -138,27 +146,30 @@ def main():
                                      "seed-highscores.sh"), workdir], check=True)
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", KW_EXIT_WHEN_SHOWN="1",
                    DBUS_SESSION_BUS_ADDRESS=bus_address, NO_AT_BRIDGE="1", QT_ACCESSIBILITY="0")
-        for name in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+        for name in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
+                     "SDL_AUDIODRIVER"):
             env.pop(name, None)
-        env.setdefault("SDL_AUDIODRIVER", "dummy")
+        if args.audio_driver != "auto":
+            env["SDL_AUDIODRIVER"] = args.audio_driver
 
-        times = {"keelwar": [], "bare": []}
-        rss = {"keelwar": [], "bare": []}
-        for _ in range(args.runs):  # interleaved, so drift hits both alike
-            for name, exe in (("bare", bare), ("keelwar", keelwar)):
+        programs = [("bare", bare), ("keelwar", keelwar)] + ([("also", also)] if also else [])
+        times = {name: [] for name, _ in programs}
+        rss = {name: [] for name, _ in programs}
+        for _ in range(args.runs):  # interleaved, so drift hits all alike
+            for name, exe in programs:
                 elapsed, maxrss = run_once([exe], env, workdir)
                 times[name].append(elapsed)
                 rss[name].append(maxrss)
 
         idle_env = dict(env)
         del idle_env["KW_EXIT_WHEN_SHOWN"]
-        idle = idle_figures((("bare", bare), ("keelwar", keelwar)), idle_env, workdir, args.idle_seconds)
+        idle = idle_figures(programs, idle_env, workdir, args.idle_seconds)
 
         k = statistics.median(times["keelwar"])
         b = statistics.median(times["bare"])
         kh, bh = idle["keelwar"]["hwm"] / 1024, idle["bare"]["hwm"] / 1024
         klibs, blibs = idle["keelwar"]["libs"], idle["bare"]["libs"]
-        print(f"runs: {args.runs} interleaved, audio driver {env['SDL_AUDIODRIVER']}")
+        print(f"runs: {args.runs} interleaved, audio driver {args.audio_driver}")
         print(f"start-up keelwar median: {k * 1000:.1f} ms (min {min(times['keelwar']) * 1000:.1f})")
         print(f"start-up bare Qt window median: {b * 1000:.1f} ms (min {min(times['bare']) * 1000:.1f})")
         print(f"start-up ratio: {k / b:.2f} (target <= 1.25)")
@@ -169,6 +180,12 @@ def main():
         print(f"idle CPU keelwar: {100 * idle['keelwar']['cpu']:.2f} % of one core (target < 1)")
         print(f"shared libraries mapped: keelwar {len(klibs)}, bare {len(blibs)}, "
               f"only in keelwar {len(klibs - blibs)}")
+        if also:
+            a = statistics.median(times["also"])
+            ah = idle["also"]["hwm"] / 1024
+            print(f"also {also}: start-up median {a * 1000:.1f} ms, ratio {a / b:.2f}; "
+                  f"peak RSS {ah:.1f} MB ({ah - bh:+.1f}); idle CPU {100 * idle['also']['cpu']:.2f} %; "
+                  f"shared libraries {len(idle['also']['libs'])}")
         if args.list_libraries:
             for lib in sorted(klibs - blibs):
                 print(f"  {lib}")
