@@ -28,7 +28,7 @@ constexpr int kWindow = 441;  // 20 ms: every multiple of 50 Hz falls on a frequ
 double Amplitude(const qint16* x, int n, int hertz) {
   const double w = 2 * M_PI * hertz / kRate;
   std::complex<double> sum = 0;
-  for (int i = 0; i < n; ++i) sum += std::polar(static_cast<double>(x[i]), -w * i);
+  for (int i = 0; i < n; ++i) sum += static_cast<double>(x[i]) * std::polar(1.0, -w * i);
   return 2 * std::abs(sum) / n;
 }
 

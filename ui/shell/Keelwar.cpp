@@ -74,11 +74,12 @@ TFrmKeelWar::TFrmKeelWar(SdlSound& sounds, std::filesystem::path mediaBase)
   // The media player opens its file while the window is being built.
   tuneOpened_ = sounds_.OpenTune(media::kTune, tuneError_);
   sounds_.SetTuneFinished([this] { Enter([this] { logic_->MediaPlayerNotify(); }); });
-  // The pictures are read while the windows are built; FormCreate then takes them in its order.
+  // The pictures are read while the windows are built, FormCreate then takes them in its order;
+  // without the tune the program ends before that.
   std::vector<std::pair<Picture, std::string>> pictures;
   for (int i = 0; i < static_cast<int>(Picture::kCount); ++i)
     pictures.emplace_back(static_cast<Picture>(i), std::string(media::kPictures[i]));
-  pictures_.ReadAhead(mediaBase_, std::move(pictures));
+  if (tuneOpened_) pictures_.ReadAhead(mediaBase_, std::move(pictures));
 
   setObjectName("FrmKeelWar");
   setWindowTitle(Q(kAppTitle));
