@@ -1,15 +1,24 @@
 #!/usr/bin/env python3
 """Whole-process figures for keelwar beside a bare Qt 6 window, under Xvfb.
 
-  bench/startup.py [BUILD_DIR] [--runs N]
+  bench/startup.py [BUILD_DIR] [--runs N] [--idle-seconds S] [--keelwar EXE] [--also EXE]
+                   [--audio-driver NAME] [--list-libraries]
 
 Start-up is exec until the main window has been drawn once (each program leaves at its first
-paint when KW_EXIT_WHEN_SHOWN is set). Peak RSS and idle CPU come from a normal run of keelwar,
-idle for a while with its tune playing. Medians over the runs are printed, with the ratio.
+paint when KW_EXIT_WHEN_SHOWN is set); the runs alternate bare, keelwar, bare, ... so that
+the machine's load hits both alike. Peak RSS, idle CPU and the shared libraries mapped come
+from a normal run of each program, idle for a while (keelwar with its tune playing).
+
+Both programs get a session bus of their own and no accessibility bus: without a session bus
+libdbus may start dbus-launch at every launch, and with an accessibility bus up Qt registers
+every widget with it.
+
+--also measures another build of keelwar in the same interleaving (an older one, say), and
+--audio-driver sets SDL_AUDIODRIVER for every run ("auto" leaves SDL to choose; the default is
+"dummy", unless SDL_AUDIODRIVER is set).
 """
 import argparse
 import os
-import resource
 import shutil
 import statistics
 import subprocess
@@ -27,18 +36,33 @@ def start_xvfb():
         for _ in range(100):
             if os.path.exists(f"/tmp/.X11-unix/X{display}"):
                 return proc, f":{display}"
+            if proc.poll() is not None:
+                break
             time.sleep(0.05)
         proc.kill()
     sys.exit("could not start Xvfb")
 
 
+def start_session_bus():
+    proc = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    address = proc.stdout.readline().strip()
+    if not address:
+        proc.kill()
+        sys.exit("could not start a session bus (dbus-daemon)")
+    return proc, address
+
+
 def run_once(cmd, env, cwd):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    """Wall time of one run, and its own peak RSS in KiB."""
     t0 = time.perf_counter()
-    subprocess.run(cmd, env=env, cwd=cwd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   timeout=60)
+    proc = subprocess.Popen(cmd, env=env, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(proc.pid, 0)
     elapsed = time.perf_counter() - t0
-    return elapsed, before
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    if proc.returncode != 0:
+        sys.exit(f"{cmd[0]} exited with {proc.returncode}")
+    return elapsed, usage.ru_maxrss
 
 
 def proc_cpu_seconds(pid):
@@ -56,55 +80,120 @@ def proc_hwm_kib(pid):
     return 0
 
 
+def proc_libraries(pid):
+    """The shared objects mapped into the process, by path."""
+    libs = set()
+    with open(f"/proc/{pid}/maps") as f:
+        for line in f:
+            parts = line.split(maxsplit=5)
+            if len(parts) == 6 and ".so" in os.path.basename(parts[5]):
+                libs.add(parts[5].strip())
+    return libs
+
+
+def idle_figures(programs, env, cwd, seconds):
+    """Starts every program at once, lets them idle, and reads CPU, peak RSS and libraries."""
+    procs = {name: subprocess.Popen([exe], env=env, cwd=cwd, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL) for name, exe in programs}
+    try:
+        time.sleep(3.0)
+        cpu0 = {name: proc_cpu_seconds(p.pid) for name, p in procs.items()}
+        t0 = time.perf_counter()
+        time.sleep(seconds)
+        t1 = time.perf_counter()
+        figures = {}
+        for name, p in procs.items():
+            if p.poll() is not None:
+                sys.exit(f"{name} ended while idling")
+            figures[name] = {
+                "cpu": (proc_cpu_seconds(p.pid) - cpu0[name]) / (t1 - t0),
+                "hwm": proc_hwm_kib(p.pid),
+                "libs": proc_libraries(p.pid),
+            }
+        return figures
+    finally:
+        for p in procs.values():
+            p.terminate()
+        for p in procs.values():
+            p.wait(timeout=10)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build", nargs="?", default=os.path.join(os.path.dirname(__file__), "..", "build"))
     ap.add_argument("--runs", type=int, default=21)  # start-up comes in ~50 ms steps under Xvfb
     ap.add_argument("--idle-seconds", type=float, default=10.0)
+    ap.add_argument("--keelwar", help="the program to measure (default: BUILD_DIR/keelwar)")
+    ap.add_argument("--also", help="another keelwar, measured in the same interleaving")
+    ap.add_argument("--audio-driver", default=os.environ.get("SDL_AUDIODRIVER", "dummy"))
+    ap.add_argument("--list-libraries", action="store_true",
+                    help="also print the shared libraries that only keelwar maps")
     args = ap.parse_args()
     build = os.path.abspath(args.build)
-    keelwar = os.path.join(build, "keelwar")
+    keelwar = os.path.abspath(args.keelwar) if args.keelwar else os.path.join(build, "keelwar")
     bare = os.path.join(build, "bench", "bare", "bare_window")
-    for exe in (keelwar, bare):
+    also = os.path.abspath(args.also) if args.also else None
+    for exe in (keelwar, bare) + ((also,) if also else ()):
         if not os.access(exe, os.X_OK):
             sys.exit(f"missing {exe}: build first (cmake --build {build})")
 
     xvfb, display = start_xvfb()
+    bus, bus_address = start_session_bus()
     workdir = tempfile.mkdtemp(prefix="kw_startup_")
     try:
         os.symlink(os.path.join(build, "Media"), os.path.join(workdir, "Media"))
         subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts",
                                      "seed-highscores.sh"), workdir], check=True)
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", KW_EXIT_WHEN_SHOWN="1")
-        env.setdefault("SDL_AUDIODRIVER", "dummy")
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", KW_EXIT_WHEN_SHOWN="1",
+                   DBUS_SESSION_BUS_ADDRESS=bus_address, NO_AT_BRIDGE="1", QT_ACCESSIBILITY="0")
+        for name in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
+                     "SDL_AUDIODRIVER"):
+            env.pop(name, None)
+        if args.audio_driver != "auto":
+            env["SDL_AUDIODRIVER"] = args.audio_driver
 
-        times = {"keelwar": [], "bare": []}
-        for _ in range(args.runs):  # interleaved, so drift hits both alike
-            for name, exe in (("bare", bare), ("keelwar", keelwar)):
-                times[name].append(run_once([exe], env, workdir)[0])
+        programs = [("bare", bare), ("keelwar", keelwar)] + ([("also", also)] if also else [])
+        times = {name: [] for name, _ in programs}
+        rss = {name: [] for name, _ in programs}
+        for _ in range(args.runs):  # interleaved, so drift hits all alike
+            for name, exe in programs:
+                elapsed, maxrss = run_once([exe], env, workdir)
+                times[name].append(elapsed)
+                rss[name].append(maxrss)
 
         idle_env = dict(env)
         del idle_env["KW_EXIT_WHEN_SHOWN"]
-        game = subprocess.Popen([keelwar], env=idle_env, cwd=workdir, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        time.sleep(3.0)
-        cpu0, t0 = proc_cpu_seconds(game.pid), time.perf_counter()
-        time.sleep(args.idle_seconds)
-        cpu1, t1 = proc_cpu_seconds(game.pid), time.perf_counter()
-        hwm = proc_hwm_kib(game.pid)
-        game.terminate()
-        game.wait(timeout=10)
+        idle = idle_figures(programs, idle_env, workdir, args.idle_seconds)
 
         k = statistics.median(times["keelwar"])
         b = statistics.median(times["bare"])
-        print(f"runs: {args.runs}")
-        print(f"start-up keelwar median: {k * 1000:.1f} ms")
-        print(f"start-up bare Qt window median: {b * 1000:.1f} ms")
-        print(f"start-up ratio: {k / b:.2f} (target <= 1.5)")
-        print(f"peak RSS keelwar: {hwm / 1024:.1f} MB (target < 40)")
-        print(f"idle CPU keelwar: {100 * (cpu1 - cpu0) / (t1 - t0):.2f} % of one core (target < 2)")
+        kh, bh = idle["keelwar"]["hwm"] / 1024, idle["bare"]["hwm"] / 1024
+        klibs, blibs = idle["keelwar"]["libs"], idle["bare"]["libs"]
+        print(f"runs: {args.runs} interleaved, audio driver {args.audio_driver}")
+        print(f"start-up keelwar median: {k * 1000:.1f} ms (min {min(times['keelwar']) * 1000:.1f})")
+        print(f"start-up bare Qt window median: {b * 1000:.1f} ms (min {min(times['bare']) * 1000:.1f})")
+        print(f"start-up ratio: {k / b:.2f} (target <= 1.25)")
+        print(f"peak RSS at the first frame, median: keelwar {statistics.median(rss['keelwar']) / 1024:.1f} MB, "
+              f"bare {statistics.median(rss['bare']) / 1024:.1f} MB")
+        print(f"peak RSS after {args.idle_seconds:.0f} s idle: keelwar {kh:.1f} MB, bare {bh:.1f} MB, "
+              f"difference {kh - bh:+.1f} MB (target <= +6)")
+        print(f"idle CPU keelwar: {100 * idle['keelwar']['cpu']:.2f} % of one core (target < 1)")
+        print(f"shared libraries mapped: keelwar {len(klibs)}, bare {len(blibs)}, "
+              f"only in keelwar {len(klibs - blibs)}")
+        if also:
+            a = statistics.median(times["also"])
+            ah = idle["also"]["hwm"] / 1024
+            print(f"also {also}: start-up median {a * 1000:.1f} ms, ratio {a / b:.2f}; "
+                  f"peak RSS {ah:.1f} MB ({ah - bh:+.1f}); idle CPU {100 * idle['also']['cpu']:.2f} %; "
+                  f"shared libraries {len(idle['also']['libs'])}")
+        if args.list_libraries:
+            for lib in sorted(klibs - blibs):
+                print(f"  {lib}")
     finally:
         xvfb.kill()
+        bus.kill()
+        xvfb.wait()
+        bus.wait()
         shutil.rmtree(workdir, ignore_errors=True)
 
 

@@ -43,6 +43,15 @@ case $depends in
   *fonts-dejavu-core*libqt6widgets6*) ;;
   *) fail "dependencies lack the fonts or the libraries from dpkg-shlibdeps: $depends" ;;
 esac
+# The sound plays through SDL2's own audio API, which the program loads when it starts its
+# audio; the mixer library and the codecs it brings are not needed.
+case $depends in
+  *libsdl2-2.0-0*) ;;
+  *) fail "dependencies lack SDL2: $depends" ;;
+esac
+case $depends in
+  *mixer*) fail "the package still depends on SDL2_mixer: $depends" ;;
+esac
 
 launcher=$root/usr/bin/keelwar
 data=$root/usr/share/keelwar

@@ -6,6 +6,7 @@
 #include "tests/shell/ShellFixture.h"
 #include "ui/GridGeometry.h"
 #include "ui/shell/BoardGrid.h"
+#include "ui/shell/PictureSet.h"
 
 namespace kw::test {
 namespace {
@@ -163,6 +164,44 @@ TEST_F(MissingMarksTest, AShotCellDiffersFromWaterWithoutTheMarkPictures) {
     const Rect cell = CellRect(c.player, c.column, c.row);
     EXPECT_NE(canvas.pixel(cell.left + 11, cell.top + 11), kWhite);
     EXPECT_EQ(canvas.pixel(cell.left, cell.top), kWhite) << "the mark stays inside its cell";
+  }
+}
+
+// Pictures read ahead stand for their files only while the files stay as they were.
+TEST(PictureSetTest, APictureReadAheadIsReadAgainWhenItsFileHasChanged) {
+  enum class Change { None, Rewritten, Removed };
+  struct Case {
+    const char* name;
+    Change change;
+  };
+  const Case cases[] = {
+      {"unchanged", Change::None}, {"rewritten", Change::Rewritten}, {"removed", Change::Removed}};
+  constexpr QRgb kOther = 0xFF102030u;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestMedia media;
+    const std::string_view hit = media::kPictures[static_cast<int>(Picture::Hit1)];
+    const std::string_view miss = media::kPictures[static_cast<int>(Picture::Miss1)];
+    shell::PictureSet pictures;
+    pictures.ReadAhead(media.base(),
+                       {{Picture::Hit1, std::string(hit)}, {Picture::Miss1, std::string(miss)}});
+    // Taking the second waits until both have been read.
+    ASSERT_TRUE(pictures.Load(Picture::Miss1, miss, media.base()));
+    if (c.change == Change::Rewritten) {
+      QImage other(24, 24, QImage::Format_RGB32);  // another size, another colour
+      other.fill(kKeyColour);
+      other.setPixel(12, 12, kOther);
+      ASSERT_TRUE(other.save(media.File(hit), "BMP"));
+    } else if (c.change == Change::Removed) {
+      media.Remove(hit);
+    }
+    const bool loaded = pictures.Load(Picture::Hit1, hit, media.base());
+    EXPECT_EQ(loaded, c.change != Change::Removed);
+    if (!loaded) continue;
+    const QImage* drawn = pictures.Stretched(Picture::Hit1, 24, 24);
+    ASSERT_NE(drawn, nullptr);
+    const QRgb centre = drawn->pixel(12, 12);
+    EXPECT_EQ(centre, c.change == Change::Rewritten ? kOther : BodyColour(Picture::Hit1));
   }
 }
 

@@ -57,9 +57,9 @@ TEST_F(SoundTest, AWaitingSoundReturnsOnceItHasEnded) {
 TEST_F(SoundTest, WithoutAUsableDeviceTheDummyDriverStandsIn) {
   qputenv("SDL_AUDIODRIVER", "no-such-driver");
   SdlSound sound(media_.base());
-  EXPECT_EQ(qgetenv("SDL_AUDIODRIVER"), "dummy");
+  ASSERT_EQ(sound.output(), SdlSound::Output::Dummy);  // the audio has started
+  EXPECT_EQ(sound.AudioDriver(), "dummy");
   qputenv("SDL_AUDIODRIVER", "dummy");
-  ASSERT_EQ(sound.output(), SdlSound::Output::Dummy);
   sound.PlaySound(media::kBoatSunk, SoundMode::Background);
   EXPECT_TRUE(sound.EffectPlaying());
 }

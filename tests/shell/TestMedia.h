@@ -25,13 +25,31 @@ inline QRgb BodyColour(Picture picture) {
   return qRgb(20 + 15 * i, 200 - 12 * i, 40 + (i % 3) * 60);
 }
 
-inline void WriteWav(const QString& path, int milliseconds) {
-  constexpr int kRate = 22050;
-  const int frames = kRate * milliseconds / 1000;
-  QByteArray data(frames * 2, '\0');
+// A sine tone as a PCM wave file: 8-bit (unsigned) or 16-bit samples, the same in every channel.
+struct Tone {
+  int milliseconds = 200;
+  int hertz = 440;
+  int amplitude = 2000;  // on the 16-bit scale; 8-bit files keep the top byte
+  int bits = 16;
+  int rate = 22050;
+  int channels = 1;
+};
+
+inline void WriteTone(const QString& path, const Tone& tone) {
+  const int frames = static_cast<int>(static_cast<long long>(tone.rate) * tone.milliseconds / 1000);
+  const int bytesPerSample = tone.bits / 8;
+  QByteArray data(frames * tone.channels * bytesPerSample, '\0');
+  char* out = data.data();
   for (int i = 0; i < frames; ++i) {
-    const auto sample = static_cast<qint16>(2000 * std::sin(i * 2 * M_PI * 440 / kRate));
-    qToLittleEndian(sample, data.data() + 2 * i);
+    const double value = tone.amplitude * std::sin(i * 2 * M_PI * tone.hertz / tone.rate);
+    for (int c = 0; c < tone.channels; ++c) {
+      if (tone.bits == 8) {
+        *out++ = static_cast<char>(128 + static_cast<int>(std::lround(value / 256)));
+      } else {
+        qToLittleEndian(static_cast<qint16>(std::lround(value)), out);
+        out += 2;
+      }
+    }
   }
   auto le32 = [](quint32 v) {
     QByteArray b(4, '\0');
@@ -43,13 +61,19 @@ inline void WriteWav(const QString& path, int milliseconds) {
     qToLittleEndian(v, b.data());
     return b;
   };
+  const int blockAlign = tone.channels * bytesPerSample;
   QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVE" + "fmt " + le32(16) + le16(1) +
-                   le16(1) + le32(kRate) + le32(kRate * 2) + le16(2) + le16(16) + "data" +
-                   le32(data.size()) + data;
+                   le16(tone.channels) + le32(tone.rate) + le32(tone.rate * blockAlign) +
+                   le16(blockAlign) + le16(tone.bits) + "data" + le32(data.size()) + data;
   QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
   file.open(QIODevice::WriteOnly);
   file.write(wav);
+}
+
+// 16-bit mono at 22050 Hz, like the program's own effects.
+inline void WriteWav(const QString& path, int milliseconds) {
+  WriteTone(path, Tone{.milliseconds = milliseconds});
 }
 
 class TestMedia {

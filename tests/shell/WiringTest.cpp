@@ -56,6 +56,16 @@ TEST_F(Wiring, EveryWindowHandsItsEventsToTheProgramsLogic) {
   EXPECT_EQ(logic().s.Role, 2);
 }
 
+TEST_F(Wiring, TheAudioStartsOnceTheMainWindowIsDrawnAndTheTuneThenPlays) {
+  shell::SdlSound& sounds = program_->sounds();
+  EXPECT_FALSE(sounds.AudioStartAsked());
+  program_->Start();
+  EXPECT_FALSE(sounds.AudioStartAsked());  // the window is not drawn yet
+  EXPECT_FALSE(sounds.TunePlaying());
+  QTRY_VERIFY(sounds.AudioStartAsked());
+  QTRY_VERIFY(sounds.TunePlaying());
+}
+
 // The death tests run in a fresh copy of the test program, so that Qt's threads do not meet a
 // fork.
 class WiringDeathTest : public ::testing::Test {

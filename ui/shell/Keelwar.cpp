@@ -24,7 +24,6 @@
 
 #include "ui/CellDescription.h"
 #include "ui/Media.h"
-#include "ui/MediaPath.h"
 #include "ui/flow/MainLogic.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/BoardGrid.h"
@@ -76,6 +75,12 @@ TFrmKeelWar::TFrmKeelWar(SdlSound& sounds, std::filesystem::path mediaBase)
   // The media player opens its file while the window is being built.
   tuneOpened_ = sounds_.OpenTune(media::kTune, tuneError_);
   sounds_.SetTuneFinished([this] { Enter([this] { logic_->MediaPlayerNotify(); }); });
+  // The pictures are read while the windows are built, FormCreate then takes them in its order;
+  // without the tune the program ends before that.
+  std::vector<std::pair<Picture, std::string>> pictures;
+  for (int i = 0; i < static_cast<int>(Picture::kCount); ++i)
+    pictures.emplace_back(static_cast<Picture>(i), std::string(media::kPictures[i]));
+  if (tuneOpened_) pictures_.ReadAhead(mediaBase_, std::move(pictures));
 
   setObjectName("FrmKeelWar");
   setWindowTitle(Q(kAppTitle));
@@ -321,8 +326,7 @@ void TFrmKeelWar::SetCaption(Control control, std::string_view caption) {
 }
 
 bool TFrmKeelWar::LoadPicture(Picture picture, std::string_view file) {
-  const std::filesystem::path path = ResolveMediaPath(file, mediaBase_);
-  return pictures_.Load(picture, QString::fromStdString(path.string()));
+  return pictures_.Load(picture, file, mediaBase_);
 }
 
 void TFrmKeelWar::ReleasePictures() { pictures_.ReleaseAll(); }

@@ -1,10 +1,21 @@
 #include "ui/shell/PictureSet.h"
 
-namespace kw::shell {
+#include <QImageReader>
 
-bool PictureSet::Load(Picture picture, const QString& path) {
-  QImage image(path);
-  if (image.isNull()) return false;
+#include "ui/MediaPath.h"
+
+namespace kw::shell {
+namespace {
+
+// The picture with its key colour masked out; null when the file cannot be read.
+QImage ReadMasked(const QString& path) {
+  // The pictures are bitmaps, read as such: left to guess, Qt would first load every image
+  // plugin to ask whether it knows the file. Anything else is still read by its content.
+  QImageReader reader(path, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull()) image = QImage(path);
+  if (image.isNull()) return image;
   image = image.convertToFormat(QImage::Format_ARGB32);
   const QRgb key = image.pixel(0, 0) | 0xFF000000u;
   for (int y = 0; y < image.height(); ++y) {
@@ -12,8 +23,74 @@ bool PictureSet::Load(Picture picture, const QString& path) {
     for (int x = 0; x < image.width(); ++x)
       line[x] = (line[x] | 0xFF000000u) == key ? 0u : (line[x] | 0xFF000000u);
   }
+  return image;
+}
+
+QString PathOf(std::string_view name, const std::filesystem::path& base) {
+  return QString::fromStdString(ResolveMediaPath(name, base).string());
+}
+
+}  // namespace
+
+PictureSet::~PictureSet() {
+  if (reader_.joinable()) reader_.join();
+}
+
+void PictureSet::ReadAhead(std::filesystem::path base,
+                           std::vector<std::pair<Picture, std::string>> names) {
+  if (reader_.joinable()) return;  // once
+  aheadBase_ = std::move(base);
+  for (auto& [picture, name] : names)
+    ahead_.push_back({picture, std::move(name), std::nullopt, std::nullopt});
+  reader_ = std::thread([this] {
+    for (std::size_t i = 0; i < ahead_.size(); ++i) {
+      const std::filesystem::path path = ResolveMediaPath(ahead_[i].name, aheadBase_);
+      std::optional<FileState> file = StateOf(path);
+      QImage masked = ReadMasked(QString::fromStdString(path.string()));
+      {
+        std::lock_guard lock(aheadMutex_);
+        ahead_[i].masked = std::move(masked);
+        ahead_[i].file = std::move(file);
+      }
+      aheadRead_.notify_all();
+    }
+  });
+}
+
+bool PictureSet::Load(Picture picture, const QString& path) {
+  return Keep(picture, ReadMasked(path));
+}
+
+bool PictureSet::Load(Picture picture, std::string_view name, const std::filesystem::path& base) {
+  if (base == aheadBase_) {
+    std::unique_lock lock(aheadMutex_);
+    for (Ahead& ahead : ahead_) {
+      if (ahead.taken || ahead.picture != picture || ahead.name != name) continue;
+      aheadRead_.wait(lock, [&ahead] { return ahead.masked.has_value(); });
+      ahead.taken = true;
+      // What was read stands for the file as long as the file has not changed since.
+      if (!ahead.file || StateOf(ahead.file->path) != ahead.file) break;
+      QImage masked = std::move(*ahead.masked);
+      lock.unlock();
+      return Keep(picture, std::move(masked));
+    }
+  }
+  return Keep(picture, ReadMasked(PathOf(name, base)));
+}
+
+std::optional<PictureSet::FileState> PictureSet::StateOf(const std::filesystem::path& path) {
+  std::error_code ec;
+  FileState state{path, std::filesystem::file_size(path, ec), {}};
+  if (ec) return std::nullopt;
+  state.written = std::filesystem::last_write_time(path, ec);
+  if (ec) return std::nullopt;
+  return state;
+}
+
+bool PictureSet::Keep(Picture picture, QImage masked) {
+  if (masked.isNull()) return false;
   Entry& entry = entries_[static_cast<int>(picture)];
-  entry.masked = std::move(image);
+  entry.masked = std::move(masked);
   entry.stretched.clear();
   return true;
 }

@@ -1,5 +1,8 @@
 #include "ui/shell/Program.h"
 
+#include <QEvent>
+#include <QTimer>
+
 #include "net/shell/Chat.h"
 #include "net/shell/Internet.h"
 #include "net/shell/TcpTransport.h"
@@ -14,7 +17,38 @@ std::filesystem::path MediaBaseFromEnvironment() {
   return dir.isEmpty() ? std::filesystem::path(".") : std::filesystem::path(dir.toStdString());
 }
 
-Program::Program(std::filesystem::path mediaBase) : base_(std::move(mediaBase)), sounds_(base_) {}
+namespace {
+
+// The audio starts once the main window has been drawn, or a little later should no frame come
+// (a window started hidden); an effect played before then starts it at once.
+constexpr int kAudioStartLatestMs = 300;
+
+class AudioAfterFirstFrame : public QObject {
+ public:
+  AudioAfterFirstFrame(QWidget& window, SdlSound& sounds) : QObject(&window), sounds_(sounds) {
+    window.installEventFilter(this);
+    QTimer::singleShot(kAudioStartLatestMs, this, [this] { Start(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // After the whole frame: the children paint after the window.
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { Start(); });
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Start() {
+    sounds_.StartAudio();
+    deleteLater();
+  }
+  SdlSound& sounds_;
+};
+
+}  // namespace
+
+Program::Program(std::filesystem::path mediaBase)
+    : base_(std::move(mediaBase)), sounds_(base_, SdlSound::Start::Later) {}
 
 Program::~Program() = default;
 
@@ -41,6 +75,7 @@ bool Program::Build(std::string& error) {
 void Program::Start() {
   MainLogic& logic = *logic_;
   logic.gate.Run([&logic] { logic.FormCreate(); });
+  new AudioAfterFirstFrame(*frmKeelWar_, sounds_);
   frmKeelWar_->show();
 }
 

@@ -1,10 +1,15 @@
 #include "ui/shell/SdlSound.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <pthread.h>
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QtGlobal>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "ui/MediaPath.h"
 #include "ui/shell/WavInfo.h"
@@ -12,94 +17,351 @@
 namespace kw::shell {
 namespace {
 
-constexpr int kEffectChannel = 0;
-// The media are mono at 22050 Hz: mixing at their own rate keeps every effect unconverted and
-// four times smaller in memory than CD rate in stereo.
+// The media are mono at 22050 Hz, and the device is opened in that format (SDL converts for the
+// hardware), so that the effects and the tune are kept as they are decoded.
 constexpr int kFrequency = 22050;
-constexpr int kOutputChannels = 1;
-constexpr int kChunkSize = 1024;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+constexpr int kBufferFrames = 1024;
+constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
+constexpr const char* kNotAWaveFile = "not a readable wave file";
 
-bool TryOpen() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  Mix_AllocateChannels(1);
-  return true;
+// SDL2 is loaded when the audio starts, not with the program: it brings a score of libraries
+// with it that the first frame need not wait for.
+struct SdlApi {
+  decltype(&SDL_SetHint) SetHint;
+  decltype(&SDL_AudioInit) AudioInit;
+  decltype(&SDL_AudioQuit) AudioQuit;
+  decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver;
+  decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
+  decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
+  decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
+  decltype(&SDL_RWFromFile) RWFromFile;
+  decltype(&SDL_LoadWAV_RW) LoadWAV_RW;
+  decltype(&SDL_FreeWAV) FreeWAV;
+  decltype(&SDL_BuildAudioCVT) BuildAudioCVT;
+  decltype(&SDL_ConvertAudio) ConvertAudio;
+  decltype(&SDL_GetError) GetError;
+};
+
+// Null when the library or one of its functions cannot be found. Loaded once per process; a
+// second caller waits for the first.
+const SdlApi* Sdl() {
+  static const SdlApi* const api = []() -> const SdlApi* {
+    void* library = dlopen(kSdlLibrary, RTLD_LAZY | RTLD_LOCAL);
+    if (!library) {
+      qWarning("Sound: %s", dlerror());
+      return nullptr;
+    }
+    static SdlApi table;
+    bool found = true;
+    auto get = [&](auto& function, const char* name) {
+      function =
+          reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+      found = found && function;
+    };
+    get(table.SetHint, "SDL_SetHint");
+    get(table.AudioInit, "SDL_AudioInit");
+    get(table.AudioQuit, "SDL_AudioQuit");
+    get(table.GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
+    get(table.OpenAudioDevice, "SDL_OpenAudioDevice");
+    get(table.PauseAudioDevice, "SDL_PauseAudioDevice");
+    get(table.CloseAudioDevice, "SDL_CloseAudioDevice");
+    get(table.RWFromFile, "SDL_RWFromFile");
+    get(table.LoadWAV_RW, "SDL_LoadWAV_RW");
+    get(table.FreeWAV, "SDL_FreeWAV");
+    get(table.BuildAudioCVT, "SDL_BuildAudioCVT");
+    get(table.ConvertAudio, "SDL_ConvertAudio");
+    get(table.GetError, "SDL_GetError");
+    if (!found) qWarning("Sound: %s lacks a function this program needs", kSdlLibrary);
+    return found ? &table : nullptr;
+  }();
+  return api;
 }
 
-// The chunk holds samples in the device's format, which gives its exact length.
-int ChunkDurationMs(const Mix_Chunk* chunk) {
-  int frequency = 0;
-  Uint16 format = 0;
-  int channels = 0;
-  if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0)
-    return 0;
-  const long long frameBytes = static_cast<long long>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-  if (frameBytes <= 0) return 0;
-  return static_cast<int>(chunk->alen / frameBytes * 1000 / frequency);
+int FramesToMs(std::size_t frames) { return static_cast<int>(frames * 1000 / kFrequency); }
+std::size_t MsToFrames(int ms) {
+  return static_cast<std::size_t>(std::max(0, ms)) * kFrequency / 1000;
 }
 
 }  // namespace
 
-std::atomic<SdlSound*> SdlSound::instance_{nullptr};
+// Mono samples at the mixer's rate: 16-bit, or 8-bit as the tune comes, which is kept as it is
+// rather than at twice the size.
+struct SdlSound::Clip {
+  const SdlApi* sdl = nullptr;
+  Uint8* decoded = nullptr;  // SDL's own buffer, when it needed no conversion
+  std::vector<Uint8> converted;
+  const Uint8* data = nullptr;
+  std::size_t frames = 0;
+  bool eightBit = false;
 
-SdlSound::SdlSound(std::filesystem::path mediaBase) : base_(std::move(mediaBase)) {
-  instance_ = this;
-  silentTune_.setSingleShot(true);
-  connect(&silentTune_, &QTimer::timeout, this, [this] { TuneEnded(); });
-  OpenAudio();
+  Clip() = default;
+  Clip(const Clip&) = delete;
+  Clip& operator=(const Clip&) = delete;
+  ~Clip() {
+    if (decoded) sdl->FreeWAV(decoded);
+  }
+  int Sample(std::size_t frame) const {
+    if (eightBit) return (data[frame] - 128) * 256;
+    std::int16_t sample;
+    std::memcpy(&sample, data + 2 * frame, 2);
+    return sample;
+  }
+  int DurationMs() const { return FramesToMs(frames); }
+
+  // Decodes a wave file with SDL; anything but 8-bit or 16-bit mono at the mixer's rate is
+  // converted to 16-bit mono at that rate. Null, with the reason, when it cannot be read.
+  static std::unique_ptr<Clip> Load(const SdlApi& sdl, const std::filesystem::path& path,
+                                    std::string& error) {
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!sdl.LoadWAV_RW(sdl.RWFromFile(path.c_str(), "rb"), 1, &spec, &buffer, &length)) {
+      error = sdl.GetError();
+      return nullptr;
+    }
+    auto clip = std::make_unique<Clip>();
+    clip->sdl = &sdl;
+    clip->decoded = buffer;
+    const bool kept = spec.freq == kFrequency && spec.channels == 1 &&
+                      (spec.format == AUDIO_U8 || spec.format == kFormat);
+    if (kept) {
+      clip->eightBit = spec.format == AUDIO_U8;
+      clip->data = buffer;
+      clip->frames = length / (clip->eightBit ? 1 : 2);
+      return clip;
+    }
+    SDL_AudioCVT cvt;
+    if (sdl.BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, 1, kFrequency) <
+        0) {
+      error = sdl.GetError();
+      return nullptr;
+    }
+    clip->converted.resize(static_cast<std::size_t>(length) * std::max(1, cvt.len_mult));
+    std::memcpy(clip->converted.data(), buffer, length);
+    cvt.buf = clip->converted.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && sdl.ConvertAudio(&cvt) != 0) {
+      error = sdl.GetError();
+      return nullptr;
+    }
+    clip->converted.resize(cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length);
+    clip->converted.shrink_to_fit();
+    sdl.FreeWAV(buffer);
+    clip->decoded = nullptr;
+    clip->data = clip->converted.data();
+    clip->frames = clip->converted.size() / 2;
+    return clip;
+  }
+};
+
+SdlSound::SdlSound(std::filesystem::path mediaBase, Start start) : base_(std::move(mediaBase)) {
+  timedTune_.setSingleShot(true);
+  connect(&timedTune_, &QTimer::timeout, this, [this] { TuneEnded(); });
+  if (start == Start::Now) StartAudio();
 }
 
-void SdlSound::OpenAudio() {
-  // Ctrl+C and the like stay with the program, not with SDL.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (TryOpen()) {
-    const char* driver = SDL_GetCurrentAudioDriver();
-    output_ = driver && std::string_view(driver) == "dummy" ? Output::Dummy : Output::Device;
-  } else {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    output_ = TryOpen() ? Output::Dummy : Output::Silent;
-  }
-  if (output_ == Output::Silent) return;
-  Mix_ChannelFinished(&SdlSound::OnChannelFinished);
-  Mix_HookMusicFinished(&SdlSound::OnMusicFinished);
+void SdlSound::StartAudio() {
+  if (!starter_.joinable()) starter_ = std::thread([this] { OpenAudio(); });
 }
 
 SdlSound::~SdlSound() {
-  if (output_ != Output::Silent) {
-    // Unhooking takes the audio lock, so no callback is running once these return.
-    Mix_HookMusicFinished(nullptr);
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& [path, effect] : effects_) Mix_FreeChunk(effect.chunk);
-    if (music_) Mix_FreeMusic(music_);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  {
+    std::lock_guard lock(startMutex_);
+    stopping_ = true;
   }
-  instance_ = nullptr;
+  startChanged_.notify_all();
+  if (starter_.joinable()) starter_.join();
+  // Closing waits for the callback, so nothing plays from the clips once it returns.
+  if (device_) {
+    const SdlApi& sdl = *Sdl();
+    sdl.CloseAudioDevice(device_);
+    sdl.AudioQuit();
+  }
+}
+
+void SdlSound::OpenAudio() {
+  pthread_setname_np(pthread_self(), "kw-audio");
+  const SdlApi* sdl = Sdl();
+  Output output = Output::Silent;
+  SDL_AudioDeviceID device = 0;
+  std::string driver;
+  if (sdl) {
+    // Ctrl+C and the like stay with the program, not with SDL.
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_AudioSpec wanted{};
+    wanted.freq = kFrequency;
+    wanted.format = kFormat;
+    wanted.channels = 1;
+    wanted.samples = kBufferFrames;
+    wanted.callback = &SdlSound::AudioCallback;
+    wanted.userdata = this;
+    // SDL_AUDIODRIVER or SDL's own choice first, then the dummy driver, which keeps time.
+    for (const char* name : {static_cast<const char*>(nullptr), "dummy"}) {
+      if (sdl->AudioInit(name) != 0) continue;
+      SDL_AudioSpec obtained{};
+      device = sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+      if (device) break;
+      sdl->AudioQuit();
+    }
+    if (device) {
+      driver = sdl->GetCurrentAudioDriver();
+      output = driver == "dummy" ? Output::Dummy : Output::Device;
+    }
+  }
+  {
+    // An effect started before the audio was up has played for a while already.
+    std::lock_guard lock(mixMutex_);
+    if (effect_) {
+      effectFrame_ = MsToFrames(static_cast<int>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - effectAsked_)
+              .count()));
+      if (output == Output::Silent || effectFrame_ >= effect_->frames) effect_ = nullptr;
+    }
+  }
+  if (device) sdl->PauseAudioDevice(device, 0);
+  {
+    std::lock_guard lock(startMutex_);
+    output_ = output;
+    driver_ = driver;
+    device_ = device;
+    started_ = true;
+  }
+  startChanged_.notify_all();
+  QMetaObject::invokeMethod(
+      this, [this] { AudioStarted(); }, Qt::QueuedConnection);
+  if (output == Output::Silent) return;
+
+  // Then the tune, once its file is known.
+  std::filesystem::path tunePath;
+  {
+    std::unique_lock lock(startMutex_);
+    startChanged_.wait(lock, [this] { return stopping_ || !tunePath_.empty(); });
+    if (stopping_) return;
+    tunePath = tunePath_;
+  }
+  std::string error;
+  std::unique_ptr<Clip> tune = Clip::Load(*sdl, tunePath, error);
+  if (!tune) {
+    qWarning("Sound: cannot decode %s: %s", tunePath.c_str(), error.c_str());
+    QMetaObject::invokeMethod(
+        this, [this] { TuneUnreadable(); }, Qt::QueuedConnection);
+    return;
+  }
+  std::lock_guard lock(mixMutex_);
+  tune_ = std::move(tune);
+}
+
+void SdlSound::AudioCallback(void* self, std::uint8_t* stream, int length) {
+  static_cast<SdlSound*>(self)->Mix(reinterpret_cast<std::int16_t*>(stream), length / 2);
+}
+
+void SdlSound::Mix(std::int16_t* out, int frames) {
+  bool effectEnded = false;
+  bool tuneEnded = false;
+  unsigned generation = 0;
+  {
+    std::lock_guard lock(mixMutex_);
+    for (int i = 0; i < frames; ++i) {
+      int sample = 0;
+      if (tunePlaying_ && tune_) {
+        if (tuneFrame_ < tune_->frames) {
+          sample += tune_->Sample(tuneFrame_++);
+        } else {
+          tunePlaying_ = false;
+          tuneEnded = true;
+        }
+      }
+      if (effect_) {
+        if (effectFrame_ < effect_->frames) {
+          sample += effect_->Sample(effectFrame_++);
+        } else {
+          effect_ = nullptr;
+          effectEnded = true;
+          generation = generation_;
+        }
+      }
+      out[i] = static_cast<std::int16_t>(std::clamp(sample, -32768, 32767));
+    }
+  }
+  // The ends are told on the UI thread; events for this object go with it.
+  if (effectEnded)
+    QMetaObject::invokeMethod(
+        this, [this, generation] { EffectEnded(generation); }, Qt::QueuedConnection);
+  if (tuneEnded)
+    QMetaObject::invokeMethod(
+        this, [this] { TuneEnded(); }, Qt::QueuedConnection);
+}
+
+bool SdlSound::Started() const {
+  std::lock_guard lock(startMutex_);
+  return started_;
+}
+
+void SdlSound::WaitUntilStarted() {
+  StartAudio();
+  std::unique_lock lock(startMutex_);
+  startChanged_.wait(lock, [this] { return started_; });
+}
+
+SdlSound::Output SdlSound::output() {
+  WaitUntilStarted();
+  return output_;
+}
+
+std::string SdlSound::AudioDriver() {
+  WaitUntilStarted();
+  return driver_;
+}
+
+void SdlSound::AudioStarted() {
+  if (startLoop_) startLoop_->quit();
+  if (output_ != Output::Silent) return;
+  {
+    // An effect started in the meantime has nothing to play it.
+    std::lock_guard lock(mixMutex_);
+    effect_ = nullptr;
+  }
+  TimeTheTune();
+}
+
+void SdlSound::TuneUnreadable() {
+  tuneUnreadable_ = true;
+  TimeTheTune();
+}
+
+void SdlSound::TimeTheTune() {
+  // Nothing plays the tune, so its length is kept by a timer from now on.
+  bool playing = false;
+  {
+    std::lock_guard lock(mixMutex_);
+    std::swap(playing, tunePlaying_);
+  }
+  if (playing) StartTimedTune();
+}
+
+bool SdlSound::TuneIsTimed() const {
+  return tuneUnreadable_ || (Started() && output_ == Output::Silent);
+}
+
+void SdlSound::StartTimedTune() {
+  if (!timedTune_.isActive() && tuneDurationMs_ > 0)
+    timedTune_.start(std::max(0, tuneDurationMs_ - tunePositionMs_));
 }
 
 bool SdlSound::OpenTune(std::string_view name, std::string& error) {
   const std::filesystem::path path = ResolveMediaPath(name, base_);
   const std::optional<int> duration = WavDurationMs(path);
-  if (output_ == Output::Silent) {
-    if (!duration) {
-      error = "Cannot open " + std::string(name) + ": not a readable wave file";
-      return false;
-    }
-    tuneDurationMs_ = *duration;
-    return true;
-  }
-  if (music_) Mix_FreeMusic(music_);
-  music_ = Mix_LoadMUS(path.string().c_str());
-  if (!music_) {
-    error = "Cannot open " + std::string(name) + ": " + Mix_GetError();
+  if (!duration) {
+    error = "Cannot open " + std::string(name) + ": " + kNotAWaveFile;
     return false;
   }
-  tuneDurationMs_ = duration.value_or(0);
+  tuneDurationMs_ = *duration;
+  {
+    std::lock_guard lock(startMutex_);
+    tunePath_ = path;
+  }
+  startChanged_.notify_all();
   return true;
 }
 
@@ -107,30 +369,45 @@ const SdlSound::Effect* SdlSound::LoadEffect(const std::filesystem::path& path) 
   auto it = effects_.find(path);
   if (it != effects_.end()) return &it->second;
   Effect effect;
-  if (output_ == Output::Silent) {
+  // Before the audio is up, the library may still be loading; this waits for it, not for the
+  // device.
+  const SdlApi* sdl = Started() && output_ == Output::Silent ? nullptr : Sdl();
+  if (sdl) {
+    std::string error;
+    effect.clip = Clip::Load(*sdl, path, error);
+    if (!effect.clip) return nullptr;
+    effect.durationMs = effect.clip->DurationMs();
+  } else {
     const std::optional<int> duration = WavDurationMs(path);
     if (!duration) return nullptr;
     effect.durationMs = *duration;
-  } else {
-    effect.chunk = Mix_LoadWAV(path.string().c_str());
-    if (!effect.chunk) return nullptr;
-    effect.durationMs = ChunkDurationMs(effect.chunk);
   }
-  return &effects_.emplace(path, effect).first->second;
+  return &effects_.emplace(path, std::move(effect)).first->second;
 }
 
 void SdlSound::PlaySound(std::string_view file, SoundMode mode) {
+  StartAudio();
+  if (mode == SoundMode::Wait && !Started()) {
+    // A waiting sound is heard whole, so it waits for the audio first.
+    QEventLoop loop;
+    startLoop_ = &loop;
+    loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    startLoop_ = nullptr;
+  }
   const Effect* effect = LoadEffect(ResolveMediaPath(file, base_));
   if (!effect) return;  // a missing effect is not worth a word
-  if (output_ != Output::Silent) {
-    // Halting reports the old sound's end under the old generation, which no wait listens to.
-    Mix_HaltChannel(kEffectChannel);
-    ++generation_;
-    if (Mix_PlayChannel(kEffectChannel, effect->chunk, 0) < 0) return;
-  } else {
-    ++generation_;
+  const bool silent = Started() && output_ == Output::Silent;
+  unsigned generation;
+  {
+    // The one channel: whatever played there stops, and its end is told under the old
+    // generation, which no wait listens to.
+    std::lock_guard lock(mixMutex_);
+    effect_ = silent ? nullptr : effect->clip.get();
+    effectFrame_ = 0;
+    effectAsked_ = Steady::now();
+    generation = ++generation_;
   }
-  if (mode == SoundMode::Wait) WaitFor(generation_, effect->durationMs);
+  if (mode == SoundMode::Wait) WaitFor(generation, effect->durationMs);
 }
 
 void SdlSound::WaitFor(unsigned generation, int durationMs) {
@@ -138,26 +415,26 @@ void SdlSound::WaitFor(unsigned generation, int durationMs) {
   QTimer bound;
   bound.setSingleShot(true);
   QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-  bound.start(output_ == Output::Silent ? durationMs : durationMs + kWaitMarginMs);
+  const bool silent = output_ == Output::Silent;
+  bound.start(silent ? durationMs : durationMs + kWaitMarginMs);
   waitLoop_ = &loop;
   waitGeneration_ = generation;
-  if (output_ == Output::Silent || Mix_Playing(kEffectChannel))
+  if (silent || EffectPlaying())
     loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
   waitLoop_ = nullptr;
   // Whatever the device did, the sound is over when the wait is.
-  if (output_ != Output::Silent && generation_ == generation) Mix_HaltChannel(kEffectChannel);
+  std::lock_guard lock(mixMutex_);
+  if (generation_ == generation) effect_ = nullptr;
 }
 
 bool SdlSound::EffectPlaying() const {
-  return output_ != Output::Silent && Mix_Playing(kEffectChannel) != 0;
+  std::lock_guard lock(mixMutex_);
+  return effect_ != nullptr;
 }
 
-void SdlSound::OnChannelFinished(int) {
-  SdlSound* self = instance_;
-  if (!self) return;
-  const unsigned generation = self->generation_;
-  QMetaObject::invokeMethod(
-      self, [self, generation] { self->EffectEnded(generation); }, Qt::QueuedConnection);
+bool SdlSound::TunePlaying() const {
+  std::lock_guard lock(mixMutex_);
+  return tunePlaying_ && tune_ && Started();
 }
 
 void SdlSound::EffectEnded(unsigned generation) {
@@ -167,30 +444,23 @@ void SdlSound::EffectEnded(unsigned generation) {
 void SdlSound::Beep() { QApplication::beep(); }
 
 void SdlSound::PlayTune() {
-  if (output_ == Output::Silent) {
-    if (!silentTune_.isActive() && tuneDurationMs_ > 0)
-      silentTune_.start(std::max(0, tuneDurationMs_ - tunePositionMs_));
+  if (TuneIsTimed()) {
+    StartTimedTune();
     return;
   }
-  if (!music_ || Mix_PlayingMusic()) return;
-  if (Mix_PlayMusic(music_, 1) == 0 && tunePositionMs_ > 0)
-    Mix_SetMusicPosition(tunePositionMs_ / 1000.0);
+  // Before the audio is up this is remembered, and the tune starts with the audio.
+  std::lock_guard lock(mixMutex_);
+  tunePlaying_ = true;
 }
 
 void SdlSound::SeekTune(int position) {
   tunePositionMs_ = std::max(0, position);
-  if (output_ == Output::Silent) {
-    if (silentTune_.isActive()) silentTune_.start(std::max(0, tuneDurationMs_ - tunePositionMs_));
+  if (TuneIsTimed()) {
+    if (timedTune_.isActive()) timedTune_.start(std::max(0, tuneDurationMs_ - tunePositionMs_));
     return;
   }
-  if (music_ && Mix_PlayingMusic()) Mix_SetMusicPosition(tunePositionMs_ / 1000.0);
-}
-
-void SdlSound::OnMusicFinished() {
-  SdlSound* self = instance_;
-  if (!self) return;
-  QMetaObject::invokeMethod(
-      self, [self] { self->TuneEnded(); }, Qt::QueuedConnection);
+  std::lock_guard lock(mixMutex_);
+  tuneFrame_ = MsToFrames(tunePositionMs_);
 }
 
 void SdlSound::TuneEnded() {

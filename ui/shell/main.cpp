@@ -1,12 +1,16 @@
 // Keel War: the program entry.
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdlib>
+#include <thread>
 
 #include "storage/FileReplace.h"
 #include "ui/flow/MainLogic.h"
+#include "ui/shell/AppStyle.h"
 #include "ui/shell/Keelwar.h"
 #include "ui/shell/Program.h"
 
@@ -27,7 +31,12 @@ class FirstFrameExit : public QObject {
 int main(int argc, char** argv) {
   // A save or the high-score file past the file-size limit then fails with its error box.
   kw::IgnoreFileSizeSignal();
+  // Fontconfig reads its configuration and font caches, some 5 ms, on a thread of its own while
+  // Qt connects to the display; the first font the window measures finds them ready.
+  std::thread fontconfig([] { FcInit(); });
   QApplication app(argc, argv);
+  fontconfig.join();
+  app.setStyle(new kw::shell::AppStyle);
   app.setApplicationName(QString::fromUtf8(kw::kAppTitle.data(), kw::kAppTitle.size()));
   // The program ends with the main window, whatever else is open.
   app.setQuitOnLastWindowClosed(false);
