@@ -183,8 +183,9 @@ def main():
         if also:
             a = statistics.median(times["also"])
             ah = idle["also"]["hwm"] / 1024
-            print(f"also {also}: start-up median {a * 1000:.1f} ms, ratio {a / b:.2f}; "
-                  f"peak RSS {ah:.1f} MB ({ah - bh:+.1f}); idle CPU {100 * idle['also']['cpu']:.2f} %; "
+            print(f"also {also}: start-up median {a * 1000:.1f} ms, ratio {a / b:.2f}; peak RSS at the "
+                  f"first frame {statistics.median(rss['also']) / 1024:.1f} MB, after idling {ah:.1f} MB "
+                  f"({ah - bh:+.1f}); idle CPU {100 * idle['also']['cpu']:.2f} %; "
                   f"shared libraries {len(idle['also']['libs'])}")
         if args.list_libraries:
             for lib in sorted(klibs - blibs):
