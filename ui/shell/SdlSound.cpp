@@ -113,27 +113,26 @@ struct SdlSound::Clip {
   // converted to 16-bit mono at that rate. Null, with the reason, when it cannot be read.
   static std::unique_ptr<Clip> Load(const SdlApi& sdl, const std::filesystem::path& path,
                                     std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!sdl.LoadWAV_RW(sdl.RWFromFile(path.c_str(), "rb"), 1, &spec, &buffer, &length)) {
+    if (!sdl.LoadWAV_RW(sdl.RWFromFile(path.c_str(), "rb"), 1, &wav, &buffer, &length)) {
       error = sdl.GetError();
       return nullptr;
     }
     auto clip = std::make_unique<Clip>();
     clip->sdl = &sdl;
     clip->decoded = buffer;
-    const bool kept = spec.freq == kFrequency && spec.channels == 1 &&
-                      (spec.format == AUDIO_U8 || spec.format == kFormat);
+    const bool kept = wav.freq == kFrequency && wav.channels == 1 &&
+                      (wav.format == AUDIO_U8 || wav.format == kFormat);
     if (kept) {
-      clip->eightBit = spec.format == AUDIO_U8;
+      clip->eightBit = wav.format == AUDIO_U8;
       clip->data = buffer;
       clip->frames = length / (clip->eightBit ? 1 : 2);
       return clip;
     }
     SDL_AudioCVT cvt;
-    if (sdl.BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, 1, kFrequency) <
-        0) {
+    if (sdl.BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, kFormat, 1, kFrequency) < 0) {
       error = sdl.GetError();
       return nullptr;
     }
