@@ -21,15 +21,11 @@ namespace fs = std::filesystem;
 using test::ChildEnd;
 using test::Harness;
 using test::ReadAll;
+using test::SampleBytes;
 using test::RunInChild;
 using test::TempDir;
 using test::WriteAll;
 using Lines = std::vector<std::string>;
-
-std::string SampleBytes() {
-  TSavedGame r = test::SampleRecord();
-  return {r.bytes.begin(), r.bytes.end()};
-}
 
 // The child's exit code: 0 when the harness showed exactly these error boxes; else 1, with the
 // boxes it showed on the error output.

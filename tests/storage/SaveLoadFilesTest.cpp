@@ -20,14 +20,10 @@ namespace {
 
 using test::Harness;
 using test::ReadAll;
+using test::SampleBytes;
 using test::TempDir;
 using test::WriteAll;
 using Lines = std::vector<std::string>;
-
-std::string SampleBytes() {
-  TSavedGame r = test::SampleRecord();
-  return {r.bytes.begin(), r.bytes.end()};
-}
 
 class SaveLoadFiles : public testing::Test {
  protected:

@@ -109,4 +109,10 @@ inline TSavedGame SampleRecord() {
   return r;
 }
 
+// The sample record as the bytes of its file.
+inline std::string SampleBytes() {
+  TSavedGame r = SampleRecord();
+  return {r.bytes.begin(), r.bytes.end()};
+}
+
 }  // namespace kw::test
