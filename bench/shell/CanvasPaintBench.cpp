@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 
+#include "net/shell/NetModule.h"
 #include "tests/shell/TestMedia.h"
 #include "ui/GridGeometry.h"
 #include "ui/flow/MainLogic.h"
@@ -32,7 +33,7 @@ struct Scene {
   std::unique_ptr<shell::Program> program;
 
   Scene() {
-    program = std::make_unique<shell::Program>(media.base());
+    program = std::make_unique<shell::Program>(media.base(), [] { return &LinkedNetModule(); });
     std::string error;
     if (!program->Build(error)) qFatal("%s", error.c_str());
     shell::TFrmKeelWar& w = program->FrmKeelWar();

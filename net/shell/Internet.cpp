@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkInterface>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStringList>
@@ -54,7 +53,8 @@ QFrame* MakeRule(QWidget* parent, QRect geometry) {
 
 }  // namespace
 
-TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent) {
+TfrmInternet::TfrmInternet(QWidget* parent, std::function<std::string()> machineAddresses)
+    : QDialog(parent), machineAddresses_(std::move(machineAddresses)) {
   setObjectName("frmInternet");
   setWindowTitle("it ");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -161,18 +161,7 @@ std::string TfrmInternet::HostIP() const { return hostIP_->text().trimmed().toSt
 void TfrmInternet::SetYourIP(std::string_view text) { yourIP_->setText(Text(text)); }
 
 std::string TfrmInternet::MachineAddresses() const {
-  QStringList ipv4, ipv6;
-  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-    if (address.isLoopback()) continue;
-    if (address.protocol() == QAbstractSocket::IPv4Protocol)
-      ipv4 << address.toString();
-    else if (address.protocol() == QAbstractSocket::IPv6Protocol && !address.isLinkLocal())
-      // A link-local address is of no use to a friend: it needs their own interface's name.
-      ipv6 << address.toString();
-  }
-  QStringList found = ipv4 + ipv6;
-  if (found.isEmpty()) found << QHostAddress(QHostAddress::LocalHost).toString();
-  return found.join(' ').toStdString();
+  return machineAddresses_ ? machineAddresses_() : std::string();
 }
 
 void TfrmInternet::Close() {

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
+#include <string>
 
 #include "ui/flow/Ports.h"
 #include "ui/shell/LogicLink.h"
@@ -23,7 +25,9 @@ class TfrmInternet : public QDialog, public InternetUi {
   Q_OBJECT
 
  public:
-  explicit TfrmInternet(QWidget* parent = nullptr);
+  // The machine's addresses come from the network module (net/shell/NetModule.h).
+  explicit TfrmInternet(QWidget* parent = nullptr,
+                        std::function<std::string()> machineAddresses = {});
   void Attach(InternetDialogEvents& logic) { logic_.Attach(logic); }
 
   void SetVisible(InternetControl control, bool visible) override;
@@ -52,6 +56,7 @@ class TfrmInternet : public QDialog, public InternetUi {
   QLineEdit* hostIP_ = nullptr;
   QLabel* status_ = nullptr;
   bool closingByFlow_ = false;
+  std::function<std::string()> machineAddresses_;
 };
 
 }  // namespace kw

@@ -52,12 +52,21 @@ esac
 case $depends in
   *mixer*) fail "the package still depends on SDL2_mixer: $depends" ;;
 esac
+# Qt Network comes with the network module, which the program loads at the first internet game.
+case $depends in
+  *libqt6network6*) ;;
+  *) fail "dependencies lack Qt Network, which the network module needs: $depends" ;;
+esac
 
 launcher=$root/usr/bin/keelwar
 data=$root/usr/share/keelwar
 for f in usr/bin/keelwar usr/libexec/keelwar/keelwar usr/libexec/keelwar/seed-highscores.sh; do
   [ -x "$root/$f" ] || fail "$f is missing or not executable"
 done
+[ -f "$root/usr/libexec/keelwar/libkeelwar_net.so" ] || fail "the network module is not beside the program"
+if LD_LIBRARY_PATH= ldd "$root/usr/libexec/keelwar/keelwar" | grep -q libQt6Network; then
+  fail "the program links Qt Network itself rather than loading it with the network module"
+fi
 for f in usr/share/applications/keelwar.desktop usr/share/metainfo/io.github.keelwar.keelwar.metainfo.xml; do
   [ -f "$root/$f" ] || fail "$f is missing"
 done

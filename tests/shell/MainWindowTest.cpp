@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "net/shell/NetModule.h"
 #include "storage/shell/highscore.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/FakePorts.h"
@@ -373,7 +374,7 @@ TEST_F(MainWindowTest, ClosingRunsTheCloseHandlerOnce) {
 TEST(ProgramTest, MissingTuneStopsStartUpWithItsFileNamed) {
   TestMedia media;
   media.Remove(media::kTune);
-  shell::Program program(media.base());
+  shell::Program program(media.base(), [] { return &LinkedNetModule(); });
   std::string error;
   EXPECT_FALSE(program.Build(error));
   EXPECT_NE(error.find("BackLoop8bit.wav"), std::string::npos) << error;

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "net/shell/NetModule.h"
 #include "net/shell/Internet.h"
 #include "support/FakeInternet.h"
 
@@ -35,7 +36,7 @@ class InternetWindow : public ::testing::Test {
   }
 
   NetHarness h;
-  TfrmInternet dialog;
+  TfrmInternet dialog{nullptr, LinkedNetModule().machineAddresses};
   MainLogic game;
 };
 

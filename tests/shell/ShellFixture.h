@@ -10,6 +10,7 @@
 #include <QDir>
 #include <memory>
 
+#include "net/shell/NetModule.h"
 #include "tests/shell/TestMedia.h"
 #include "ui/flow/MainLogic.h"
 #include "ui/shell/Keelwar.h"
@@ -22,7 +23,7 @@ class ShellFixture : public ::testing::Test {
   void SetUp() override {
     savedDir_ = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(media_.base().string()));
-    program_ = std::make_unique<shell::Program>(media_.base());
+    program_ = std::make_unique<shell::Program>(media_.base(), loadNet_);
     std::string error;
     ASSERT_TRUE(program_->Build(error)) << error;
     window().modalHook = [](QDialog& dialog) { dialog.close(); };
@@ -40,6 +41,7 @@ class ShellFixture : public ::testing::Test {
   }
 
   TestMedia media_;
+  shell::Program::NetModuleLoader loadNet_ = [] { return &LinkedNetModule(); };
   std::unique_ptr<shell::Program> program_;
 
  private:

@@ -3,6 +3,7 @@
 // or transport that was never given a logic stops the program rather than lose an event.
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -40,8 +41,12 @@ TEST_F(Wiring, TheHiddenWindowsAreBuiltWhenTheLogicFirstNeedsThem) {
   EXPECT_FALSE(program_->InternetDialogBuilt());
   EXPECT_FALSE(program_->ChatBuilt());
   EXPECT_FALSE(program_->HighScoreDialogBuilt());
+  EXPECT_FALSE(program_->TransportMade());
 
   const Ports& ports = logic().ports();
+  EXPECT_FALSE(ports.net->IsOpen());
+  ports.net->Close();
+  EXPECT_FALSE(program_->TransportMade());  // nothing to close loads nothing
   EXPECT_FALSE(ports.chat->IsVisible());
   EXPECT_FALSE(program_->ChatBuilt());  // asking whether it shows builds nothing
 
@@ -86,6 +91,40 @@ TEST_F(Wiring, TheAudioStartsOnceTheMainWindowIsDrawnAndTheTuneThenPlays) {
   EXPECT_FALSE(sounds.TunePlaying());
   QTRY_VERIFY(sounds.AudioStartAsked());
   QTRY_VERIFY(sounds.TunePlaying());
+}
+
+class WiringWithoutNetwork : public ShellFixture {
+ protected:
+  void SetUp() override {
+    loadNet_ = [this]() -> const NetModule* {
+      ++loads_;
+      return nullptr;
+    };
+    ShellFixture::SetUp();
+  }
+  int loads_ = 0;
+};
+
+TEST_F(WiringWithoutNetwork, HostingAndJoiningFailAsUnsupportedWhenTheModuleIsMissing) {
+  std::vector<std::string> boxes;
+  window().modalHook = [&](QDialog& dialog) {
+    if (auto* box = dynamic_cast<QMessageBox*>(&dialog)) boxes.push_back(box->text().toStdString());
+    dialog.close();
+  };
+  program_->Start();
+  boxes.clear();  // what the start-up had to say of the test's media
+  EXPECT_EQ(loads_, 0);
+  Network& net = *logic().ports().net;
+  logic().link = MainLogic::Link::Listening;
+  net.Listen();
+  QTRY_COMPARE(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Cannot wait for your opponent to connect.  10045  -  Operation not supported");
+  logic().link = MainLogic::Link::Connecting;
+  net.Connect("127.0.0.1");
+  QTRY_COMPARE(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], "Cannot connect.  Invalid IP, or opponent is not available.");
+  EXPECT_FALSE(net.Send("x"));
+  EXPECT_EQ(loads_, 1);  // tried once, not at every call
 }
 
 // The death tests run in a fresh copy of the test program, so that Qt's threads do not meet a

@@ -5,7 +5,9 @@
 
 #include "net/shell/Chat.h"
 #include "net/shell/Internet.h"
-#include "net/shell/TcpTransport.h"
+#include "net/NetTexts.h"
+#include "net/flow/NetEvents.h"
+#include "net/shell/NetModule.h"
 #include "storage/shell/highscore.h"
 #include "ui/flow/MainLogic.h"
 #include "ui/shell/Keelwar.h"
@@ -50,12 +52,15 @@ class AudioAfterFirstFrame : public QObject {
 // The Internet Game dialog's port: the dialog is built, and given the logic, at the first call.
 class Program::InternetOnFirstUse final : public InternetUi {
  public:
-  InternetOnFirstUse(QWidget* parent, MainLogic*& logic) : parent_(parent), logic_(logic) {}
+  explicit InternetOnFirstUse(Program& program) : program_(program) {}
 
   TfrmInternet& Window() {
     if (!window_) {
-      window_ = std::make_unique<TfrmInternet>(parent_);
-      window_->Attach(*logic_);
+      window_ = std::make_unique<TfrmInternet>(program_.frmKeelWar_.get(), [this] {
+        const NetModule* net = program_.Net();
+        return net ? net->machineAddresses() : std::string();
+      });
+      window_->Attach(*program_.logic_);
     }
     return *window_;
   }
@@ -75,20 +80,19 @@ class Program::InternetOnFirstUse final : public InternetUi {
  private:
   InternetOnFirstUse& Self() const { return const_cast<InternetOnFirstUse&>(*this); }
 
-  QWidget* parent_;
-  MainLogic*& logic_;
+  Program& program_;
   std::unique_ptr<TfrmInternet> window_;
 };
 
 // The chat window's port: built, and given the logic, at the first line or showing.
 class Program::ChatOnFirstUse final : public ChatUi {
  public:
-  explicit ChatOnFirstUse(MainLogic*& logic) : logic_(logic) {}
+  explicit ChatOnFirstUse(Program& program) : program_(program) {}
 
   TfrmChat& Window() {
     if (!window_) {
       window_ = std::make_unique<TfrmChat>();
-      window_->Attach(*logic_);
+      window_->Attach(*program_.logic_);
     }
     return *window_;
   }
@@ -101,12 +105,72 @@ class Program::ChatOnFirstUse final : public ChatUi {
   void SetStatus(std::string_view text) override { Window().SetStatus(text); }
 
  private:
-  MainLogic*& logic_;
+  Program& program_;
   std::unique_ptr<TfrmChat> window_;
 };
 
-Program::Program(std::filesystem::path mediaBase)
-    : base_(std::move(mediaBase)), sounds_(base_, SdlSound::Start::Later) {}
+// The transport's port: the network module is loaded, and the transport made, when the first
+// internet game listens, connects or sends. Where the module cannot be loaded, a listen or
+// connect fails as a socket would that the system does not support.
+class Program::TransportOnFirstUse final : public Network {
+ public:
+  explicit TransportOnFirstUse(Program& program) : program_(program) {}
+
+  bool Made() const { return transport_ != nullptr; }
+
+  bool IsOpen() const override { return transport_ && transport_->IsOpen(); }
+  bool Send(std::string_view text) override {
+    Network* transport = Get();
+    return transport && transport->Send(text);
+  }
+  void Listen() override {
+    if (Network* transport = Get())
+      transport->Listen();
+    else
+      Unsupported(&TransportEvents::TCPServerError);
+  }
+  void Connect(std::string_view host) override {
+    if (Network* transport = Get())
+      transport->Connect(host);
+    else
+      Unsupported(&TransportEvents::TCPClientError);
+  }
+  void Close() override {
+    if (transport_) transport_->Close();
+  }
+
+ private:
+  Network* Get() {
+    if (!transport_)
+      if (const NetModule* net = program_.Net()) transport_ = net->makeTransport(*program_.logic_);
+    return transport_.get();
+  }
+  // Reported after the call that asked, as the socket's own errors are.
+  void Unsupported(void (TransportEvents::*error)(int, std::string_view)) {
+    TransportEvents& logic = *program_.logic_;
+    QTimer::singleShot(0, program_.frmKeelWar_.get(), [&logic, error] {
+      logic.Gate().Run([&logic, error] {
+        (logic.*error)(net::kWsaNotSupported.number, net::kWsaNotSupported.description);
+      });
+    });
+  }
+
+  Program& program_;
+  std::unique_ptr<Network> transport_;
+};
+
+Program::Program(std::filesystem::path mediaBase, NetModuleLoader loadNet)
+    : base_(std::move(mediaBase)),
+      sounds_(base_, SdlSound::Start::Later),
+      loadNet_(std::move(loadNet)) {}
+
+const NetModule* Program::Net() {
+  if (!netLoaded_) {
+    netLoaded_ = true;
+    net_ = loadNet_ ? loadNet_() : nullptr;
+  }
+  return net_;
+}
 
 Program::~Program() = default;
 
@@ -116,14 +180,12 @@ bool Program::Build(std::string& error) {
     error = frmKeelWar_->tuneError();
     return false;
   }
-  frmInternet_ = std::make_unique<InternetOnFirstUse>(frmKeelWar_.get(), attachedLogic_);
-  frmChat_ = std::make_unique<ChatOnFirstUse>(attachedLogic_);
-  transport_ = std::make_unique<TcpTransport>(net::kGamePort, net::kConnectTimeoutMs);
+  frmInternet_ = std::make_unique<InternetOnFirstUse>(*this);
+  frmChat_ = std::make_unique<ChatOnFirstUse>(*this);
+  transport_ = std::make_unique<TransportOnFirstUse>(*this);
   logic_ = std::make_unique<MainLogic>(Ports{frmKeelWar_.get(), frmChat_.get(), &sounds_, &clock_,
                                              transport_.get(), frmInternet_.get()});
-  attachedLogic_ = logic_.get();
   frmKeelWar_->Attach(*logic_, [this]() -> QDialog& { return frm_highscore(); });
-  transport_->Attach(*logic_);
   return true;
 }
 
@@ -131,6 +193,8 @@ TfrmInternet& Program::frmInternet() { return frmInternet_->Window(); }
 TfrmChat& Program::frmChat() { return frmChat_->Window(); }
 bool Program::InternetDialogBuilt() const { return frmInternet_->Built(); }
 bool Program::ChatBuilt() const { return frmChat_->Built(); }
+Network& Program::transport() { return *transport_; }
+bool Program::TransportMade() const { return transport_->Made(); }
 
 Tfrm_highscore& Program::frm_highscore() {
   // The dialog reads the table at each press, and the table is the logic's.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,8 @@
 namespace kw {
 
 class MainLogic;
-class TcpTransport;
+class Network;
+struct NetModule;
 class TfrmChat;
 class TfrmInternet;
 
@@ -30,7 +32,10 @@ std::filesystem::path MediaBaseFromEnvironment();
 
 class Program {
  public:
-  explicit Program(std::filesystem::path mediaBase);
+  // The network module (net/shell/NetModule.h) comes from loadNet when the first internet game
+  // needs it; null when it cannot be had.
+  using NetModuleLoader = std::function<const NetModule*()>;
+  Program(std::filesystem::path mediaBase, NetModuleLoader loadNet);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -46,13 +51,14 @@ class Program {
   // Each hidden window is built by the first call that needs it.
   TfrmInternet& frmInternet();
   TfrmChat& frmChat();
-  TcpTransport& transport() { return *transport_; }
+  Network& transport();
   MainLogic& logic() { return *logic_; }
   Tfrm_highscore& frm_highscore();
   // Whether each hidden window has been built yet.
   bool InternetDialogBuilt() const;
   bool ChatBuilt() const;
   bool HighScoreDialogBuilt() const { return frm_highscore_ != nullptr; }
+  bool TransportMade() const;
   SdlSound& sounds() { return sounds_; }
   QtClock& clock() { return clock_; }
 
@@ -60,16 +66,20 @@ class Program {
   std::filesystem::path base_;
   QtClock clock_;
   SdlSound sounds_;
+  NetModuleLoader loadNet_;
+  bool netLoaded_ = false;
+  const NetModule* net_ = nullptr;
   class InternetOnFirstUse;
   class ChatOnFirstUse;
+  class TransportOnFirstUse;
+  const NetModule* Net();  // loaded at the first call
   // Declared in the order of creation, so that they go in the reverse order: the high-score
   // dialog before the table it shows, the logic before its ports.
   std::unique_ptr<TFrmKeelWar> frmKeelWar_;
   std::unique_ptr<InternetOnFirstUse> frmInternet_;
   std::unique_ptr<ChatOnFirstUse> frmChat_;
-  std::unique_ptr<TcpTransport> transport_;
+  std::unique_ptr<TransportOnFirstUse> transport_;
   std::unique_ptr<MainLogic> logic_;
-  MainLogic* attachedLogic_ = nullptr;  // what a hidden window is given when it is built
   std::unique_ptr<Tfrm_highscore> frm_highscore_;
 };
 

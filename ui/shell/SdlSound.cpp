@@ -154,8 +154,11 @@ struct SdlSound::Clip {
   }
 };
 
-SdlSound::SdlSound(std::filesystem::path mediaBase, Start start) : base_(std::move(mediaBase)) {
+SdlSound::SdlSound(std::filesystem::path mediaBase, Start start,
+                   std::function<bool()> outputMayExist)
+    : base_(std::move(mediaBase)), outputMayExist_(std::move(outputMayExist)) {
   timedTune_.setSingleShot(true);
+  timedTune_.setTimerType(Qt::PreciseTimer);
   connect(&timedTune_, &QTimer::timeout, this, [this] { TuneEnded(); });
   if (start == Start::Now) StartAudio();
 }
@@ -181,7 +184,7 @@ SdlSound::~SdlSound() {
 
 void SdlSound::OpenAudio() {
   pthread_setname_np(pthread_self(), "kw-audio");
-  const SdlApi* sdl = Sdl();
+  const SdlApi* sdl = outputMayExist_() ? Sdl() : nullptr;
   Output output = Output::Silent;
   SDL_AudioDeviceID device = 0;
   std::string driver;
@@ -413,6 +416,8 @@ void SdlSound::WaitFor(unsigned generation, int durationMs) {
   QEventLoop loop;
   QTimer bound;
   bound.setSingleShot(true);
+  // A coarse timer may fire 5 % early, and silent, this timer is all the sound there is.
+  bound.setTimerType(Qt::PreciseTimer);
   QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
   const bool silent = output_ == Output::Silent;
   bound.start(silent ? durationMs : durationMs + kWaitMarginMs);

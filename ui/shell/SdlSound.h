@@ -9,7 +9,8 @@
 // effect runs a nested event loop that lets only repaints and timers through, for the sound's whole
 // length and never longer than the file's own length and a small margin; one asked for before the
 // audio is up first waits for it in the same way. Without an audio device the program plays through
-// SDL's dummy driver, and if even that fails it stays silent but keeps every duration. SDL's audio
+// SDL's dummy driver, and if even that fails it stays silent but keeps every duration; where the
+// machine has no sound card or sound server at all, SDL is not loaded and it is silent at once. SDL's audio
 // belongs to the whole process: one of these at a time.
 #pragma once
 
@@ -28,6 +29,7 @@
 #include <thread>
 
 #include "ui/flow/Ports.h"
+#include "ui/shell/AudioProbe.h"
 
 class QEventLoop;
 
@@ -42,8 +44,10 @@ class SdlSound : public QObject, public Sounds {
   static constexpr int kWaitMarginMs = 250;
 
   // Media names are resolved below mediaBase. The audio starts at once, or with StartAudio or
-  // the first effect played.
-  explicit SdlSound(std::filesystem::path mediaBase, Start start = Start::Now);
+  // the first effect played. SDL is loaded only where outputMayExist says there is anywhere to
+  // play; elsewhere the sound is silent and timed from the start.
+  explicit SdlSound(std::filesystem::path mediaBase, Start start = Start::Now,
+                    std::function<bool()> outputMayExist = [] { return AudioOutputMayExist(); });
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
@@ -95,6 +99,7 @@ class SdlSound : public QObject, public Sounds {
   void TuneEnded();
 
   std::filesystem::path base_;
+  std::function<bool()> outputMayExist_;
 
   // Set by the audio thread once, then only read.
   mutable std::mutex startMutex_;

@@ -12,6 +12,7 @@
 #include "ui/flow/MainLogic.h"
 #include "ui/shell/AppStyle.h"
 #include "ui/shell/Keelwar.h"
+#include "ui/shell/NetModuleFile.h"
 #include "ui/shell/Program.h"
 
 namespace {
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
   // The program ends with the main window, whatever else is open.
   app.setQuitOnLastWindowClosed(false);
 
-  kw::shell::Program program(kw::shell::MediaBaseFromEnvironment());
+  kw::shell::Program program(kw::shell::MediaBaseFromEnvironment(),
+                             &kw::shell::LoadNetModuleBesideProgram);
   std::string error;
   if (!program.Build(error)) {
     QMessageBox::critical(nullptr, app.applicationName(), QString::fromStdString(error));
