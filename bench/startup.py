@@ -28,19 +28,18 @@ import time
 
 
 def start_xvfb():
-    for display in range(90, 140):
-        if os.path.exists(f"/tmp/.X11-unix/X{display}"):
-            continue
-        proc = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if os.path.exists(f"/tmp/.X11-unix/X{display}"):
-                return proc, f":{display}"
-            if proc.poll() is not None:
-                break
-            time.sleep(0.05)
+    """An Xvfb on a display it picks itself (-displayfd), so that no stale socket is in the way."""
+    read_end, write_end = os.pipe()
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"], pass_fds=(write_end,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
         proc.kill()
-    sys.exit("could not start Xvfb")
+        sys.exit("could not start Xvfb")
+    return proc, f":{number}"
 
 
 def start_session_bus():
@@ -191,7 +190,8 @@ def main():
             for lib in sorted(klibs - blibs):
                 print(f"  {lib}")
     finally:
-        xvfb.kill()
+        # Terminated, not killed: Xvfb then removes its socket and lock file.
+        xvfb.terminate()
         bus.kill()
         xvfb.wait()
         bus.wait()
