@@ -22,7 +22,7 @@ namespace {
 class PortTaken : public ShellFixture {
  protected:
   shell::TFrmKeelWar& Window() { return window(); }
-  TfrmInternet& Dialog() { return *window().findChild<TfrmInternet*>("frmInternet"); }
+  TfrmInternet& Dialog() { return program_->frmInternet(); }
   QPushButton* Button(const char* name) { return Dialog().findChild<QPushButton*>(name); }
   QLabel* Label(const char* name) { return Dialog().findChild<QLabel*>(name); }
 };
@@ -32,7 +32,6 @@ TEST_F(PortTaken, TheHostPanelStopsWaitingAndTheBoxNamesTheCause) {
   if (!occupant.listen(QHostAddress::LocalHost, net::kGamePort))
     GTEST_SKIP() << "port " << net::kGamePort << " on 127.0.0.1 is already held by something "
                  << "else, so this test cannot take it itself";
-  ASSERT_NE(window().findChild<TfrmInternet*>("frmInternet"), nullptr);
 
   std::string box, label2AtBox, statusAtBox;
   bool label3AtBox = true;

@@ -24,14 +24,36 @@ namespace {
 using Wiring = ShellFixture;
 
 TEST_F(Wiring, TheLogicIsBuiltOnTheRealWindowsAndTransport) {
-  // Checked before Start: nothing may stand between the logic and a window at any time.
+  // Checked before Start: nothing may stand between the logic and the main window at any time.
   const Ports& ports = logic().ports();
   EXPECT_EQ(ports.ui, static_cast<GameUi*>(&window()));
-  EXPECT_EQ(ports.chat, static_cast<ChatUi*>(&program_->frmChat()));
   EXPECT_EQ(ports.sounds, static_cast<Sounds*>(&program_->sounds()));
   EXPECT_EQ(ports.clock, static_cast<Clock*>(&program_->clock()));
   EXPECT_EQ(ports.net, static_cast<Network*>(&program_->transport()));
-  EXPECT_EQ(ports.internet, static_cast<InternetUi*>(&program_->frmInternet()));
+  ASSERT_NE(ports.chat, nullptr);
+  ASSERT_NE(ports.internet, nullptr);
+}
+
+TEST_F(Wiring, TheHiddenWindowsAreBuiltWhenTheLogicFirstNeedsThem) {
+  program_->Start();
+  QTest::qWait(50);
+  EXPECT_FALSE(program_->InternetDialogBuilt());
+  EXPECT_FALSE(program_->ChatBuilt());
+  EXPECT_FALSE(program_->HighScoreDialogBuilt());
+
+  const Ports& ports = logic().ports();
+  EXPECT_FALSE(ports.chat->IsVisible());
+  EXPECT_FALSE(program_->ChatBuilt());  // asking whether it shows builds nothing
+
+  ports.internet->SetStatus("Over the port");
+  ASSERT_TRUE(program_->InternetDialogBuilt());
+  EXPECT_EQ(program_->frmInternet().statusText(), "Over the port");
+  EXPECT_EQ(program_->frmInternet().parentWidget(), &window());
+
+  ports.chat->SetStatus("Online");
+  ASSERT_TRUE(program_->ChatBuilt());
+  EXPECT_EQ(program_->frmChat().statusText(), "Online");
+  EXPECT_FALSE(program_->HighScoreDialogBuilt());
 }
 
 TEST_F(Wiring, EveryWindowHandsItsEventsToTheProgramsLogic) {

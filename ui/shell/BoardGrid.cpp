@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "ui/GridGeometry.h"
-#include "ui/shell/DevicePixels.h"
 #include "ui/shell/Accessible.h"
+#include "ui/shell/DevicePixels.h"
 
 namespace kw::shell {
 namespace {
@@ -107,27 +107,27 @@ void BoardGrid::FillRect(const Rect& rect, std::uint32_t rgb) {
 
 void BoardGrid::Refresh() {
   MatchScreen();
-  DrawBlank();
+  if (!blank_) DrawBlank();
   CanvasChanged();
 }
 
 // White with the grid lines, drawn afresh rather than copied from a kept blank, which would
-// double the canvases' memory.
+// double the canvases' memory. One row with the column lines serves every row between the
+// row lines.
 void BoardGrid::DrawBlank() {
-  const QRgb white = 0xFFFFFFFFu;
-  std::vector<bool> lineColumn(canvas_.width(), false);
+  const int width = canvas_.width();
+  std::vector<QRgb> plainRow(width, 0xFFFFFFFFu);
   std::vector<bool> lineRow(canvas_.height(), false);
   for (int x = kCellSize; x + 1 < static_cast<int>(deviceX_.size()); x += kCellPitch)
-    std::fill(lineColumn.begin() + deviceX_[x], lineColumn.begin() + deviceX_[x + 1], true);
+    std::fill(plainRow.begin() + deviceX_[x], plainRow.begin() + deviceX_[x + 1], kLineColour);
   for (int y = kCellSize; y + 1 < static_cast<int>(deviceY_.size()); y += kCellPitch)
     std::fill(lineRow.begin() + deviceY_[y], lineRow.begin() + deviceY_[y + 1], true);
   for (int y = 0; y < canvas_.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
-    if (lineRow[y]) {
-      std::fill(line, line + canvas_.width(), kLineColour);
-      continue;
-    }
-    for (int x = 0; x < canvas_.width(); ++x) line[x] = lineColumn[x] ? kLineColour : white;
+    if (lineRow[y])
+      std::fill(line, line + width, kLineColour);
+    else
+      std::copy(plainRow.begin(), plainRow.end(), line);
   }
   blank_ = true;
 }

@@ -132,9 +132,9 @@ void TFrmKeelWar::FitInto(const QSize& room) {
 
 TFrmKeelWar::~TFrmKeelWar() { sounds_.SetTuneFinished(nullptr); }
 
-void TFrmKeelWar::Attach(MainLogic& logic, QDialog& highScoreDialog) {
+void TFrmKeelWar::Attach(MainLogic& logic, std::function<QDialog&()> highScoreDialog) {
   logic_.Attach(logic);
-  highScoreDialog_ = &highScoreDialog;
+  highScoreDialog_ = std::move(highScoreDialog);
   for (int board : {1, 2})
     Grid(board)->SetDescriber([this, board](int column, int row) {
       return Q(DescribeCell(logic_->s, board, column, row));
@@ -446,7 +446,7 @@ NewGameResult TFrmKeelWar::RunNewGameDialog() {
 
 void TFrmKeelWar::ShowHighScoreDialog() {
   if (!highScoreDialog_) qFatal("FrmKeelWar: Top Scores before the high-score dialog was attached");
-  RunModal(*highScoreDialog_);
+  RunModal(highScoreDialog_());
 }
 
 void TFrmKeelWar::CloseMainWindow() { close(); }

@@ -55,7 +55,8 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   // The logic this window's events go to, and the high-score dialog that Top Scores shows. Both
   // are built after the window; until they are given, an event or the dialog's call stops the
   // program.
-  void Attach(MainLogic& logic, QDialog& highScoreDialog);
+  // The high-score dialog is asked for when Top Scores first shows it.
+  void Attach(MainLogic& logic, std::function<QDialog&()> highScoreDialog);
 
   QWidget* ControlWidget(Control control) const;
   QString StatusText() const;
@@ -148,7 +149,7 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   QLabel* statusText_ = nullptr;
   QWidget* client_ = nullptr;        // the controls' parent, below the menu
   QScrollArea* scroller_ = nullptr;  // holds client_ while the screen is too small for it
-  QDialog* highScoreDialog_ = nullptr;
+  std::function<QDialog&()> highScoreDialog_;
   bool exposeWatched_ = false;
   bool paintPending_ = false;
   bool formClosed_ = false;

@@ -1,8 +1,9 @@
 // The program's windows, transport and logic, created in this order: the main window (which
-// opens the tune), the Internet Game dialog, the chat window and the transport; then the logic,
-// with those as its ports; then the high-score dialog, which shows the table the logic holds. The
-// dialogs and the chat window start hidden. Each window and the transport is then given the
-// logic; only after that does anything run.
+// opens the tune) and the transport; then the logic, with those as its ports; then the main
+// window and the transport are given the logic, and only after that does anything run. The
+// Internet Game dialog, the chat window and the high-score dialog start hidden, and each is
+// built, and given the logic, when the logic or a test first needs it: building them at start-up
+// took about a seventh of the way to the first frame.
 #pragma once
 
 #include <filesystem>
@@ -42,11 +43,16 @@ class Program {
   void Start();
 
   TFrmKeelWar& FrmKeelWar() { return *frmKeelWar_; }
-  TfrmInternet& frmInternet() { return *frmInternet_; }
-  TfrmChat& frmChat() { return *frmChat_; }
+  // Each hidden window is built by the first call that needs it.
+  TfrmInternet& frmInternet();
+  TfrmChat& frmChat();
   TcpTransport& transport() { return *transport_; }
   MainLogic& logic() { return *logic_; }
-  Tfrm_highscore& frm_highscore() { return *frm_highscore_; }
+  Tfrm_highscore& frm_highscore();
+  // Whether each hidden window has been built yet.
+  bool InternetDialogBuilt() const;
+  bool ChatBuilt() const;
+  bool HighScoreDialogBuilt() const { return frm_highscore_ != nullptr; }
   SdlSound& sounds() { return sounds_; }
   QtClock& clock() { return clock_; }
 
@@ -54,13 +60,16 @@ class Program {
   std::filesystem::path base_;
   QtClock clock_;
   SdlSound sounds_;
+  class InternetOnFirstUse;
+  class ChatOnFirstUse;
   // Declared in the order of creation, so that they go in the reverse order: the high-score
   // dialog before the table it shows, the logic before its ports.
   std::unique_ptr<TFrmKeelWar> frmKeelWar_;
-  std::unique_ptr<TfrmInternet> frmInternet_;
-  std::unique_ptr<TfrmChat> frmChat_;
+  std::unique_ptr<InternetOnFirstUse> frmInternet_;
+  std::unique_ptr<ChatOnFirstUse> frmChat_;
   std::unique_ptr<TcpTransport> transport_;
   std::unique_ptr<MainLogic> logic_;
+  MainLogic* attachedLogic_ = nullptr;  // what a hidden window is given when it is built
   std::unique_ptr<Tfrm_highscore> frm_highscore_;
 };
 
