@@ -8,6 +8,8 @@
 #include "net/NetTexts.h"
 #include "net/flow/NetEvents.h"
 #include "net/shell/NetModule.h"
+#include "net/shell/LocalNetwork.h"
+#include "net/shell/RouterPort.h"
 #include "storage/shell/highscore.h"
 #include "ui/flow/MainLogic.h"
 #include "ui/shell/Keelwar.h"
@@ -74,6 +76,10 @@ class Program::InternetOnFirstUse final : public InternetUi {
   std::string HostIP() const override { return Self().Window().HostIP(); }
   void SetYourIP(std::string_view text) override { Window().SetYourIP(text); }
   std::string MachineAddresses() const override { return Self().Window().MachineAddresses(); }
+  void SetHostIP(std::string_view text) override { Window().SetHostIP(text); }
+  void SetLocalGames(const std::vector<std::string>& entries) override {
+    Window().SetLocalGames(entries);
+  }
   void Close() override { Window().Close(); }
   void RunModal() override { Window().RunModal(); }
 
@@ -183,9 +189,14 @@ bool Program::Build(std::string& error) {
   frmInternet_ = std::make_unique<InternetOnFirstUse>(*this);
   frmChat_ = std::make_unique<ChatOnFirstUse>(*this);
   transport_ = std::make_unique<TransportOnFirstUse>(*this);
+  router_ = std::make_unique<RouterPortMapper>(RouterPortMapper::OptionsFromEnvironment());
+  lan_ = std::make_unique<AvahiLocalGames>();
   logic_ = std::make_unique<MainLogic>(Ports{frmKeelWar_.get(), frmChat_.get(), &sounds_, &clock_,
-                                             transport_.get(), frmInternet_.get()});
+                                             transport_.get(), frmInternet_.get(), router_.get(),
+                                             lan_.get()});
   frmKeelWar_->Attach(*logic_, [this]() -> QDialog& { return frm_highscore(); });
+  router_->Attach(*logic_);
+  lan_->Attach(*logic_);
   return true;
 }
 

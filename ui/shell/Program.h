@@ -16,9 +16,11 @@
 
 namespace kw {
 
+class AvahiLocalGames;
 class MainLogic;
 class Network;
 struct NetModule;
+class RouterPortMapper;
 class TfrmChat;
 class TfrmInternet;
 
@@ -52,6 +54,8 @@ class Program {
   TfrmInternet& frmInternet();
   TfrmChat& frmChat();
   Network& transport();
+  RouterPortMapper& router() { return *router_; }
+  AvahiLocalGames& localGames() { return *lan_; }
   MainLogic& logic() { return *logic_; }
   Tfrm_highscore& frm_highscore();
   // Whether each hidden window has been built yet.
@@ -79,6 +83,9 @@ class Program {
   std::unique_ptr<InternetOnFirstUse> frmInternet_;
   std::unique_ptr<ChatOnFirstUse> frmChat_;
   std::unique_ptr<TransportOnFirstUse> transport_;
+  // Cheap to build: each loads its library when the host or join panel first needs it.
+  std::unique_ptr<RouterPortMapper> router_;
+  std::unique_ptr<AvahiLocalGames> lan_;
   std::unique_ptr<MainLogic> logic_;
   std::unique_ptr<Tfrm_highscore> frm_highscore_;
 };
