@@ -58,6 +58,9 @@ class SdlSound : public QObject, public Sounds {
   void Beep() override;
   void PlayTune() override;
   void SeekTune(int position) override;
+  void WaitSilently(std::string_view file) override;
+  void StopSound() override;
+  void StopTune() override;
 
   // Starts the audio on its own thread, once; the tune, if asked for, plays as soon as it is up.
   void StartAudio();
@@ -90,7 +93,8 @@ class SdlSound : public QObject, public Sounds {
   bool TuneIsTimed() const;
   void StartTimedTune();
   const Effect* LoadEffect(const std::filesystem::path& path);
-  void WaitFor(unsigned generation, int durationMs);
+  void WaitFor(unsigned generation, int durationMs, bool heard);
+  unsigned StopEffect();  // the channel's new generation
   void EffectEnded(unsigned generation);
   void TuneEnded();
 
