@@ -21,6 +21,7 @@ class SoundSwitch : public Sounds {
       : speakers_(speakers), choice_(choice) {}
 
   SoundChoice choice() const { return choice_; }
+  Sounds& speakers() const { return speakers_; }
   // The effect playing stops when the effects are turned off.
   void SetEffects(bool on);
   // Off stops the tune at once; on again plays it from its beginning.

@@ -9,6 +9,7 @@
 #include "storage/shell/highscore.h"
 #include "ui/flow/MainLogic.h"
 #include "ui/shell/Keelwar.h"
+#include "ui/shell/SoundSettings.h"
 
 namespace kw::shell {
 
@@ -48,7 +49,9 @@ class AudioAfterFirstFrame : public QObject {
 }  // namespace
 
 Program::Program(std::filesystem::path mediaBase)
-    : base_(std::move(mediaBase)), sounds_(base_, SdlSound::Start::Later) {}
+    : base_(std::move(mediaBase)),
+      sounds_(base_, SdlSound::Start::Later),
+      soundSwitch_(sounds_, ReadSoundChoice()) {}
 
 Program::~Program() = default;
 
@@ -61,11 +64,11 @@ bool Program::Build(std::string& error) {
   frmInternet_ = std::make_unique<TfrmInternet>(frmKeelWar_.get());
   frmChat_ = std::make_unique<TfrmChat>();
   transport_ = std::make_unique<TcpTransport>(net::kGamePort, net::kConnectTimeoutMs);
-  logic_ = std::make_unique<MainLogic>(Ports{frmKeelWar_.get(), frmChat_.get(), &sounds_, &clock_,
-                                             transport_.get(), frmInternet_.get()});
+  logic_ = std::make_unique<MainLogic>(Ports{frmKeelWar_.get(), frmChat_.get(), &soundSwitch_,
+                                             &clock_, transport_.get(), frmInternet_.get()});
   // The dialog reads the table at each press, and the table is the logic's.
   frm_highscore_ = std::make_unique<Tfrm_highscore>(logic_->HighScores);
-  frmKeelWar_->Attach(*logic_, *frm_highscore_);
+  frmKeelWar_->Attach(*logic_, *frm_highscore_, soundSwitch_);
   frmInternet_->Attach(*logic_);
   frmChat_->Attach(*logic_);
   transport_->Attach(*logic_);

@@ -2,13 +2,15 @@
 // opens the tune), the Internet Game dialog, the chat window and the transport; then the logic,
 // with those as its ports; then the high-score dialog, which shows the table the logic holds. The
 // dialogs and the chat window start hidden. Each window and the transport is then given the
-// logic; only after that does anything run.
+// logic; only after that does anything run. The player's sound options are read from the user's
+// settings first, so that a tune turned off is never heard.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "ui/flow/SoundSwitch.h"
 #include "ui/shell/QtClock.h"
 #include "ui/shell/SdlSound.h"
 
@@ -48,12 +50,14 @@ class Program {
   MainLogic& logic() { return *logic_; }
   Tfrm_highscore& frm_highscore() { return *frm_highscore_; }
   SdlSound& sounds() { return sounds_; }
+  SoundSwitch& soundSwitch() { return soundSwitch_; }
   QtClock& clock() { return clock_; }
 
  private:
   std::filesystem::path base_;
   QtClock clock_;
   SdlSound sounds_;
+  SoundSwitch soundSwitch_;  // what of the sound the player hears, between the logic and sounds_
   // Declared in the order of creation, so that they go in the reverse order: the high-score
   // dialog before the table it shows, the logic before its ports.
   std::unique_ptr<TFrmKeelWar> frmKeelWar_;
