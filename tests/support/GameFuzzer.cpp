@@ -19,8 +19,10 @@
 #include "support/ExpectedView.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "ui/Media.h"
 #include "ui/flow/MainLogic.h"
 #include "ui/flow/ShipButtons.h"
+#include "ui/flow/SoundSwitch.h"
 
 namespace kw::test {
 namespace {
@@ -165,6 +167,9 @@ enum class Do : std::uint8_t {
   DialogBack,
   DialogCancel,
   DialogCloseBox,
+  SoundEffects,  // the Options menu's items
+  Music,
+  TuneEnds,
 };
 
 struct Action {
@@ -200,6 +205,9 @@ const char* NameOf(const Action& a) {
     case Do::DialogBack: return "dialog Cancel (back)";
     case Do::DialogCancel: return "dialog Cancel";
     case Do::DialogCloseBox: return "dialog close box";
+    case Do::SoundEffects: return "Options Sound Effects";
+    case Do::Music: return "Options Music";
+    case Do::TuneEnds: return "the tune ends";
   }
   return "";
 }
@@ -209,7 +217,8 @@ class Fuzzer {
   Fuzzer(const std::uint8_t* data, std::size_t size, bool keepTrace)
       : in_(data, size),
         keepTrace_(keepTrace),
-        game_(Ports{&ui_, &chat_, &sounds_, &clock_, &net_, &internet_}) {
+        switch_(sounds_),
+        game_(Ports{&ui_, &chat_, &switch_, &clock_, &net_, &internet_}) {
     ui_.owner = this;
     ui_.recordDrawing = false;
     ui_.enabled[Control::SaveGame1] = false;  // as the menu is built
@@ -329,6 +338,7 @@ class Fuzzer {
     chat_.lines.clear();
     sounds_.played.clear();
     newGameGoesAhead_ = false;
+    const int marksBefore = Marks();
     game_.gate.Run([this, action] { Perform(action); });
     if (ui_.closed && !quit_) {
       // The window closes: its close handler runs and the program ends.
@@ -342,6 +352,18 @@ class Fuzzer {
     const bool loaded =
         std::find(chat_.lines.begin(), chat_.lines.end(), kGameLoadedNote) != chat_.lines.end();
     if (replacesGame && (newGameGoesAhead_ || loaded)) StartOfGame();
+    // Each shot waits for its launch, heard or not, so that the turns keep their pace. Past a
+    // game that was replaced or ended (its marks cleared) the shots are not counted.
+    const int shots = Marks() - marksBefore;
+    if (!replacesGame && shots >= 0) {
+      const auto launches =
+          std::count_if(sounds_.played.begin(), sounds_.played.end(), [](const std::string& sound) {
+            return sound == std::string(media::kMissile) + "|wait" ||
+                   sound == std::string(media::kMissile) + "|silent";
+          });
+      if (launches != shots)
+        Fail(std::to_string(shots) + " shots waited for " + std::to_string(launches) + " launches");
+    }
     if (focus_ && !(ui_.isVisible(*focus_) && ui_.isEnabled(*focus_))) focus_.reset();
     Check();
   }
@@ -381,6 +403,9 @@ class Fuzzer {
       case Do::DialogBack: return game_.btnBackClick();
       case Do::DialogCancel:
       case Do::DialogCloseBox: return game_.btnCancelClick();  // the close box counts as Cancel
+      case Do::SoundEffects: return switch_.SetEffects(!switch_.choice().effects);
+      case Do::Music: return switch_.SetMusic(!switch_.choice().music);
+      case Do::TuneEnds: return game_.MediaPlayerNotify();
     }
   }
 
@@ -415,6 +440,10 @@ class Fuzzer {
     a.push_back({Do::Repaint});
     a.push_back({Do::Quit});
     if (chat_.visible) a.push_back({Do::ChatSend});
+    a.push_back({Do::SoundEffects});
+    a.push_back({Do::Music});
+    // Also just after the music went off: an end the player's output had already told.
+    a.push_back({Do::TuneEnds});
     if (net_.active())
       for (int weight = 0; weight < 3; ++weight) a.push_back({Do::Peer});
   }
@@ -670,6 +699,7 @@ class Fuzzer {
     if (!run_.finding.empty()) return;
     CheckViews("");
     CheckWayOn();
+    CheckSound();
     if (outcomes_ > 1) Fail(std::to_string(outcomes_) + " winners in one game");
     for (int p = 1; p <= 2; ++p) {
       const int offset = TallyOffset(p);
@@ -681,6 +711,16 @@ class Fuzzer {
       Fail("player " + std::to_string(p) + "'s tally " + std::to_string(game_.s.Tally[p]) +
            " no longer follows the marks");
     }
+  }
+
+  // With the effects off every sound is only waited for; the tune plays while the music is on.
+  void CheckSound() {
+    if (!switch_.choice().effects)
+      for (const std::string& sound : sounds_.played)
+        if (!sound.ends_with("|silent")) return Fail("heard with the effects off: " + sound);
+    if (!quit_ && sounds_.tunePlaying != switch_.choice().music)
+      Fail(switch_.choice().music ? "the music is on and the tune silent"
+                                  : "the music is off and the tune plays");
   }
 
   void CheckViews(const std::string& when) {
@@ -716,6 +756,11 @@ class Fuzzer {
            Count(1, kHit) + Count(1, kMiss) + Count(2, kHit) + Count(2, kMiss) == 0;
   }
   bool HasUntouched(int board) const { return Count(board, kUntouched) > 0; }
+  int Marks() const {
+    int n = 0;
+    for (int board : {1, 2}) n += Count(board, kHit) + Count(board, kMiss);
+    return n;
+  }
 
   // A placement can go on: Place for me, or a ship to choose and a grid to place it on.
   bool CanPlace() const {
@@ -787,6 +832,7 @@ class Fuzzer {
   FuzzUi ui_;
   FakeChat chat_;
   FakeSounds sounds_;
+  SoundSwitch switch_;
   FakeClock clock_;
   ScriptedNet net_;
   FakeInternet internet_;
