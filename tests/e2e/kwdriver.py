@@ -276,10 +276,12 @@ class Game:
         self.label = label
         self.workdir = tempfile.mkdtemp(prefix=f"kw_e2e_{label}_")
         os.symlink(os.path.abspath(args.media), os.path.join(self.workdir, "Media"))
-        # The user's settings too are the test's own: none is read from or left in the home.
+        # The user's settings too are the test's own: none is read from or left in the home,
+        # and the game's folder holds only what the game itself writes there.
+        self.configdir = tempfile.mkdtemp(prefix=f"kw_e2e_{label}_config_")
         self.env = dict(os.environ, DISPLAY=xserver.display, QT_QPA_PLATFORM="xcb",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy",
-                        XDG_CONFIG_HOME=os.path.join(self.workdir, "config"))
+                        XDG_CONFIG_HOME=self.configdir)
         self.env.pop("KW_MEDIA_DIR", None)
         self.env.pop("KW_EXIT_WHEN_SHOWN", None)
         self.proc = None
@@ -342,6 +344,7 @@ class Game:
             self.log.close()
         if not keep:
             shutil.rmtree(self.workdir, ignore_errors=True)
+            shutil.rmtree(self.configdir, ignore_errors=True)
 
     # ---- finding -----------------------------------------------------------------------
     def top_windows(self):

@@ -12,7 +12,7 @@ import kwdriver as kd  # noqa: E402
 kd.run_in_own_session()
 
 RATE_BYTES = 22050 * 2  # a second of the output: 16-bit mono at 22050 Hz
-SETTINGS = os.path.join("config", "keelwar", "keelwar.conf")
+SETTINGS = os.path.join("keelwar", "keelwar.conf")  # below XDG_CONFIG_HOME
 
 
 def loudest(path, start=0):
@@ -82,7 +82,7 @@ def body(steps, servers, games, args):
     with steps("File > Quit by keys"):
         quit_by_keys(game)
     with steps("the choice is in the user's settings folder"):
-        text = open(game.path(SETTINGS)).read()
+        text = open(os.path.join(game.configdir, SETTINGS)).read()
         if "Music=false" not in text or "Effects=true" not in text:
             raise kd.E2EError(f"{SETTINGS} reads {text!r}")
 
