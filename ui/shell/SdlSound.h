@@ -8,9 +8,10 @@
 // needs to start a thread or load a plugin. The tune starts as soon as the audio is up. A waiting
 // effect runs a nested event loop that lets only repaints and timers through, for the sound's whole
 // length and never longer than the file's own length and a small margin; one asked for before the
-// audio is up first waits for it in the same way. Without an audio device the program plays through
-// SDL's dummy driver, and if even that fails it stays silent but keeps every duration. SDL's audio
-// belongs to the whole process: one of these at a time.
+// audio is up first waits for it in the same way. An effect the player has turned off is only
+// waited for, by the clock alone, for as long as its file plays. Without an audio device the
+// program plays through SDL's dummy driver, and if even that fails it stays silent but keeps every
+// duration. SDL's audio belongs to the whole process: one of these at a time.
 #pragma once
 
 #include <QObject>
