@@ -56,6 +56,9 @@ class NullSounds : public Sounds {
   void Beep() override {}
   void PlayTune() override {}
   void SeekTune(int) override {}
+  void WaitSilently(std::string_view) override {}
+  void StopSound() override {}
+  void StopTune() override {}
 };
 
 // One millisecond per reading, wrapping at midnight, as a clock read in a tight loop would

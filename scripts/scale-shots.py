@@ -4,7 +4,9 @@ frames and pictures come out on scaled screens.
   python3 scripts/scale-shots.py --keelwar build/keelwar --media build/Media --out DIR [1 1.5 ...]
 
 Each factor gets DIR/crisp_<factor>.png of the whole screen (1600 x 1200, with a window
-manager): the fleet placed for the player, a few shots fired at Battle Bob's grid.
+manager): the fleet placed for the player, a few shots fired at Battle Bob's grid, which keeps
+the focus and so shows its focus frame and cursor. --window crops each picture to the main
+window; --prefix names the pictures <prefix><factor>.png instead.
 """
 import os
 import sys
@@ -45,7 +47,7 @@ def shoot(game, grid, column, row):
         game.close_box(box, kd.name_of(box))
 
 
-def body(factor, out):
+def body(factor, out, prefix="crisp_", window=False):
     def inner(steps, servers, games):
         os.environ["QT_SCALE_FACTOR"] = factor
         game = ScaledGame(args, servers[0], f"shots{factor}", float(factor))
@@ -71,7 +73,12 @@ def body(factor, out):
                 shoot(game, grid, *cell)
         with steps("screenshot"):
             game.xdo("mousemove", "0", "0")
-            servers[0].screenshot(os.path.join(out, f"crisp_{factor}.png"))
+            path = os.path.join(out, f"{prefix}{factor}.png")
+            servers[0].screenshot(path)
+            if window:
+                ext = game.extents(game.main())
+                kd.subprocess.run(["mogrify", "-crop", f"{ext.width}x{ext.height}+{ext.x}+{ext.y}",
+                                   "+repage", path], check=True, timeout=30)
     return inner
 
 
@@ -81,6 +88,8 @@ if __name__ == "__main__":
     parser.add_argument("--keelwar", required=True)
     parser.add_argument("--media", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--prefix", default="crisp_")
+    parser.add_argument("--window", action="store_true")
     parser.add_argument("factors", nargs="*", default=["1", "1.25", "1.5", "2"])
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
@@ -91,5 +100,6 @@ if __name__ == "__main__":
             super().__init__(size="1600x1200x24", window_manager=window_manager)
     kd.XServer = Server
     for f in args.factors:
-        failed |= kd.run(f"shots at {f}", body(f, args.out), window_manager=True)
+        failed |= kd.run(f"shots at {f}", body(f, args.out, args.prefix, args.window),
+                         window_manager=True)
     sys.exit(failed)

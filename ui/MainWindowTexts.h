@@ -31,6 +31,11 @@ inline constexpr std::string_view kPlayer1Name = "Player1";
 inline constexpr std::string_view kPlayer2Name = "Player2";
 inline constexpr std::string_view kBattleBobName = "Battle Bob";
 
+// The Options menu and its two items, which are ticked while on.
+inline constexpr std::string_view kOptionsMenu = "&Options";
+inline constexpr std::string_view kSoundEffectsItem = "Sound &Effects";
+inline constexpr std::string_view kMusicItem = "&Music";
+
 // Placement.
 inline std::string PlaceYourShipsText(std::string_view name) {
   return std::string(name) + " place your ships.";

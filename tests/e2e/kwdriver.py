@@ -141,6 +141,13 @@ def showing(acc):
         return False
 
 
+def checked(acc):
+    try:
+        return acc.getState().contains(pyatspi.STATE_CHECKED)
+    except Exception:
+        return False
+
+
 def enabled(acc):
     try:
         return acc.getState().contains(pyatspi.STATE_ENABLED)
@@ -272,8 +279,12 @@ class Game:
         self.label = label
         self.workdir = tempfile.mkdtemp(prefix=f"kw_e2e_{label}_")
         os.symlink(os.path.abspath(args.media), os.path.join(self.workdir, "Media"))
+        # The user's settings too are the test's own: none is read from or left in the home,
+        # and the game's folder holds only what the game itself writes there.
+        self.configdir = tempfile.mkdtemp(prefix=f"kw_e2e_{label}_config_")
         self.env = dict(os.environ, DISPLAY=xserver.display, QT_QPA_PLATFORM="xcb",
-                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy")
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy",
+                        XDG_CONFIG_HOME=self.configdir)
         self.env.pop("KW_MEDIA_DIR", None)
         self.env.pop("KW_EXIT_WHEN_SHOWN", None)
         # Hosting asks the router for the port and searches the local network: here neither
@@ -298,7 +309,8 @@ class Game:
         return os.path.join(self.workdir, name)
 
     def start(self):
-        self.log = open(self.path("keelwar.log"), "wb")
+        # A second start in the same folder (a restart) adds to the first one's output.
+        self.log = open(self.path("keelwar.log"), "ab")
         limit = self.file_size_limit
 
         def prepare():
@@ -342,6 +354,7 @@ class Game:
             self.log.close()
         if not keep:
             shutil.rmtree(self.workdir, ignore_errors=True)
+            shutil.rmtree(self.configdir, ignore_errors=True)
 
     # ---- finding -----------------------------------------------------------------------
     def top_windows(self):

@@ -156,5 +156,52 @@ TEST_F(CrispTest, EveryFrameAndGridLineIsWholeAndEvenlyWide) {
   EXPECT_GT(body.width(), to.width() * 2 / 3);
 }
 
+// The focused grid's frame lies over the grid's own and its cursor on the outer pixels of its
+// cell, both at widths of whole device pixels, wherever the cell falls among them.
+TEST_F(CrispTest, TheFocusFrameAndCursorAreWholeAndEvenlyWide) {
+  window().SetVisible(Control::Board2, true);
+  window().show();
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  shell::BoardGrid* grid = window().Board2;
+  grid->setFocus();
+  ASSERT_TRUE(grid->hasFocus());
+  const qreal ratio = window().devicePixelRatioF();
+  const int width = shell::DeviceLineWidth(ratio);
+  SCOPED_TRACE("at " + std::to_string(ratio));
+  const QRgb focus = shell::BoardGrid::kFocusColour;
+  const std::pair<int, int> cells[] = {{1, 1}, {4, 7}, {8, 3}, {5, 5}};
+  for (auto [column, row] : cells) {
+    SCOPED_TRACE("cursor on " + std::to_string(column) + "," + std::to_string(row));
+    while (grid->cursorColumn() != column)
+      QTest::keyClick(grid, grid->cursorColumn() < column ? Qt::Key_Right : Qt::Key_Left);
+    while (grid->cursorRow() != row)
+      QTest::keyClick(grid, grid->cursorRow() < row ? Qt::Key_Down : Qt::Key_Up);
+    const QImage image = Render();
+
+    const Sides frame = MeasureFrame(image, DeviceArea(grid), focus);
+    EXPECT_EQ(frame.left, width);
+    EXPECT_EQ(frame.top, width);
+    EXPECT_EQ(frame.right, width);
+    EXPECT_EQ(frame.bottom, width);
+    EXPECT_TRUE(frame.whole);
+
+    const QRect inside = DeviceArea(grid).adjusted(width, width, -width, -width);
+    const QRect cell = grid->DeviceRect(CellRect(2, column, row)).translated(inside.topLeft());
+    const Sides cursor = MeasureFrame(image, cell, focus);
+    const int cursorWidth = shell::BoardGrid::kCursorWidth * width;
+    EXPECT_EQ(cursor.left, cursorWidth);
+    EXPECT_EQ(cursor.top, cursorWidth);
+    EXPECT_EQ(cursor.right, cursorWidth);
+    EXPECT_EQ(cursor.bottom, cursorWidth);
+    EXPECT_TRUE(cursor.whole);
+    // On the cell's own pixels: its corners, and the grid lines beside it untouched.
+    EXPECT_EQ(image.pixel(cell.topLeft()), focus);
+    EXPECT_EQ(image.pixel(cell.bottomRight()), focus);
+    EXPECT_EQ(image.pixel(cell.left() - 1, cell.center().y()), shell::BoardGrid::kLineColour);
+    EXPECT_EQ(image.pixel(cell.right() + 1, cell.center().y()), shell::BoardGrid::kLineColour);
+  }
+}
+
 }  // namespace
 }  // namespace kw::test

@@ -191,9 +191,10 @@ TEST_F(MainWindowTest, AccessibleNamesAreCaptionsOrControlNames) {
 
 TEST_F(MainWindowTest, MenuHasItsItemsInOrderAndNoShortcuts) {
   const QList<QAction*> top = window().menuBar()->actions();
-  ASSERT_EQ(top.size(), 2);
+  ASSERT_EQ(top.size(), 3);
   EXPECT_EQ(top[0]->text(), "&File");
-  EXPECT_EQ(top[1]->text(), "Help");
+  EXPECT_EQ(top[1]->text(), "&Options");
+  EXPECT_EQ(top[2]->text(), "Help");
   QStringList file;
   for (QAction* a : window().File1->actions()) {
     file << (a->isSeparator() ? "-" : a->text());
@@ -201,6 +202,7 @@ TEST_F(MainWindowTest, MenuHasItsItemsInOrderAndNoShortcuts) {
   }
   EXPECT_EQ(file, (QStringList{"&New Game", "&Load Game", "&Save Game", "-", "&Top Scores", "-",
                                "&Quit"}));
+  for (QAction* a : window().Options1->actions()) EXPECT_TRUE(a->shortcut().isEmpty());
   ASSERT_EQ(window().Help1->actions().size(), 1);
   EXPECT_EQ(window().Help1->actions()[0]->text(), "&About");
   EXPECT_TRUE(window().Help1->actions()[0]->shortcut().isEmpty());

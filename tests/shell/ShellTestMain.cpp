@@ -1,9 +1,10 @@
 // Runs the shell tests inside one QApplication with the program's style, offscreen and silent
-// unless told otherwise.
+// unless told otherwise, with the user's settings in a folder of their own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "ui/shell/AppStyle.h"
 
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"))
     qputenv("DBUS_SYSTEM_BUS_ADDRESS",
             ("unix:path=" + QDir::tempPath() + "/kw-no-system-bus/socket").toUtf8());
+  // No test reads or changes the settings of the user who runs it.
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   QApplication app(argc, argv);
   app.setStyle(new kw::shell::AppStyle);  // as the program does
   ::testing::InitGoogleTest(&argc, argv);

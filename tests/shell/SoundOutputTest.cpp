@@ -186,6 +186,45 @@ TEST_F(SoundOutputTest, ANewEffectCutsOffTheOneBefore) {
     EXPECT_LT(windows[i].unexplained, 0.02) << "window " << i;
 }
 
+TEST_F(SoundOutputTest, StoppedAndUnheardSoundsLeaveTheOutputSilent) {
+  constexpr int kTuneHz = 300, kTuneAmplitude = 12800;
+  constexpr int kHitHz = 900, kMissileHz = 600, kAmplitude = 8000;
+  WriteTone(media_.File(media::kTune),
+            {.milliseconds = 4000, .hertz = kTuneHz, .amplitude = kTuneAmplitude, .bits = 8});
+  WriteTone(media_.File(media::kHit),
+            {.milliseconds = 2000, .hertz = kHitHz, .amplitude = kAmplitude});
+  WriteTone(media_.File(media::kMissile),
+            {.milliseconds = 400, .hertz = kMissileHz, .amplitude = kAmplitude});
+  {
+    SdlSound sound(media_.base());
+    std::string error;
+    ASSERT_TRUE(sound.OpenTune(media::kTune, error)) << error;
+    sound.PlayTune();
+    QTest::qWait(300);
+    sound.PlaySound(media::kHit, SoundMode::Background);
+    QTest::qWait(300);
+    sound.StopSound();
+    sound.WaitSilently(media::kMissile);
+    sound.StopTune();
+    QTest::qWait(500);
+    ASSERT_EQ(sound.output(), SdlSound::Output::Device);
+  }
+
+  const std::vector<Window> windows = Windows({kTuneHz, kHitHz, kMissileHz});
+  const auto tune = Run(windows, kTuneHz, kTuneAmplitude);
+  const auto hit = Run(windows, kHitHz, kAmplitude);
+  ASSERT_TRUE(tune && hit);
+  EXPECT_FALSE(Run(windows, kMissileHz, kAmplitude)) << "the unheard effect";
+  // The effect stops well before its end, the tune some 400 ms (the silent wait) after it;
+  // after the tune nothing at all is heard.
+  EXPECT_LT(hit->second - hit->first, 2000 / 20 / 2);
+  EXPECT_GT(tune->second, hit->second + 10);
+  ASSERT_LT(tune->second + 10, static_cast<int>(windows.size()));
+  for (int i = tune->second + 1; i < static_cast<int>(windows.size()); ++i)
+    for (int hertz : {kTuneHz, kHitHz, kMissileHz})
+      EXPECT_LT(windows[i].amplitude.at(hertz), 100) << hertz << " Hz in window " << i;
+}
+
 TEST_F(SoundOutputTest, EffectsOfOtherFormatsPlayAtTheirOwnPitchAndLength) {
   struct Case {
     const char* file;

@@ -83,6 +83,53 @@ TEST_F(SoundTest, BackgroundReturnsAtOnceAndTheNextEffectStopsIt) {
   EXPECT_FALSE(sound.EffectPlaying());
 }
 
+TEST_F(SoundTest, AnUnheardEffectHoldsTheGameAsLongAsItWouldPlay) {
+  SdlSound sound(media_.base());
+  ASSERT_EQ(sound.output(), SdlSound::Output::Dummy);
+  sound.PlaySound(media::kBoatSunk, SoundMode::Background);
+  ASSERT_TRUE(sound.EffectPlaying());
+  // Due halfway through the effect: it comes while the wait still holds, and hears nothing.
+  bool halfwayInside = false;
+  bool heardHalfway = true;
+  QTimer::singleShot(TestMedia::kEffectMs / 2, [&] {
+    halfwayInside = true;
+    heardHalfway = sound.EffectPlaying();
+  });
+  sound.WaitSilently(media::kMissile);
+  EXPECT_TRUE(halfwayInside);
+  EXPECT_FALSE(heardHalfway);
+  EXPECT_FALSE(sound.EffectPlaying());
+  // A file that cannot be read takes no time, heard or not.
+  media_.Remove(media::kSubSunk);
+  bool ranDuringWait = false;
+  QTimer::singleShot(0, [&] { ranDuringWait = true; });
+  sound.WaitSilently(media::kSubSunk);
+  EXPECT_FALSE(ranDuringWait);
+}
+
+TEST_F(SoundTest, StoppedSoundsFallSilentAndTheTuneReportsNoEnd) {
+  SdlSound sound(media_.base());
+  std::string error;
+  ASSERT_TRUE(sound.OpenTune(media::kTune, error)) << error;
+  int ends = 0;
+  sound.SetTuneFinished([&] { ++ends; });
+  sound.PlayTune();
+  QTRY_VERIFY(sound.TunePlaying());
+  sound.PlaySound(media::kBoatSunk, SoundMode::Background);
+  sound.StopSound();
+  EXPECT_FALSE(sound.EffectPlaying());
+  sound.StopTune();
+  EXPECT_FALSE(sound.TunePlaying());
+  // Long past the end the tune would have had from where it stopped.
+  const std::optional<int> length = shell::WavDurationMs(media_.File(media::kTune).toStdString());
+  ASSERT_TRUE(length);
+  QTest::qWait(*length + SdlSound::kWaitMarginMs);
+  EXPECT_EQ(ends, 0);
+  EXPECT_FALSE(sound.TunePlaying());
+  sound.PlayTune();  // and it goes on when asked
+  EXPECT_TRUE(sound.TunePlaying());
+}
+
 TEST_F(SoundTest, AMissingEffectIsIgnored) {
   media_.Remove(media::kSubSunk);
   SdlSound sound(media_.base());

@@ -28,7 +28,9 @@ TEST_F(Wiring, TheLogicIsBuiltOnTheRealWindowsAndTransport) {
   // Checked before Start: nothing may stand between the logic and the main window at any time.
   const Ports& ports = logic().ports();
   EXPECT_EQ(ports.ui, static_cast<GameUi*>(&window()));
-  EXPECT_EQ(ports.sounds, static_cast<Sounds*>(&program_->sounds()));
+  // The sound goes through the player's switch, and from there straight to the speakers.
+  EXPECT_EQ(ports.sounds, static_cast<Sounds*>(&program_->soundSwitch()));
+  EXPECT_EQ(&program_->soundSwitch().speakers(), static_cast<Sounds*>(&program_->sounds()));
   EXPECT_EQ(ports.clock, static_cast<Clock*>(&program_->clock()));
   EXPECT_EQ(ports.net, static_cast<Network*>(&program_->transport()));
   ASSERT_NE(ports.chat, nullptr);

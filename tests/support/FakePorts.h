@@ -284,11 +284,15 @@ class FakeChat : public ChatUi {
 class FakeSounds : public Sounds {
  public:
   std::vector<Event>* log = nullptr;
-  std::vector<std::string> played;  // "file|wait" or "file|bg"
+  std::vector<std::string> played;  // "file|wait", "file|bg" or, unheard, "file|silent"
   int beeps = 0;
   int tunePlays = 0;
   int tuneSeeks = 0;
-  std::function<void()> onWait;  // runs while a waiting sound "plays"
+  int tuneStops = 0;
+  int soundStops = 0;
+  bool tunePlaying = false;      // asked to play and not stopped since
+  int tunePosition = 0;          // where the last seek put it
+  std::function<void()> onWait;  // runs while a waiting sound "plays", heard or not
 
   void PlaySound(std::string_view file, SoundMode mode) override {
     std::string entry = std::string(file) + (mode == SoundMode::Wait ? "|wait" : "|bg");
@@ -300,8 +304,28 @@ class FakeSounds : public Sounds {
     ++beeps;
     if (log) log->push_back({"beep", ""});
   }
-  void PlayTune() override { ++tunePlays; }
-  void SeekTune(int) override { ++tuneSeeks; }
+  void PlayTune() override {
+    ++tunePlays;
+    tunePlaying = true;
+  }
+  void SeekTune(int position) override {
+    ++tuneSeeks;
+    tunePosition = position;
+  }
+  void WaitSilently(std::string_view file) override {
+    std::string entry = std::string(file) + "|silent";
+    played.push_back(entry);
+    if (log) log->push_back({"sound", entry});
+    if (onWait) onWait();
+  }
+  void StopSound() override {
+    ++soundStops;
+    if (log) log->push_back({"sound-stop", ""});
+  }
+  void StopTune() override {
+    ++tuneStops;
+    tunePlaying = false;
+  }
 };
 
 // A clock that advances by `step` milliseconds on every reading, so that a failed random

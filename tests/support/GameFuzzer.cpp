@@ -19,8 +19,10 @@
 #include "support/ExpectedView.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "ui/Media.h"
 #include "ui/flow/MainLogic.h"
 #include "ui/flow/ShipButtons.h"
+#include "ui/flow/SoundSwitch.h"
 
 namespace kw::test {
 namespace {
@@ -169,6 +171,9 @@ enum class Do : std::uint8_t {
   RouterAnswers,     // the router's answer to a request, maybe a late one
   LanFinds,          // the local network's search finds games, or loses them
   LanUnavailable,    // the search cannot run
+  SoundEffects,  // the Options menu's items
+  Music,
+  TuneEnds,
 };
 
 struct Action {
@@ -208,6 +213,9 @@ const char* NameOf(const Action& a) {
     case Do::RouterAnswers: return "router answers";
     case Do::LanFinds: return "local network finds";
     case Do::LanUnavailable: return "local network search unavailable";
+    case Do::SoundEffects: return "Options Sound Effects";
+    case Do::Music: return "Options Music";
+    case Do::TuneEnds: return "the tune ends";
   }
   return "";
 }
@@ -217,7 +225,8 @@ class Fuzzer {
   Fuzzer(const std::uint8_t* data, std::size_t size, bool keepTrace)
       : in_(data, size),
         keepTrace_(keepTrace),
-        game_(Ports{&ui_, &chat_, &sounds_, &clock_, &net_, &internet_, &router_, &lan_}) {
+        switch_(sounds_),
+        game_(Ports{&ui_, &chat_, &switch_, &clock_, &net_, &internet_, &router_, &lan_}) {
     ui_.owner = this;
     ui_.recordDrawing = false;
     ui_.enabled[Control::SaveGame1] = false;  // as the menu is built
@@ -337,6 +346,7 @@ class Fuzzer {
     chat_.lines.clear();
     sounds_.played.clear();
     newGameGoesAhead_ = false;
+    const int marksBefore = Marks();
     game_.gate.Run([this, action] { Perform(action); });
     if (ui_.closed && !quit_) {
       // The window closes: its close handler runs and the program ends.
@@ -351,6 +361,18 @@ class Fuzzer {
     const bool loaded =
         std::find(chat_.lines.begin(), chat_.lines.end(), kGameLoadedNote) != chat_.lines.end();
     if (replacesGame && (newGameGoesAhead_ || loaded)) StartOfGame();
+    // Each shot waits for its launch, heard or not, so that the turns keep their pace. Past a
+    // game that was replaced or ended (its marks cleared) the shots are not counted.
+    const int shots = Marks() - marksBefore;
+    if (!replacesGame && shots >= 0) {
+      const auto launches =
+          std::count_if(sounds_.played.begin(), sounds_.played.end(), [](const std::string& sound) {
+            return sound == std::string(media::kMissile) + "|wait" ||
+                   sound == std::string(media::kMissile) + "|silent";
+          });
+      if (launches != shots)
+        Fail(std::to_string(shots) + " shots waited for " + std::to_string(launches) + " launches");
+    }
     if (focus_ && !(ui_.isVisible(*focus_) && ui_.isEnabled(*focus_))) focus_.reset();
     Check();
   }
@@ -399,6 +421,9 @@ class Fuzzer {
       case Do::RouterAnswers: return RouterAnswers();
       case Do::LanFinds: return LanFinds();
       case Do::LanUnavailable: return game_.OnLocalSearchUnavailable();
+      case Do::SoundEffects: return switch_.SetEffects(!switch_.choice().effects);
+      case Do::Music: return switch_.SetMusic(!switch_.choice().music);
+      case Do::TuneEnds: return game_.MediaPlayerNotify();
     }
   }
 
@@ -470,6 +495,10 @@ class Fuzzer {
     a.push_back({Do::Repaint});
     a.push_back({Do::Quit});
     if (chat_.visible) a.push_back({Do::ChatSend});
+    a.push_back({Do::SoundEffects});
+    a.push_back({Do::Music});
+    // Also just after the music went off: an end the player's output had already told.
+    a.push_back({Do::TuneEnds});
     if (net_.active())
       for (int weight = 0; weight < 3; ++weight) a.push_back({Do::Peer});
   }
@@ -734,6 +763,7 @@ class Fuzzer {
     if (!run_.finding.empty()) return;
     CheckViews("");
     CheckWayOn();
+    CheckSound();
     if (outcomes_ > 1) Fail(std::to_string(outcomes_) + " winners in one game");
     CheckLocalNetwork();
     for (int p = 1; p <= 2; ++p) {
@@ -746,6 +776,16 @@ class Fuzzer {
       Fail("player " + std::to_string(p) + "'s tally " + std::to_string(game_.s.Tally[p]) +
            " no longer follows the marks");
     }
+  }
+
+  // With the effects off every sound is only waited for; the tune plays while the music is on.
+  void CheckSound() {
+    if (!switch_.choice().effects)
+      for (const std::string& sound : sounds_.played)
+        if (!sound.ends_with("|silent")) return Fail("heard with the effects off: " + sound);
+    if (!quit_ && sounds_.tunePlaying != switch_.choice().music)
+      Fail(switch_.choice().music ? "the music is on and the tune silent"
+                                  : "the music is off and the tune plays");
   }
 
   void CheckViews(const std::string& when) {
@@ -781,6 +821,11 @@ class Fuzzer {
            Count(1, kHit) + Count(1, kMiss) + Count(2, kHit) + Count(2, kMiss) == 0;
   }
   bool HasUntouched(int board) const { return Count(board, kUntouched) > 0; }
+  int Marks() const {
+    int n = 0;
+    for (int board : {1, 2}) n += Count(board, kHit) + Count(board, kMiss);
+    return n;
+  }
 
   // A placement can go on: Place for me, or a ship to choose and a grid to place it on.
   bool CanPlace() const {
@@ -852,6 +897,7 @@ class Fuzzer {
   FuzzUi ui_;
   FakeChat chat_;
   FakeSounds sounds_;
+  SoundSwitch switch_;
   FakeClock clock_;
   ScriptedNet net_;
   FakeInternet internet_;

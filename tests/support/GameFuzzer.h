@@ -2,11 +2,13 @@
 // core suite. Bytes choose, one event at a time, what a player and a peer do: clicks on
 // either grid, every button and menu item, New Game of each kind with its names and boxes,
 // Save and Load through real files (damaged ones too), hand-overs, messages from a scripted
-// peer in and out of turn, and connection errors. After every event the game is checked:
+// peer in and out of turn, connection errors, the sound options and the tune's end. After every
+// event the game is checked:
 //   - each visible grid shows, cell by cell, the view its board and the flags call for;
 //   - a game under way has a visible, enabled control that moves it on, or a peer that can;
 //   - a game has at most one winner, and the tallies follow the marks;
-//   - a saved game loads back as it was saved.
+//   - a saved game loads back as it was saved;
+//   - with the effects off nothing is heard, and the tune plays exactly while the music is on.
 #pragma once
 
 #include <cstddef>

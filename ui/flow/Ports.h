@@ -99,6 +99,12 @@ class Sounds {
   virtual void Beep() = 0;
   virtual void PlayTune() = 0;  // from the current position
   virtual void SeekTune(int position) = 0;
+
+  // Takes as long as the effect would play, and plays nothing: the one channel falls silent.
+  // A file that cannot be read takes no time, as when it is played.
+  virtual void WaitSilently(std::string_view file) = 0;
+  virtual void StopSound() = 0;  // the effect playing, if any, falls silent
+  virtual void StopTune() = 0;   // at once, keeping its position; its end is not reported
 };
 
 class Clock {

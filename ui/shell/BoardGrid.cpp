@@ -163,27 +163,36 @@ void BoardGrid::paintEvent(QPaintEvent*) {
   const int frame = kFrame * DeviceLineWidth(area.ratio);
   painter.fillRect(area.rect, QColor::fromRgb(kFrameColour));
   painter.drawImage(area.rect.adjusted(frame, frame, -frame, -frame), canvas_, canvas_.rect());
+  if (hasFocus()) PaintFocus(painter, area, frame);
   painter.restore();
-  if (hasFocus()) PaintFocus(painter);
 }
 
 // Over the canvas, never on it: what the drawing routines painted stays as it was. The cursor
-// keeps to the cell's outer pixels, so a mark or a ship in the cell still shows.
-void BoardGrid::PaintFocus(QPainter& painter) const {
+// keeps to the cell's outer pixels, so a mark or a ship in the cell still shows. Both are drawn
+// in device pixels like the frame and the lines, the cursor on the canvas pixels of its cell,
+// so that on a scaled screen no side comes out wider or narrower than the others.
+void BoardGrid::PaintFocus(QPainter& painter, const DeviceArea& area, int frame) const {
   const QColor colour(kFocusColour);
-  const QRect outer = rect();
-  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), kFrame), colour);
-  painter.fillRect(QRect(outer.left(), outer.bottom(), outer.width(), kFrame), colour);
-  painter.fillRect(QRect(outer.left(), outer.top(), kFrame, outer.height()), colour);
-  painter.fillRect(QRect(outer.right(), outer.top(), kFrame, outer.height()), colour);
+  auto edges = [&](const QRect& box, int width) {
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), colour);
+    painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), colour);
+    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), colour);
+    painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), colour);
+  };
+  edges(area.rect, frame);
   const Rect cell = CellRect(player_, cursorColumn_, cursorRow_);
-  const QRect box(cell.left + kFrame, cell.top + kFrame, cell.width(), cell.height());
-  painter.fillRect(QRect(box.left(), box.top(), box.width(), kCursorWidth), colour);
-  painter.fillRect(QRect(box.left(), box.bottom() - kCursorWidth + 1, box.width(), kCursorWidth),
-                   colour);
-  painter.fillRect(QRect(box.left(), box.top(), kCursorWidth, box.height()), colour);
-  painter.fillRect(QRect(box.right() - kCursorWidth + 1, box.top(), kCursorWidth, box.height()),
-                   colour);
+  const QRect shown = area.rect.adjusted(frame, frame, -frame, -frame);
+  // The canvas is stretched over the area only when drawn into an image of another ratio.
+  const qreal sx = static_cast<qreal>(shown.width()) / std::max(1, canvas_.width());
+  const qreal sy = static_cast<qreal>(shown.height()) / std::max(1, canvas_.height());
+  auto x = [&](int logical) {
+    return shown.left() + qRound(Mapped(deviceX_, logical, ratio_) * sx);
+  };
+  auto y = [&](int logical) {
+    return shown.top() + qRound(Mapped(deviceY_, logical, ratio_) * sy);
+  };
+  edges(QRect(QPoint(x(cell.left), y(cell.top)), QPoint(x(cell.right) - 1, y(cell.bottom) - 1)),
+        kCursorWidth * lineWidth_);
 }
 
 void BoardGrid::mousePressEvent(QMouseEvent* event) {

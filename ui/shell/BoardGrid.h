@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ui/flow/Ports.h"
+#include "ui/shell/DevicePixels.h"
 
 namespace kw::shell {
 
@@ -73,7 +74,7 @@ class BoardGrid : public QWidget {
   std::vector<int> deviceY_;
   int lineWidth_ = 1;  // of the grid lines and the frame, in device pixels
 
-  void PaintFocus(QPainter& painter) const;
+  void PaintFocus(QPainter& painter, const DeviceArea& area, int frame) const;
   void MoveCursor(int column, int row);
   void CanvasChanged();
   void Describe();

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "ui/CellDescription.h"
 #include "ui/Media.h"
 #include "ui/flow/MainLogic.h"
+#include "ui/flow/SoundSwitch.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/FileFilter.h"
@@ -32,6 +34,7 @@
 #include "ui/shell/NewGame.h"
 #include "ui/shell/SdlSound.h"
 #include "ui/shell/Shape.h"
+#include "ui/shell/SoundSettings.h"
 #include "ui/shell/WindowFit.h"
 
 namespace kw::shell {
@@ -132,9 +135,16 @@ void TFrmKeelWar::FitInto(const QSize& room) {
 
 TFrmKeelWar::~TFrmKeelWar() { sounds_.SetTuneFinished(nullptr); }
 
-void TFrmKeelWar::Attach(MainLogic& logic, std::function<QDialog&()> highScoreDialog) {
+void TFrmKeelWar::Attach(MainLogic& logic, std::function<QDialog&()> highScoreDialog,
+                         SoundSwitch& soundSwitch) {
   logic_.Attach(logic);
   highScoreDialog_ = std::move(highScoreDialog);
+  soundSwitch_ = &soundSwitch;
+  for (auto [item, on] : {std::pair{SoundEffects1, soundSwitch.choice().effects},
+                          std::pair{Music1, soundSwitch.choice().music}}) {
+    const QSignalBlocker quiet(item);
+    item->setChecked(on);
+  }
   for (int board : {1, 2})
     Grid(board)->SetDescriber([this, board](int column, int row) {
       return Q(DescribeCell(logic_->s, board, column, row));
@@ -246,6 +256,25 @@ void TFrmKeelWar::BuildMenu() {
   TopScores1 = item(File1, "TopScores1", "&Top Scores", [this] { logic_->TopScores1Click(); });
   File1->addSeparator();
   Quit1 = item(File1, "Quit1", "&Quit", [this] { logic_->Quit1Click(); });
+  Options1 = bar->addMenu(Q(kOptionsMenu));
+  Options1->setObjectName("Options1");
+  // Ticked at first; Attach ticks what the settings say. A change is kept at once, so that it
+  // holds whatever way the program ends.
+  auto option = [this](const char* name, std::string_view text, void (SoundSwitch::*set)(bool)) {
+    QAction* action = Options1->addAction(Q(text));
+    action->setObjectName(name);
+    action->setCheckable(true);
+    action->setChecked(true);
+    connect(action, &QAction::toggled, this, [this, set](bool on) {
+      Enter([this, set, on] {
+        (soundSwitch_->*set)(on);
+        WriteSoundChoice(soundSwitch_->choice());
+      });
+    });
+    return action;
+  };
+  SoundEffects1 = option("SoundEffects1", kSoundEffectsItem, &SoundSwitch::SetEffects);
+  Music1 = option("Music1", kMusicItem, &SoundSwitch::SetMusic);
   Help1 = bar->addMenu("Help");
   Help1->setObjectName("Help1");
   About1 = item(Help1, "About1", "&About", [this] { logic_->About1Click(); });

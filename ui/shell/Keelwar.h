@@ -24,7 +24,8 @@ class QStatusBar;
 
 namespace kw {
 class MainLogic;
-}
+class SoundSwitch;
+}  // namespace kw
 
 namespace kw::shell {
 
@@ -55,8 +56,10 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   // The logic this window's events go to, and the high-score dialog that Top Scores shows. Both
   // are built after the window; until they are given, an event or the dialog's call stops the
   // program.
-  // The high-score dialog is asked for when Top Scores first shows it.
-  void Attach(MainLogic& logic, std::function<QDialog&()> highScoreDialog);
+  // The high-score dialog is asked for when Top Scores first shows it. The Options menu ticks
+  // what the sound switch plays, and each change goes to the switch and into the user's settings.
+  void Attach(MainLogic& logic, std::function<QDialog&()> highScoreDialog,
+              SoundSwitch& soundSwitch);
 
   QWidget* ControlWidget(Control control) const;
   QString StatusText() const;
@@ -112,6 +115,9 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   QAction* SaveGame1 = nullptr;
   QAction* TopScores1 = nullptr;
   QAction* Quit1 = nullptr;
+  QMenu* Options1 = nullptr;
+  QAction* SoundEffects1 = nullptr;
+  QAction* Music1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* About1 = nullptr;
 
@@ -150,6 +156,7 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   QWidget* client_ = nullptr;        // the controls' parent, below the menu
   QScrollArea* scroller_ = nullptr;  // holds client_ while the screen is too small for it
   std::function<QDialog&()> highScoreDialog_;
+  SoundSwitch* soundSwitch_ = nullptr;
   bool exposeWatched_ = false;
   bool paintPending_ = false;
   bool formClosed_ = false;

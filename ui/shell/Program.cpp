@@ -13,6 +13,7 @@
 #include "storage/shell/highscore.h"
 #include "ui/flow/MainLogic.h"
 #include "ui/shell/Keelwar.h"
+#include "ui/shell/SoundSettings.h"
 
 namespace kw::shell {
 
@@ -168,6 +169,7 @@ class Program::TransportOnFirstUse final : public Network {
 Program::Program(std::filesystem::path mediaBase, NetModuleLoader loadNet)
     : base_(std::move(mediaBase)),
       sounds_(base_, SdlSound::Start::Later),
+      soundSwitch_(sounds_, ReadSoundChoice()),
       loadNet_(std::move(loadNet)) {}
 
 const NetModule* Program::Net() {
@@ -191,10 +193,12 @@ bool Program::Build(std::string& error) {
   transport_ = std::make_unique<TransportOnFirstUse>(*this);
   router_ = std::make_unique<RouterPortMapper>(RouterPortMapper::OptionsFromEnvironment());
   lan_ = std::make_unique<AvahiLocalGames>();
-  logic_ = std::make_unique<MainLogic>(Ports{frmKeelWar_.get(), frmChat_.get(), &sounds_, &clock_,
+  logic_ = std::make_unique<MainLogic>(Ports{frmKeelWar_.get(), frmChat_.get(), &soundSwitch_,
+                                             &clock_,
                                              transport_.get(), frmInternet_.get(), router_.get(),
                                              lan_.get()});
-  frmKeelWar_->Attach(*logic_, [this]() -> QDialog& { return frm_highscore(); });
+  frmKeelWar_->Attach(
+      *logic_, [this]() -> QDialog& { return frm_highscore(); }, soundSwitch_);
   router_->Attach(*logic_);
   lan_->Attach(*logic_);
   return true;

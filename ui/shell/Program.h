@@ -1,9 +1,9 @@
-// The program's windows, transport and logic, created in this order: the main window (which
-// opens the tune) and the transport; then the logic, with those as its ports; then the main
-// window and the transport are given the logic, and only after that does anything run. The
-// Internet Game dialog, the chat window and the high-score dialog start hidden, and each is
-// built, and given the logic, when the logic or a test first needs it: building them at start-up
-// took about a seventh of the way to the first frame.
+// The program's windows and logic. The player's sound options are read from the user's settings
+// first, so that a tune turned off is never heard; then the main window (which opens the tune) is
+// built, then the logic with the real ports, and the main window is given the logic; only after
+// that does anything run. The Internet Game dialog, the chat window, the high-score dialog and the
+// transport are built, and given the logic, when the logic or a test first needs them: building
+// the windows at start-up took about a seventh of the way to the first frame.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/flow/SoundSwitch.h"
 #include "ui/shell/QtClock.h"
 #include "ui/shell/SdlSound.h"
 
@@ -64,12 +65,14 @@ class Program {
   bool HighScoreDialogBuilt() const { return frm_highscore_ != nullptr; }
   bool TransportMade() const;
   SdlSound& sounds() { return sounds_; }
+  SoundSwitch& soundSwitch() { return soundSwitch_; }
   QtClock& clock() { return clock_; }
 
  private:
   std::filesystem::path base_;
   QtClock clock_;
   SdlSound sounds_;
+  SoundSwitch soundSwitch_;  // what of the sound the player hears, between the logic and sounds_
   NetModuleLoader loadNet_;
   bool netLoaded_ = false;
   const NetModule* net_ = nullptr;

@@ -409,21 +409,21 @@ void SdlSound::PlaySound(std::string_view file, SoundMode mode) {
     effectAsked_ = Steady::now();
     generation = ++generation_;
   }
-  if (mode == SoundMode::Wait) WaitFor(generation, effect->durationMs);
+  if (mode == SoundMode::Wait) WaitFor(generation, effect->durationMs, !silent);
 }
 
-void SdlSound::WaitFor(unsigned generation, int durationMs) {
+void SdlSound::WaitFor(unsigned generation, int durationMs, bool heard) {
   QEventLoop loop;
   QTimer bound;
   bound.setSingleShot(true);
   // A coarse timer may fire 5 % early, and silent, this timer is all the sound there is.
   bound.setTimerType(Qt::PreciseTimer);
   QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-  const bool silent = output_ == Output::Silent;
-  bound.start(silent ? durationMs : durationMs + kWaitMarginMs);
+  // What nothing plays is timed by the clock alone; what plays ends with its last sample.
+  bound.start(heard ? durationMs + kWaitMarginMs : durationMs);
   waitLoop_ = &loop;
   waitGeneration_ = generation;
-  if (silent || EffectPlaying())
+  if (!heard || EffectPlaying())
     loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
   waitLoop_ = nullptr;
   // Whatever the device did, the sound is over when the wait is.
@@ -465,6 +465,28 @@ void SdlSound::SeekTune(int position) {
   }
   std::lock_guard lock(mixMutex_);
   tuneFrame_ = MsToFrames(tunePositionMs_);
+}
+
+void SdlSound::WaitSilently(std::string_view file) {
+  // The header gives the length: nothing is decoded, and the audio need not be up.
+  const std::optional<int> duration = WavDurationMs(ResolveMediaPath(file, base_));
+  if (!duration) return;
+  WaitFor(StopEffect(), *duration, false);
+}
+
+void SdlSound::StopSound() { StopEffect(); }
+
+unsigned SdlSound::StopEffect() {
+  std::lock_guard lock(mixMutex_);
+  effect_ = nullptr;
+  return ++generation_;
+}
+
+void SdlSound::StopTune() {
+  timedTune_.stop();
+  // An end the mixer has told already is still on its way; the game's own choice ignores it.
+  std::lock_guard lock(mixMutex_);
+  tunePlaying_ = false;
 }
 
 void SdlSound::TuneEnded() {

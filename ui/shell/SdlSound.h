@@ -8,10 +8,11 @@
 // needs to start a thread or load a plugin. The tune starts as soon as the audio is up. A waiting
 // effect runs a nested event loop that lets only repaints and timers through, for the sound's whole
 // length and never longer than the file's own length and a small margin; one asked for before the
-// audio is up first waits for it in the same way. Without an audio device the program plays through
-// SDL's dummy driver, and if even that fails it stays silent but keeps every duration; where the
-// machine has no sound card or sound server at all, SDL is not loaded and it is silent at once. SDL's audio
-// belongs to the whole process: one of these at a time.
+// audio is up first waits for it in the same way. An effect the player has turned off is only
+// waited for, by the clock alone, for as long as its file plays. Without an audio device the
+// program plays through SDL's dummy driver, and if even that fails it stays silent but keeps every
+// duration; where the machine has no sound card or sound server at all, SDL is not loaded and it
+// is silent at once. SDL's audio belongs to the whole process: one of these at a time.
 #pragma once
 
 #include <QObject>
@@ -62,6 +63,9 @@ class SdlSound : public QObject, public Sounds {
   void Beep() override;
   void PlayTune() override;
   void SeekTune(int position) override;
+  void WaitSilently(std::string_view file) override;
+  void StopSound() override;
+  void StopTune() override;
 
   // Starts the audio on its own thread, once; the tune, if asked for, plays as soon as it is up.
   void StartAudio();
@@ -94,7 +98,8 @@ class SdlSound : public QObject, public Sounds {
   bool TuneIsTimed() const;
   void StartTimedTune();
   const Effect* LoadEffect(const std::filesystem::path& path);
-  void WaitFor(unsigned generation, int durationMs);
+  void WaitFor(unsigned generation, int durationMs, bool heard);
+  unsigned StopEffect();  // the channel's new generation
   void EffectEnded(unsigned generation);
   void TuneEnded();
 

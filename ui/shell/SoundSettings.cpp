@@ -1,0 +1,42 @@
+#include "ui/shell/SoundSettings.h"
+
+#include <QSettings>
+
+namespace kw::shell {
+namespace {
+
+constexpr const char* kOrganisation = "keelwar";
+constexpr const char* kApplication = "keelwar";
+constexpr const char* kEffectsKey = "Sound/Effects";
+constexpr const char* kMusicKey = "Sound/Music";
+
+QSettings Settings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
+}
+
+// Only a plain yes or no counts: anything else in a damaged file keeps the default.
+bool Flag(const QSettings& settings, const char* key, bool fallback) {
+  const QString text = settings.value(key).toString().trimmed().toLower();
+  if (text == "true" || text == "1") return true;
+  if (text == "false" || text == "0") return false;
+  return fallback;
+}
+
+}  // namespace
+
+SoundChoice ReadSoundChoice() {
+  const QSettings settings = Settings();
+  const SoundChoice defaults;
+  return {.effects = Flag(settings, kEffectsKey, defaults.effects),
+          .music = Flag(settings, kMusicKey, defaults.music)};
+}
+
+bool WriteSoundChoice(const SoundChoice& choice) {
+  QSettings settings = Settings();
+  settings.setValue(kEffectsKey, choice.effects);
+  settings.setValue(kMusicKey, choice.music);
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
+}  // namespace kw::shell
