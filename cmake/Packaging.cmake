@@ -23,10 +23,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KW_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The linked libraries come from dpkg-shlibdeps. The fonts are loaded at run time, and so is
-# SDL2, when the sound starts: neither is linked, so both are named here.
+# The linked libraries come from dpkg-shlibdeps. The fonts are loaded at run time, and so are
+# SDL2, when the sound starts, and the router's and the local network's libraries, when the
+# Internet Game dialog first hosts or joins: none is linked, so each is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, libsdl2-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, fonts-dejavu-extra, libsdl2-2.0-0, libminiupnpc17, libnatpmp1, libavahi-client3, libavahi-common3")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kw::net {
@@ -73,5 +74,23 @@ inline constexpr std::string_view kNameCaption = "Name";
 inline constexpr std::string_view kNamePrompt = "Enter PlayerName:";
 inline constexpr std::string_view kHostDefaultName = "Player1";
 inline constexpr std::string_view kJoinDefaultName = "Player2";
+
+// The router, asked to forward the game port to the host while it listens.
+inline constexpr std::string_view kMappingDescription = "Keel War";
+inline constexpr int kLeaseSeconds = 3600;
+// The whole attempt, discovery and requests, ends after this long.
+inline constexpr int kRouterAttemptMs = 3000;
+// When the router did not forward the port, the host panel says so, naming it.
+inline std::string RouterRefusedText() {
+  const std::string port = std::to_string(kGamePort);
+  return "Your router did not open port " + port + ". Forward TCP port " + port +
+         " to this computer by hand.";
+}
+
+// Games on the local network, announced and found through DNS-SD.
+inline constexpr std::string_view kServiceType = "_keelwar._tcp";
+inline constexpr std::string_view kGamesHeading = "Games on your network:";
+inline constexpr std::string_view kLocalSearchUnavailable =
+    "Local network search is not available.";
 
 }  // namespace kw::net

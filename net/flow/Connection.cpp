@@ -43,6 +43,8 @@ void MainLogic::CannotConnectError() {
 void MainLogic::CloseConnection() {
   if (p_.net) p_.net->Close();
   link = Link::Idle;
+  StopHosting();
+  StopBrowsing();
 }
 
 void MainLogic::TCPServerConnectionRequest() {
@@ -58,6 +60,7 @@ void MainLogic::TCPServerConnectionRequest() {
   if (problemShown) p_.ui->SetStatus(kInternetGameStatus);
   SendData(wire::EncodeName(s.PlayerNames[1]));
   p_.internet->Close();
+  StopHosting();  // the open connection does not need the mapping
 }
 
 void MainLogic::TCPClientConnect() {
@@ -70,6 +73,7 @@ void MainLogic::TCPClientConnect() {
   p_.chat->SetStatus(net::kChatOnline);
   if (problemShown) p_.ui->SetStatus(kInternetGameStatus);
   SendData(wire::EncodeName(s.PlayerNames[2]));
+  StopBrowsing();
 }
 
 void MainLogic::TCPServerDataArrival(std::string_view text) {
@@ -87,6 +91,7 @@ void MainLogic::TCPServerError(int number, std::string_view description) {
   // Only listening itself fails before a peer comes: the port could not be had. The host panel
   // stops saying that it waits, and the box gives the cause.
   link = Link::Idle;
+  StopHosting();
   p_.internet->SetLabel2(net::kLabel2CannotListen);
   p_.internet->SetVisible(InternetControl::Label3, false);
   ReportConnectionProblem(

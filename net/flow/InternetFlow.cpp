@@ -26,6 +26,8 @@ void MainLogic::StartInternetGame() {
   }
   invalidNoted = false;
   link = Link::Idle;  // whatever came before was closed by the New Game flow
+  StopHosting();
+  StopBrowsing();
   // The dialog must see connection events while it is up: they are what closes it.
   gate.OpenWhile([this] {
     FormShow();
@@ -58,7 +60,9 @@ void MainLogic::HideAllPanels() {
        {InternetControl::btnNew, InternetControl::btnJoin, InternetControl::GroupBox1,
         InternetControl::btnBack, InternetControl::Label1, InternetControl::lblYourIP,
         InternetControl::Label2, InternetControl::Label3, InternetControl::Label4,
-        InternetControl::Label5, InternetControl::txtHostIP, InternetControl::btnConnect})
+        InternetControl::Label5, InternetControl::txtHostIP, InternetControl::btnConnect,
+        InternetControl::lblRouter, InternetControl::lblGames, InternetControl::lstGames,
+        InternetControl::lblLocalSearch})
     p_.internet->SetVisible(c, false);
 }
 
@@ -73,12 +77,14 @@ void MainLogic::ShowHostPanel() {
 void MainLogic::ShowJoinPanel() {
   for (InternetControl c :
        {InternetControl::Label4, InternetControl::Label5, InternetControl::txtHostIP,
-        InternetControl::btnConnect, InternetControl::btnBack})
+        InternetControl::btnConnect, InternetControl::btnBack, InternetControl::lblGames,
+        InternetControl::lstGames})
     p_.internet->SetVisible(c, true);
   p_.internet->SetVisible(InternetControl::btnCancel, false);
 }
 
 void MainLogic::btnNewClick() {
+  StopBrowsing();
   HideAllPanels();
   p_.internet->SetLabel2(net::kLabel2Waiting);  // a failed listen before may have changed it
   s.Role = 1;
@@ -90,12 +96,15 @@ void MainLogic::btnNewClick() {
   p_.internet->SetStatus(net::kStatusListening);
   link = Link::Listening;
   p_.net->Listen();
+  StartHosting();
 }
 
 void MainLogic::btnJoinClick() {
+  StopHosting();  // nothing is ever opened or announced for a joiner
   HideAllPanels();
   s.Role = 2;
   ShowJoinPanel();
+  StartBrowsing();
   const std::optional<std::string> name =
       p_.ui->InputBox(net::kNameCaption, net::kNamePrompt, net::kJoinDefaultName);
   s.PlayerNames[2] = name ? *name : std::string(net::kJoinDefaultName);

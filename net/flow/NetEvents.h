@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "net/LocalNetwork.h"
 #include "ui/flow/EventGate.h"
 
 namespace kw {
@@ -26,9 +28,25 @@ class InternetDialogEvents {
   virtual void btnConnectClick() = 0;
   virtual void btnBackClick() = 0;
   virtual void btnCancelClick() = 0;  // also the dialog's close box
+  // An entry of lstGames chosen by click, Enter or Space: its index in the list shown.
+  virtual void lstGamesChoose(int index) = 0;
 
  protected:
   ~InternetDialogEvents() = default;
+};
+
+// What the router and the local network's service discovery answer, each later than asked.
+class LocalNetworkEvents {
+ public:
+  virtual EventGate& Gate() = 0;
+  virtual void OnPortMapped(std::string_view externalAddress) = 0;
+  virtual void OnPortNotMapped() = 0;  // no router, a refusal, or a lease that was lost
+  // Every announcement resolved so far, the same game at each of its addresses.
+  virtual void OnLocalGamesChanged(const std::vector<net::FoundGame>& found) = 0;
+  virtual void OnLocalSearchUnavailable() = 0;
+
+ protected:
+  ~LocalNetworkEvents() = default;
 };
 
 class TransportEvents {

@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QStatusBar>
@@ -22,7 +24,9 @@ namespace kw {
 namespace {
 
 constexpr int kClientWidth = 230;
-constexpr int kClientHeight = 230;
+// Below the panels' own controls, from y 214: the router's line on the host panel, the games
+// on the local network on the join panel.
+constexpr int kClientHeight = 338;
 constexpr int kStatusHeight = 19;
 const char* const kYourIpHint = "Give this to your friend so they can join your game!";
 
@@ -98,6 +102,19 @@ TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent) {
                              QRect(8, 96, 209, 89), false, true);
   QPushButton* btnConnect = button("&Connect", QRect(24, 184, 81, 25));
   QPushButton* btnBack = button("C&ancel", QRect(120, 184, 81, 25));
+  lblRouter_ = MakeLabel(this, Text(net::RouterRefusedText()), QRect(8, 214, 214, 60), false, true);
+  QLabel* lblGames =
+      MakeLabel(this, Text(net::kGamesHeading), QRect(8, 214, 214, 17), false, false);
+  games_ = new QListWidget(this);
+  games_->setGeometry(8, 232, 214, 64);
+  games_->setSelectionMode(QAbstractItemView::SingleSelection);
+  games_->setAccessibleName(Text(net::kGamesHeading));
+  games_->installEventFilter(this);
+  lblGames->setBuddy(games_);
+  QLabel* lblLocalSearch =
+      MakeLabel(this, Text(net::kLocalSearchUnavailable), QRect(8, 298, 214, 17), false, false);
+  setTabOrder(hostIP_, games_);
+  setTabOrder(games_, btnConnect);
   for (QWidget* hinted : {static_cast<QWidget*>(label1), static_cast<QWidget*>(yourIP_),
                           static_cast<QWidget*>(label4)})
     hinted->setToolTip(kYourIpHint);
@@ -111,15 +128,28 @@ TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent) {
   bar->addWidget(status_, 1);
 
   using C = InternetControl;
-  const std::pair<C, QWidget*> named[] = {
-      {C::GroupBox1, group},     {C::btnNew, btnNew}, {C::btnJoin, btnJoin},
-      {C::btnCancel, btnCancel}, {C::Label1, label1}, {C::lblYourIP, yourIP_},
-      {C::Label2, label2_},      {C::Label3, label3}, {C::Label4, label4},
-      {C::txtHostIP, hostIP_},   {C::Label5, label5}, {C::btnConnect, btnConnect},
-      {C::btnBack, btnBack}};
+  const std::pair<C, QWidget*> named[] = {{C::GroupBox1, group},
+                                          {C::btnNew, btnNew},
+                                          {C::btnJoin, btnJoin},
+                                          {C::btnCancel, btnCancel},
+                                          {C::Label1, label1},
+                                          {C::lblYourIP, yourIP_},
+                                          {C::Label2, label2_},
+                                          {C::Label3, label3},
+                                          {C::Label4, label4},
+                                          {C::txtHostIP, hostIP_},
+                                          {C::Label5, label5},
+                                          {C::btnConnect, btnConnect},
+                                          {C::btnBack, btnBack},
+                                          {C::lblRouter, lblRouter_},
+                                          {C::lblGames, lblGames},
+                                          {C::lstGames, games_},
+                                          {C::lblLocalSearch, lblLocalSearch}};
   static const char* const kNames[] = {
-      "GroupBox1", "btnNew", "btnJoin",   "btnCancel", "Label1",     "lblYourIP", "Label2",
-      "Label3",    "Label4", "txtHostIP", "Label5",    "btnConnect", "btnBack"};
+      "GroupBox1", "btnNew",    "btnJoin",  "btnCancel", "Label1",        "lblYourIP",
+      "Label2",    "Label3",    "Label4",   "txtHostIP", "Label5",        "btnConnect",
+      "btnBack",   "lblRouter", "lblGames", "lstGames",  "lblLocalSearch"};
+  static_assert(std::size(kNames) == static_cast<std::size_t>(C::kCount));
   for (const auto& [c, widget] : named) {
     controls_[static_cast<int>(c)] = widget;
     widget->setObjectName(kNames[static_cast<int>(c)]);
@@ -137,7 +167,38 @@ TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent) {
           [this] { Forward(&InternetDialogEvents::btnBackClick); });
   connect(btnCancel, &QPushButton::clicked, this,
           [this] { Forward(&InternetDialogEvents::btnCancelClick); });
+  // A click, or Enter on the entry the arrows moved to; Space too (eventFilter).
+  connect(games_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ChooseGame(games_->row(item)); });
+  connect(games_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { ChooseGame(games_->row(item)); });
 }
+
+void TfrmInternet::ChooseGame(int index) {
+  if (index < 0) return;
+  InternetDialogEvents& logic = *logic_;
+  logic.Gate().Run([&logic, index] { logic.lstGamesChoose(index); });
+}
+
+bool TfrmInternet::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == games_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && games_->currentRow() >= 0) {
+    ChooseGame(games_->currentRow());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfrmInternet::SetLocalGames(const std::vector<std::string>& entries) {
+  const QString chosen = games_->currentItem() ? games_->currentItem()->text() : QString();
+  games_->clear();
+  for (const std::string& entry : entries) {
+    auto* item = new QListWidgetItem(Text(entry), games_);
+    if (item->text() == chosen) games_->setCurrentItem(item);
+  }
+}
+
+void TfrmInternet::SetHostIP(std::string_view text) { hostIP_->setText(Text(text)); }
 
 void TfrmInternet::Forward(void (InternetDialogEvents::*handler)()) {
   InternetDialogEvents& logic = *logic_;

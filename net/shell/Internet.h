@@ -9,6 +9,7 @@
 #include "ui/shell/LogicLink.h"
 
 class QLabel;
+class QListWidget;
 class QLineEdit;
 class QPushButton;
 class QGroupBox;
@@ -32,6 +33,8 @@ class TfrmInternet : public QDialog, public InternetUi {
   std::string HostIP() const override;
   void SetYourIP(std::string_view text) override;
   std::string MachineAddresses() const override;
+  void SetHostIP(std::string_view text) override;
+  void SetLocalGames(const std::vector<std::string>& entries) override;
   void Close() override;
   void RunModal() override;
 
@@ -41,9 +44,11 @@ class TfrmInternet : public QDialog, public InternetUi {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void reject() override;  // Escape
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Forward(void (InternetDialogEvents::*handler)());
+  void ChooseGame(int index);
 
   shell::LogicLink<InternetDialogEvents> logic_{"frmInternet"};
   std::array<QWidget*, static_cast<int>(InternetControl::kCount)> controls_{};
@@ -51,6 +56,8 @@ class TfrmInternet : public QDialog, public InternetUi {
   QLabel* yourIP_ = nullptr;
   QLineEdit* hostIP_ = nullptr;
   QLabel* status_ = nullptr;
+  QLabel* lblRouter_ = nullptr;
+  QListWidget* games_ = nullptr;
   bool closingByFlow_ = false;
 };
 

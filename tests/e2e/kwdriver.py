@@ -23,6 +23,9 @@ import sys
 import tempfile
 import time
 
+# An IGD description on a loopback port where nothing listens.
+NOWHERE_IGD_URL = "http://127.0.0.1:1/rootDesc.xml"
+
 HERE = os.path.dirname(os.path.realpath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SKIP = 77  # CTest's SKIP_RETURN_CODE for these tests
@@ -273,6 +276,13 @@ class Game:
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy")
         self.env.pop("KW_MEDIA_DIR", None)
         self.env.pop("KW_EXIT_WHEN_SHOWN", None)
+        # Hosting asks the router for the port and searches the local network: here neither
+        # goes past 127.0.0.1, unless the caller sets up a network of its own (an empty
+        # KW_IGD_URL discovers the router as the program does).
+        self.env.setdefault("KW_IGD_URL", NOWHERE_IGD_URL)
+        self.env.setdefault("KW_NATPMP_GATEWAY", "127.0.0.1")
+        self.env.setdefault("DBUS_SYSTEM_BUS_ADDRESS",
+                            "unix:path=" + os.path.join(self.workdir, "no-system-bus"))
         self.proc = None
         self.app = None
         self.log = None

@@ -34,8 +34,10 @@ class InternetDialog : public ::testing::Test {
   Strings Visible() const {
     Strings out;
     static const char* const kNames[] = {
-        "GroupBox1", "btnNew", "btnJoin",   "btnCancel", "Label1",     "lblYourIP", "Label2",
-        "Label3",    "Label4", "txtHostIP", "Label5",    "btnConnect", "btnBack"};
+        "GroupBox1", "btnNew",    "btnJoin",  "btnCancel", "Label1",        "lblYourIP",
+        "Label2",    "Label3",    "Label4",   "txtHostIP", "Label5",        "btnConnect",
+        "btnBack",   "lblRouter", "lblGames", "lstGames",  "lblLocalSearch"};
+    static_assert(std::size(kNames) == static_cast<std::size_t>(IC::kCount));
     for (int c = 0; c < static_cast<int>(IC::kCount); ++c)
       if (h.internet.isVisible(static_cast<IC>(c))) out.push_back(kNames[c]);
     return out;
@@ -169,7 +171,8 @@ TEST_F(InternetDialog, TheJoinerConnectsToTheTypedAddressAndAnnouncesItself) {
   EXPECT_EQ(h.Only("input"), (Strings{"Name|Enter PlayerName:|Player2"}));
   EXPECT_EQ(g.s.Role, 2);
   EXPECT_EQ(g.s.PlayerNames[2], "Player2");
-  EXPECT_EQ(joinPanel, (Strings{"Label4", "txtHostIP", "Label5", "btnConnect", "btnBack"}));
+  EXPECT_EQ(joinPanel, (Strings{"Label4", "txtHostIP", "Label5", "btnConnect", "btnBack",
+                                "lblGames", "lstGames"}));
   EXPECT_EQ(h.net.connects, (Strings{"127.0.0.1"}));
   EXPECT_EQ(h.net.listens, 0);
   const std::vector<Event> afterConnect(h.log.begin() + static_cast<long>(mark),
@@ -269,7 +272,8 @@ TEST_F(InternetDialog, ARefusedJoinReportsAndTheJoinerMayTryAgain) {
                                 {"box", kCannotConnect},
                                 {"chat-status", "Disconnected"},
                                 {"status", "Connection Problem : Cannot connect!"}}));
-  EXPECT_EQ(panelAfterRefusal, (Strings{"Label4", "txtHostIP", "Label5", "btnConnect", "btnBack"}));
+  EXPECT_EQ(panelAfterRefusal, (Strings{"Label4", "txtHostIP", "Label5", "btnConnect", "btnBack",
+                                        "lblGames", "lstGames"}));
   EXPECT_EQ(h.net.connects.size(), 2u);
   EXPECT_FALSE(g.s.Disconnected) << "the connection made clears the earlier failure";
   EXPECT_EQ(h.Only("send"), (Strings{"=OTH=N=Player2="}));

@@ -52,6 +52,22 @@ esac
 case $depends in
   *mixer*) fail "the package still depends on SDL2_mixer: $depends" ;;
 esac
+# The router's port (UPnP IGD, NAT-PMP) and the games on the local network (Avahi) are loaded
+# when the Internet Game dialog first needs them: named in the dependencies, not linked.
+for lib in libminiupnpc17 libnatpmp1 libavahi-client3; do
+  case $depends in
+    *"$lib"*) ;;
+    *) fail "dependencies lack $lib: $depends" ;;
+  esac
+done
+if command -v objdump >/dev/null 2>&1; then
+  needed=$(objdump -p "$root/usr/libexec/keelwar/keelwar" | awk '/NEEDED/ {print $2}')
+  for lib in miniupnpc natpmp avahi; do
+    case $needed in
+      *"$lib"*) fail "the program is linked with $lib, which start-up need not load: $needed" ;;
+    esac
+  done
+fi
 
 launcher=$root/usr/bin/keelwar
 data=$root/usr/share/keelwar

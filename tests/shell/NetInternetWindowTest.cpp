@@ -41,7 +41,7 @@ class InternetWindow : public ::testing::Test {
 
 TEST_F(InternetWindow, HasItsCaptionSizeControlsAndHints) {
   EXPECT_EQ(dialog.windowTitle(), "it ");
-  EXPECT_EQ(dialog.size(), QSize(230, 230));
+  EXPECT_EQ(dialog.size(), QSize(230, 338));  // grown below the panels for the network lines
   EXPECT_EQ(dialog.pos(), QPoint(424, 126));
   struct Expected {
     const char* name;

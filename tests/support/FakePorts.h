@@ -357,6 +357,7 @@ class FakeInternet : public InternetUi {
   std::string hostIP{net::kDefaultHostIp};
   std::string yourIP;
   std::string addresses = "192.0.2.7";
+  std::vector<std::string> games;  // lstGames
   bool open = false;
   int runs = 0;
   int closes = 0;
@@ -379,6 +380,8 @@ class FakeInternet : public InternetUi {
   std::string HostIP() const override { return hostIP; }
   void SetYourIP(std::string_view text) override { yourIP = std::string(text); }
   std::string MachineAddresses() const override { return addresses; }
+  void SetHostIP(std::string_view text) override { hostIP = std::string(text); }
+  void SetLocalGames(const std::vector<std::string>& entries) override { games = entries; }
   void Close() override {
     ++closes;
     open = false;
@@ -395,6 +398,53 @@ class FakeInternet : public InternetUi {
   }
 };
 
+// The router: records each request; the test answers through the logic's OnPort... events.
+class FakePortMapper : public PortMapper {
+ public:
+  std::vector<Event>* log = nullptr;
+  int opens = 0;
+  int closes = 0;
+  bool open = false;  // asked for and not yet closed
+
+  void Open() override {
+    ++opens;
+    open = true;
+    if (log) log->push_back({"router-open", ""});
+  }
+  void Close() override {
+    ++closes;
+    open = false;
+    if (log) log->push_back({"router-close", ""});
+  }
+};
+
+// DNS-SD: records what is announced and whether a search runs.
+class FakeLocalGames : public LocalGames {
+ public:
+  std::vector<Event>* log = nullptr;
+  std::optional<std::string> published;  // the instance name announced now
+  bool browsing = false;
+  int browses = 0;
+
+  void Publish(std::string_view instanceName) override {
+    published = std::string(instanceName);
+    if (log) log->push_back({"publish", std::string(instanceName)});
+  }
+  void Withdraw() override {
+    published.reset();
+    if (log) log->push_back({"withdraw", ""});
+  }
+  void Browse() override {
+    browsing = true;
+    ++browses;
+    if (log) log->push_back({"browse", ""});
+  }
+  void StopBrowsing() override {
+    browsing = false;
+    if (log) log->push_back({"stop-browsing", ""});
+  }
+};
+
 // A MainLogic wired to fresh fakes that all record into one event log.
 struct Harness {
   std::vector<Event> log;
@@ -404,11 +454,14 @@ struct Harness {
   FakeClock clock;
   FakeNetwork net;
   FakeInternet internet;
+  FakePortMapper router;
+  FakeLocalGames lan;
   MainLogic game;
 
   // The network is the recording FakeNetwork unless another is given.
   explicit Harness(Network* network = nullptr)
-      : game(Ports{&ui, &chat, &sounds, &clock, network ? network : &net, &internet}) {
+      : game(Ports{&ui, &chat, &sounds, &clock, network ? network : &net, &internet, &router,
+                   &lan}) {
     // Each harness reads and writes its own high-score file, empty at first, so that no test
     // sees another's scores or leaves a file behind in the working directory.
     static int serial = 0;
@@ -423,6 +476,8 @@ struct Harness {
     chat.log = &log;
     sounds.log = &log;
     net.log = &log;
+    router.log = &log;
+    lan.log = &log;
     for (bool& loaded : game.pictureLoaded) loaded = true;
   }
 

@@ -165,6 +165,10 @@ enum class Do : std::uint8_t {
   DialogBack,
   DialogCancel,
   DialogCloseBox,
+  DialogChooseGame,  // an entry of lstGames
+  RouterAnswers,     // the router's answer to a request, maybe a late one
+  LanFinds,          // the local network's search finds games, or loses them
+  LanUnavailable,    // the search cannot run
 };
 
 struct Action {
@@ -200,6 +204,10 @@ const char* NameOf(const Action& a) {
     case Do::DialogBack: return "dialog Cancel (back)";
     case Do::DialogCancel: return "dialog Cancel";
     case Do::DialogCloseBox: return "dialog close box";
+    case Do::DialogChooseGame: return "dialog choose a game";
+    case Do::RouterAnswers: return "router answers";
+    case Do::LanFinds: return "local network finds";
+    case Do::LanUnavailable: return "local network search unavailable";
   }
   return "";
 }
@@ -209,7 +217,7 @@ class Fuzzer {
   Fuzzer(const std::uint8_t* data, std::size_t size, bool keepTrace)
       : in_(data, size),
         keepTrace_(keepTrace),
-        game_(Ports{&ui_, &chat_, &sounds_, &clock_, &net_, &internet_}) {
+        game_(Ports{&ui_, &chat_, &sounds_, &clock_, &net_, &internet_, &router_, &lan_}) {
     ui_.owner = this;
     ui_.recordDrawing = false;
     ui_.enabled[Control::SaveGame1] = false;  // as the menu is built
@@ -335,6 +343,7 @@ class Fuzzer {
       Leftovers::Of().highScores = true;
       game_.gate.Run([this] { game_.FormClose(); });
       quit_ = true;
+      CheckLocalNetwork();
       return;
     }
     const bool replacesGame =
@@ -381,7 +390,53 @@ class Fuzzer {
       case Do::DialogBack: return game_.btnBackClick();
       case Do::DialogCancel:
       case Do::DialogCloseBox: return game_.btnCancelClick();  // the close box counts as Cancel
+      case Do::DialogChooseGame: {
+        // Past the end too: the list may have changed under the pointer.
+        const int index = in_.Pick(static_cast<int>(internet_.games.size()) + 1);
+        Note([&] { return "  entry " + std::to_string(index); });
+        return game_.lstGamesChoose(index);
+      }
+      case Do::RouterAnswers: return RouterAnswers();
+      case Do::LanFinds: return LanFinds();
+      case Do::LanUnavailable: return game_.OnLocalSearchUnavailable();
     }
+  }
+
+  void RouterAnswers() {
+    static const char* const kExternal[] = {"11.77.0.1", "100.64.0.1", "0.0.0.0", "192.168.1.1",
+                                            "not an address"};
+    const int pick = in_.Pick(static_cast<int>(std::size(kExternal)) + 1);
+    if (pick == static_cast<int>(std::size(kExternal))) {
+      Note([] { return "  not mapped"; });
+      return game_.OnPortNotMapped();
+    }
+    Note([&] { return std::string("  mapped at ") + kExternal[pick]; });
+    game_.OnPortMapped(kExternal[pick]);
+  }
+
+  void LanFinds() {
+    static const char* const kNames[] = {"Anna", "Ben", "", "Anna (2)"};
+    static const char* const kAddresses[] = {"192.168.7.5", "2001:db8::5", "fe80::5", "10.0.0.9"};
+    std::vector<net::FoundGame> found;
+    for (int n = in_.Pick(4); n > 0; --n)
+      found.push_back({kNames[in_.Pick(4)], kAddresses[in_.Pick(4)]});
+    Note([&] { return "  " + std::to_string(found.size()) + " announcements"; });
+    game_.OnLocalGamesChanged(found);
+  }
+
+  // The router is asked, and the game announced, only while this side listens as the host;
+  // the local network is searched only while the join panel is up.
+  void CheckLocalNetwork() {
+    if (!run_.finding.empty()) return;
+    const bool hostListening = net_.listening && game_.s.Role == 1;
+    if (router_.open && !hostListening) Fail("the router's port is open while not listening");
+    if (lan_.published && !hostListening) Fail("the game is announced while not listening");
+    if (lan_.browsing && !(internet_.open && internet_.isVisible(InternetControl::lstGames)))
+      Fail("the local network is searched with no join panel up");
+    if (internet_.isVisible(InternetControl::lblRouter) && !hostListening)
+      Fail("the router's line shows while not listening");
+    if (quit_ && (router_.open || lan_.published || lan_.browsing))
+      Fail("the program ended with the router's port or the announcement still open");
   }
 
   void StartOfGame() {
@@ -454,10 +509,19 @@ class Fuzzer {
       a.push_back({Do::DialogCloseBox});
       if (net_.active())
         for (int weight = 0; weight < 3; ++weight) a.push_back({Do::Peer});
+      if (internet_.isVisible(InternetControl::lstGames) && !internet_.games.empty())
+        a.push_back({Do::DialogChooseGame});
+      // Answers come while asked for, and late ones after.
+      if (router_.opens > 0) a.push_back({Do::RouterAnswers});
+      if (lan_.browses > 0) {
+        a.push_back({Do::LanFinds});
+        a.push_back({Do::LanUnavailable});
+      }
       const Action action = a[static_cast<std::size_t>(in_.Pick(static_cast<int>(a.size())))];
       ++run_.events;
       Note([&] { return NameOf(action); });
       game_.gate.Run([this, action] { Perform(action); });
+      CheckLocalNetwork();
     }
   }
 
@@ -671,6 +735,7 @@ class Fuzzer {
     CheckViews("");
     CheckWayOn();
     if (outcomes_ > 1) Fail(std::to_string(outcomes_) + " winners in one game");
+    CheckLocalNetwork();
     for (int p = 1; p <= 2; ++p) {
       const int offset = TallyOffset(p);
       if (offset == tallyOffset_[p]) continue;
@@ -790,6 +855,8 @@ class Fuzzer {
   FakeClock clock_;
   ScriptedNet net_;
   FakeInternet internet_;
+  FakePortMapper router_;
+  FakeLocalGames lan_;
   MainLogic game_;
   std::optional<Control> focus_;  // the control that has the keyboard focus
   bool quit_ = false;

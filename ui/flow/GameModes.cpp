@@ -38,6 +38,8 @@ void MainLogic::StartNewGame() {
     return;
   // Whatever comes next, the old peer has no part in it.
   if (p_.net && p_.net->IsOpen()) p_.net->Close();
+  StopHosting();
+  StopBrowsing();
   s.GameType = chosen.ChosenType;
   s.Disconnected = false;
 

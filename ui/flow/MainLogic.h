@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/GameState.h"
 #include "game/Random.h"
@@ -38,7 +39,10 @@ namespace kw {
 
 inline constexpr int kKeyF8 = 119;
 
-class MainLogic : public ChatEvents, public InternetDialogEvents, public TransportEvents {
+class MainLogic : public ChatEvents,
+                  public InternetDialogEvents,
+                  public TransportEvents,
+                  public LocalNetworkEvents {
  public:
   explicit MainLogic(Ports ports) : p_(ports) {}
   MainLogic(const MainLogic&) = delete;
@@ -197,6 +201,26 @@ class MainLogic : public ChatEvents, public InternetDialogEvents, public Transpo
   void HideAllPanels();
   void ShowHostPanel();
   void ShowJoinPanel();
+  void lstGamesChoose(int index) override;
+
+  // ---- The router and the local network --------------------------------------------------
+  // While the host listens, the router is asked to forward the game port and the game is
+  // announced on the local network; both end the moment it stops listening.
+  void StartHosting();
+  void StopHosting();
+  // While the join panel is up, the games on the local network are listed.
+  void StartBrowsing();
+  void StopBrowsing();
+  void OnPortMapped(std::string_view externalAddress) override;
+  void OnPortNotMapped() override;
+  void OnLocalGamesChanged(const std::vector<net::FoundGame>& found) override;
+  void OnLocalSearchUnavailable() override;
+  enum class RouterPort : std::uint8_t { Closed, Asking, Open, NotOpen };
+  RouterPort routerPort = RouterPort::Closed;
+  bool published = false;
+  bool browsing = false;
+  std::vector<net::LocalGame> localGames;  // as lstGames lists them
+
   void ShowTurnMarker();     // frames the name of the player on turn
   void BeginInternetPlay();  // both sides have placed
   void EndInternetGame();    // a fleet is sunk: no reset, both fleets shown, connection kept

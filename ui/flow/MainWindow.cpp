@@ -42,6 +42,9 @@ void MainLogic::MediaPlayerNotify() {
 void MainLogic::FormClose() {
   if (formClosed) return;
   formClosed = true;
+  // The router's port and the announcement must not outlive the program.
+  StopHosting();
+  StopBrowsing();
   p_.ui->ReleasePictures();
   for (bool& loaded : pictureLoaded) loaded = false;
   CloseHighScoreFile();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/Media.h"
 #include "ui/Rect.h"
@@ -136,6 +137,10 @@ enum class InternetControl : std::uint8_t {
   Label5,
   btnConnect,
   btnBack,
+  lblRouter,       // host: the router did not forward the port
+  lblGames,        // join: the heading of lstGames
+  lstGames,        // join: the games found on the local network
+  lblLocalSearch,  // join: the local network cannot be searched
   kCount
 };
 
@@ -149,8 +154,33 @@ class InternetUi {
   virtual std::string HostIP() const = 0;             // the text of txtHostIP
   virtual void SetYourIP(std::string_view text) = 0;  // lblYourIP
   virtual std::string MachineAddresses() const = 0;   // this machine's addresses, IPv4 first
-  virtual void Close() = 0;                           // ends RunModal
+  virtual void SetHostIP(std::string_view text) = 0;  // txtHostIP
+  // lstGames: one entry per game found, in this order; what was chosen is kept by its text.
+  virtual void SetLocalGames(const std::vector<std::string>& entries) = 0;
+  virtual void Close() = 0;     // ends RunModal
   virtual void RunModal() = 0;  // shows the dialog and returns when it is closed
+};
+
+// The router of the host's network, asked to forward the game port to this machine. The result
+// of each attempt comes back as MainLogic::OnPortMapped or OnPortNotMapped.
+class PortMapper {
+ public:
+  virtual ~PortMapper() = default;
+  // Asks for the game port, and renews the lease while it stays open.
+  virtual void Open() = 0;
+  // Removes the mapping, or abandons the attempt under way; reports nothing.
+  virtual void Close() = 0;
+};
+
+// Games on the local network through DNS-SD. What a search finds comes back as
+// MainLogic::OnLocalGamesChanged, or OnLocalSearchUnavailable when there is no way to search.
+class LocalGames {
+ public:
+  virtual ~LocalGames() = default;
+  virtual void Publish(std::string_view instanceName) = 0;  // the game port, announced
+  virtual void Withdraw() = 0;
+  virtual void Browse() = 0;
+  virtual void StopBrowsing() = 0;
 };
 
 struct Ports {
@@ -160,6 +190,8 @@ struct Ports {
   Clock* clock = nullptr;
   Network* net = nullptr;
   InternetUi* internet = nullptr;
+  PortMapper* router = nullptr;  // none: the host does without
+  LocalGames* lan = nullptr;     // none: nothing is announced or found
 };
 
 }  // namespace kw

@@ -5,6 +5,8 @@
 
 #include "net/shell/Chat.h"
 #include "net/shell/Internet.h"
+#include "net/shell/LocalNetwork.h"
+#include "net/shell/RouterPort.h"
 #include "net/shell/TcpTransport.h"
 #include "storage/shell/highscore.h"
 #include "ui/flow/MainLogic.h"
@@ -69,6 +71,10 @@ class Program::InternetOnFirstUse final : public InternetUi {
   std::string HostIP() const override { return Self().Window().HostIP(); }
   void SetYourIP(std::string_view text) override { Window().SetYourIP(text); }
   std::string MachineAddresses() const override { return Self().Window().MachineAddresses(); }
+  void SetHostIP(std::string_view text) override { Window().SetHostIP(text); }
+  void SetLocalGames(const std::vector<std::string>& entries) override {
+    Window().SetLocalGames(entries);
+  }
   void Close() override { Window().Close(); }
   void RunModal() override { Window().RunModal(); }
 
@@ -119,11 +125,16 @@ bool Program::Build(std::string& error) {
   frmInternet_ = std::make_unique<InternetOnFirstUse>(frmKeelWar_.get(), attachedLogic_);
   frmChat_ = std::make_unique<ChatOnFirstUse>(attachedLogic_);
   transport_ = std::make_unique<TcpTransport>(net::kGamePort, net::kConnectTimeoutMs);
+  router_ = std::make_unique<RouterPortMapper>(RouterPortMapper::OptionsFromEnvironment());
+  lan_ = std::make_unique<AvahiLocalGames>();
   logic_ = std::make_unique<MainLogic>(Ports{frmKeelWar_.get(), frmChat_.get(), &sounds_, &clock_,
-                                             transport_.get(), frmInternet_.get()});
+                                             transport_.get(), frmInternet_.get(), router_.get(),
+                                             lan_.get()});
   attachedLogic_ = logic_.get();
   frmKeelWar_->Attach(*logic_, [this]() -> QDialog& { return frm_highscore(); });
   transport_->Attach(*logic_);
+  router_->Attach(*logic_);
+  lan_->Attach(*logic_);
   return true;
 }
 

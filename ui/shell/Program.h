@@ -15,7 +15,9 @@
 
 namespace kw {
 
+class AvahiLocalGames;
 class MainLogic;
+class RouterPortMapper;
 class TcpTransport;
 class TfrmChat;
 class TfrmInternet;
@@ -47,6 +49,8 @@ class Program {
   TfrmInternet& frmInternet();
   TfrmChat& frmChat();
   TcpTransport& transport() { return *transport_; }
+  RouterPortMapper& router() { return *router_; }
+  AvahiLocalGames& localGames() { return *lan_; }
   MainLogic& logic() { return *logic_; }
   Tfrm_highscore& frm_highscore();
   // Whether each hidden window has been built yet.
@@ -68,6 +72,9 @@ class Program {
   std::unique_ptr<InternetOnFirstUse> frmInternet_;
   std::unique_ptr<ChatOnFirstUse> frmChat_;
   std::unique_ptr<TcpTransport> transport_;
+  // Cheap to build: each loads its library when the host or join panel first needs it.
+  std::unique_ptr<RouterPortMapper> router_;
+  std::unique_ptr<AvahiLocalGames> lan_;
   std::unique_ptr<MainLogic> logic_;
   MainLogic* attachedLogic_ = nullptr;  // what a hidden window is given when it is built
   std::unique_ptr<Tfrm_highscore> frm_highscore_;

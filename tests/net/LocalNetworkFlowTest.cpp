@@ -1,0 +1,312 @@
+// The host's router port and announcement, and the join panel's list of games on the local
+// network, as the Internet Game dialog's flow drives them through fake ports.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/FakeInternet.h"
+
+namespace kw::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+using IC = InternetControl;
+
+class LocalNetworkFlow : public ::testing::Test {
+ protected:
+  // Shows the dialog; `whileUp` is what the player and the network do meanwhile.
+  void Start(std::function<void()> whileUp) {
+    h.ui.newGameAnswers.push_back({kInternetGame, false});
+    h.internet.onRun = std::move(whileUp);
+    g.gate.Run([this] { g.NewGame1Click(); });
+  }
+  void Do(std::function<void()> event) { g.gate.Run(std::move(event)); }
+  void Host(const std::string& name = "Anna") {
+    h.ui.inputAnswers.push_back(name);
+    Do([&] { g.btnNewClick(); });
+  }
+  void Join() {
+    h.ui.inputAnswers.push_back(std::string("Ben"));
+    Do([&] { g.btnJoinClick(); });
+  }
+
+  NetHarness h;
+  MainLogic& g = h.game;
+};
+
+TEST_F(LocalNetworkFlow, TheHostAsksTheRouterAndAnnouncesItsNameOnceListening) {
+  std::vector<Event> hosting;
+  Start([&] {
+    Host();
+    hosting = h.log;
+    Do([&] { g.btnBackClick(); });
+  });
+  std::vector<Event> tail;
+  bool listened = false;
+  for (const Event& e : hosting) {
+    if (e.what == "dialog-status" && e.text == "Listening...") listened = true;
+    if (listened && (e.what == "router-open" || e.what == "publish")) tail.push_back(e);
+    EXPECT_TRUE(listened || (e.what != "router-open" && e.what != "publish")) << e.what;
+  }
+  EXPECT_EQ(tail, (std::vector<Event>{{"router-open", ""}, {"publish", "Anna"}}));
+  EXPECT_EQ(h.router.opens, 1);
+  EXPECT_FALSE(h.lan.browsing);
+  EXPECT_EQ(h.lan.browses, 0);
+}
+
+TEST_F(LocalNetworkFlow, AMappedPortShowsTheExternalAddressFirst) {
+  std::string yourIP;
+  bool lineShown = true;
+  Start([&] {
+    Host();
+    Do([&] { g.OnPortMapped("11.77.0.1"); });
+    yourIP = h.internet.yourIP;
+    lineShown = h.internet.isVisible(IC::lblRouter);
+    Do([&] { g.btnBackClick(); });
+  });
+  EXPECT_EQ(yourIP, "11.77.0.1 192.0.2.7");
+  EXPECT_FALSE(lineShown);
+}
+
+// No router, a refusal, or a router that cannot forward: the host keeps listening and is told
+// to forward the port by hand.
+TEST_F(LocalNetworkFlow, APortTheRouterDidNotOpenLeavesTheHostListeningWithALine) {
+  struct Row {
+    const char* what;
+    std::function<void(MainLogic&)> answer;
+    int routerCloses;  // a mapping the flow refused to use is removed
+  } rows[] = {
+      {"no router or a refusal", [](MainLogic& g) { g.OnPortNotMapped(); }, 0},
+      {"a router with a shared outside", [](MainLogic& g) { g.OnPortMapped("100.64.0.9"); }, 1},
+      {"a router with a private outside", [](MainLogic& g) { g.OnPortMapped("192.168.0.2"); }, 1},
+      {"a router that says it has no outside", [](MainLogic& g) { g.OnPortMapped("0.0.0.0"); }, 1},
+      {"a lease that could not be renewed",
+       [](MainLogic& g) {
+         g.OnPortMapped("11.77.0.1");
+         g.OnPortNotMapped();
+       },
+       0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    NetHarness fresh;
+    MainLogic& game = fresh.game;
+    bool lineShown = false, listening = false;
+    std::string yourIP, status;
+    int closesMeanwhile = -1, netCloses = -1;
+    fresh.ui.newGameAnswers.push_back({kInternetGame, false});
+    fresh.ui.inputAnswers.push_back(std::string("Anna"));
+    fresh.internet.onRun = [&] {
+      game.gate.Run([&] { game.btnNewClick(); });
+      game.gate.Run([&] { row.answer(game); });
+      lineShown = fresh.internet.isVisible(IC::lblRouter);
+      yourIP = fresh.internet.yourIP;
+      status = fresh.internet.status();
+      listening = game.link == MainLogic::Link::Listening;
+      closesMeanwhile = fresh.router.closes;
+      netCloses = fresh.net.closes;
+      game.gate.Run([&] { game.btnBackClick(); });
+    };
+    game.gate.Run([&] { game.NewGame1Click(); });
+    EXPECT_TRUE(lineShown);
+    EXPECT_EQ(yourIP, "192.0.2.7");
+    EXPECT_EQ(status, "Listening...");
+    EXPECT_TRUE(listening);
+    EXPECT_EQ(netCloses, 0);
+    EXPECT_EQ(closesMeanwhile, row.routerCloses);
+    EXPECT_TRUE(fresh.ui.boxes.empty());
+  }
+  EXPECT_EQ(net::RouterRefusedText(),
+            "Your router did not open port 7543. Forward TCP port 7543 to this computer by hand.");
+}
+
+// Each way the host stops listening removes the mapping and withdraws the announcement at
+// once, and what the router or the network answers later changes nothing.
+TEST_F(LocalNetworkFlow, EveryWayOfNoLongerListeningClosesThePortAndWithdrawsTheGame) {
+  struct Row {
+    const char* what;
+    std::function<void(NetHarness&)> stop;
+  } rows[] = {
+      {"the peer connected",
+       [](NetHarness& x) {
+         x.net.open = true;
+         x.game.gate.Run([&] { x.game.TCPServerConnectionRequest(); });
+       }},
+      {"Back", [](NetHarness& x) { x.game.gate.Run([&] { x.game.btnBackClick(); }); }},
+      {"Cancel by the close box",
+       [](NetHarness& x) { x.game.gate.Run([&] { x.game.btnCancelClick(); }); }},
+      {"a new game",
+       [](NetHarness& x) {
+         x.ui.newGameAnswers.push_back({kSinglePlayer, false});
+         x.game.gate.Run([&] { x.game.NewGame1Click(); });
+       }},
+      {"Quit", [](NetHarness& x) { x.game.gate.Run([&] { x.game.FormClose(); }); }},
+      {"the listen failed",
+       [](NetHarness& x) {
+         x.game.gate.Run([&] { x.game.TCPServerError(10048, "Address already in use"); });
+       }},
+      {"the join panel", [](NetHarness& x) { x.game.gate.Run([&] { x.game.btnJoinClick(); }); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    NetHarness x;
+    bool openWhileListening = false;
+    std::optional<std::string> publishedWhileListening;
+    std::string yourIPAfter;
+    bool lineAfter = true;
+    x.ui.newGameAnswers.push_back({kInternetGame, false});
+    x.ui.inputAnswers.push_back(std::string("Anna"));
+    x.internet.onRun = [&] {
+      x.game.gate.Run([&] { x.game.btnNewClick(); });
+      x.game.gate.Run([&] { x.game.OnPortMapped("11.77.0.1"); });
+      openWhileListening = x.router.open;
+      publishedWhileListening = x.lan.published;
+      row.stop(x);
+      // Late answers of the router belong to no one.
+      x.game.gate.Run([&] { x.game.OnPortNotMapped(); });
+      x.game.gate.Run([&] { x.game.OnPortMapped("11.77.0.2"); });
+      yourIPAfter = x.internet.yourIP;
+      lineAfter = x.internet.isVisible(IC::lblRouter);
+      if (x.internet.open) x.game.gate.Run([&] { x.game.btnCancelClick(); });
+    };
+    x.game.gate.Run([&] { x.game.NewGame1Click(); });
+    EXPECT_TRUE(openWhileListening);
+    EXPECT_EQ(publishedWhileListening, std::optional<std::string>("Anna"));
+    EXPECT_FALSE(x.router.open);
+    EXPECT_EQ(x.router.closes, 1);
+    EXPECT_EQ(x.router.opens, 1);
+    EXPECT_FALSE(x.lan.published.has_value());
+    EXPECT_EQ(x.Only("withdraw").size(), 1u);
+    EXPECT_EQ(yourIPAfter.find("11.77.0.2"), std::string::npos) << yourIPAfter;
+    EXPECT_FALSE(lineAfter);
+    EXPECT_EQ(x.game.routerPort, MainLogic::RouterPort::Closed);
+  }
+}
+
+TEST_F(LocalNetworkFlow, TheAnnouncedNameIsTheHostsNameAsOneLabel) {
+  std::optional<std::string> published;
+  Start([&] {
+    Host("Ann\tMarie");
+    published = h.lan.published;
+    Do([&] { g.btnBackClick(); });
+  });
+  EXPECT_EQ(published, std::optional<std::string>("AnnMarie"));
+  Start([&] {
+    Host("");
+    published = h.lan.published;
+    Do([&] { g.btnBackClick(); });
+  });
+  EXPECT_EQ(published, std::optional<std::string>("Player1"));
+}
+
+TEST_F(LocalNetworkFlow, AJoinerNeverMapsOrAnnouncesAndListsTheGamesFound) {
+  Strings panel, listed;
+  std::string chosen;
+  Start([&] {
+    Join();
+    for (int c = 0; c < static_cast<int>(IC::kCount); ++c)
+      if (h.internet.isVisible(static_cast<IC>(c))) panel.push_back(std::to_string(c));
+    EXPECT_TRUE(h.lan.browsing);
+    Do([&] {
+      g.OnLocalGamesChanged({{"Zoe", "2001:db8::9"},
+                             {"Anna", "2001:db8::5"},
+                             {"Anna", "192.168.7.5"},
+                             {"Zoe", "192.168.7.9"}});
+    });
+    listed = h.internet.games;
+    Do([&] { g.lstGamesChoose(1); });
+    chosen = h.internet.hostIP;
+    Do([&] { g.lstGamesChoose(2); });  // past the end: nothing
+    Do([&] { g.lstGamesChoose(-1); });
+    Do([&] { g.btnConnectClick(); });
+    h.net.open = true;
+    Do([&] { g.TCPClientConnect(); });
+  });
+  EXPECT_EQ(h.router.opens, 0);
+  EXPECT_EQ(h.lan.published, std::nullopt);
+  EXPECT_EQ(h.Only("publish").size(), 0u);
+  EXPECT_EQ(listed, (Strings{"Anna", "Zoe"}));
+  EXPECT_EQ(chosen, "192.168.7.9");
+  EXPECT_EQ(h.net.connects, (Strings{"192.168.7.9"}));
+  EXPECT_FALSE(h.lan.browsing);  // the dialog closed with the connection
+  EXPECT_TRUE(h.internet.isVisible(IC::lstGames));
+  EXPECT_TRUE(h.internet.isVisible(IC::lblGames));
+  EXPECT_FALSE(h.internet.isVisible(IC::lblLocalSearch));
+}
+
+TEST_F(LocalNetworkFlow, TheListFollowsTheNetworkOnlyWhileTheJoinPanelIsUp) {
+  Strings afterBack, afterReturn;
+  Start([&] {
+    Join();
+    Do([&] { g.OnLocalGamesChanged({{"Anna", "192.168.7.5"}}); });
+    Do([&] { g.OnLocalGamesChanged({}); });  // the host went away
+    EXPECT_TRUE(h.internet.games.empty());
+    Do([&] { g.OnLocalGamesChanged({{"Anna", "192.168.7.5"}}); });
+    Do([&] { g.btnBackClick(); });
+    EXPECT_FALSE(h.lan.browsing);
+    Do([&] { g.OnLocalGamesChanged({{"Carl", "192.168.7.6"}}); });
+    Do([&] { g.lstGamesChoose(0); });
+    afterBack = h.internet.games;
+    EXPECT_EQ(h.internet.hostIP, "127.0.0.1");
+    Join();
+    afterReturn = h.internet.games;
+    EXPECT_EQ(h.lan.browses, 2);
+    Do([&] { g.btnCancelClick(); });
+  });
+  EXPECT_EQ(afterBack, (Strings{"Anna"}));  // hidden, and no longer changed
+  EXPECT_TRUE(afterReturn.empty());         // a new search starts from nothing
+  EXPECT_FALSE(h.lan.browsing);
+}
+
+TEST_F(LocalNetworkFlow, WithoutADaemonTheListStaysEmptyAndOneLineSaysSo) {
+  std::string status;
+  Strings listed{"stale"};
+  bool line = false, list = false;
+  Start([&] {
+    Join();
+    Do([&] { g.OnLocalSearchUnavailable(); });
+    status = h.internet.status();
+    listed = h.internet.games;
+    line = h.internet.isVisible(IC::lblLocalSearch);
+    list = h.internet.isVisible(IC::lstGames);
+    Do([&] { g.btnConnectClick(); });  // joining by address goes on as before
+    Do([&] { g.btnCancelClick(); });
+  });
+  EXPECT_EQ(status, "Enter friends IP to join.");
+  EXPECT_TRUE(listed.empty());
+  EXPECT_TRUE(line);
+  EXPECT_TRUE(list);
+  EXPECT_EQ(h.net.connects, (Strings{"127.0.0.1"}));
+  EXPECT_TRUE(h.ui.boxes.empty());
+  EXPECT_EQ(net::kLocalSearchUnavailable, "Local network search is not available.");
+}
+
+// The program without the ports: nothing is asked, and the join panel says it cannot search.
+TEST(LocalNetworkFlowWithoutPorts, TheDialogWorksAsBefore) {
+  FakeUi ui;
+  FakeChat chat;
+  FakeSounds sounds;
+  FakeClock clock;
+  FakeNetwork net;
+  FakeInternet internet;
+  MainLogic g(Ports{&ui, &chat, &sounds, &clock, &net, &internet});
+  ui.newGameAnswers.push_back({kInternetGame, false});
+  bool line = false;
+  internet.onRun = [&] {
+    g.gate.Run([&] { g.btnNewClick(); });
+    g.gate.Run([&] { g.OnPortMapped("11.77.0.1"); });
+    g.gate.Run([&] { g.btnBackClick(); });
+    g.gate.Run([&] { g.btnJoinClick(); });
+    line = internet.isVisible(IC::lblLocalSearch);
+    g.gate.Run([&] { g.btnCancelClick(); });
+  };
+  g.gate.Run([&] { g.NewGame1Click(); });
+  EXPECT_EQ(net.listens, 1);
+  EXPECT_EQ(internet.yourIP, "192.0.2.7");
+  EXPECT_TRUE(line);
+}
+
+}  // namespace
+}  // namespace kw::test
