@@ -203,6 +203,8 @@ class Lab:
 
     # ---- up and down -------------------------------------------------------------------
     def __enter__(self):
+        # A test stopped by its time-out still takes the lab down on the way out.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
         try:
             self.up()
         except BaseException:
@@ -252,7 +254,6 @@ class Lab:
             self.dir = None
 
     def _links(self):
-        r = self.ns["router"]
         self._ip("router", "link", "add", "br0", "type", "bridge", "mcast_snooping", "0")
         self._ip("router", "addr", "add", f"{LAN_ROUTER}/24", "dev", "br0")
         self._ip("router", "link", "set", "br0", "up")
@@ -271,11 +272,10 @@ class Lab:
         self._ip("wan", "addr", "add", f"{self.wan_address}/24", "dev", "eth0")
         self._ip("wan", "link", "set", "eth0", "up")
         self._sysctl("router", "net.ipv4.ip_forward=1")
-        if os.path.exists(f"/proc/sys/net/bridge/bridge-nf-call-iptables"):
+        if os.path.exists("/proc/sys/net/bridge/bridge-nf-call-iptables"):
             # With br_netfilter loaded, LAN to LAN frames would cross the forward chain.
             self._sysctl("router", "net.bridge.bridge-nf-call-iptables=0")
             self._sysctl("router", "net.bridge.bridge-nf-call-ip6tables=0")
-        assert r
 
     def _firewall(self):
         # miniupnpd only adds rules to chains that already exist: these are its chains, in the
