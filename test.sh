@@ -4,12 +4,15 @@
 #   2. the same suites under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)
 #   3. the fuzz targets, briefly, and their corpora replayed (build-fuzz/, needs clang)
 #   4. end-to-end tests of the real program under Xvfb, one at a time (build/)
+#   5. the lab: the program behind a real home router and beside real avahi-daemons, in network
+#      namespaces (build/; needs root, skipped otherwise)
 # Exits non-zero on any failure.
 set -u
 KW_ROOT=$(cd "$(dirname "$0")" && pwd)
 . "$KW_ROOT/scripts/deps.sh"
 
 kw_ensure_packages $KW_BUILD_PACKAGES $KW_TEST_PACKAGES
+[ "$(id -u)" = 0 ] && kw_ensure_daemon_packages $KW_LAB_PACKAGES
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 status=0
@@ -40,7 +43,10 @@ else
 fi
 
 stage "End-to-end tests under Xvfb"
-(cd "$KW_ROOT/build" && ctest --output-on-failure -j 1 -L e2e) || fail "e2e"
+(cd "$KW_ROOT/build" && ctest --output-on-failure -j 1 -L e2e -LE lab) || fail "e2e"
+
+stage "Lab: router and local network in network namespaces"
+(cd "$KW_ROOT/build" && ctest --output-on-failure -j 1 -L lab) || fail "lab"
 
 echo
 if [ $status -ne 0 ]; then

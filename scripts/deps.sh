@@ -7,6 +7,9 @@ libminiupnpc-dev libnatpmp-dev libavahi-client-dev"
 KW_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth \
 xdotool x11-utils openbox python3 python3-pyatspi at-spi2-core dbus imagemagick dpkg-dev fakeroot file \
 desktop-file-utils appstream"
+# The lab's daemons and their clients; it runs them itself, inside network namespaces.
+KW_LAB_PACKAGES="iproute2 nftables miniupnpd-nftables miniupnpc natpmpc avahi-daemon avahi-utils \
+dbus util-linux procps"
 
 kw_missing_packages() {
   local missing=() p
@@ -32,6 +35,26 @@ kw_ensure_packages() {
     echo "  sudo apt-get install $missing" >&2
     exit 1
   }
+}
+
+# kw_ensure_daemon_packages pkg... : as kw_ensure_packages, for packages that bring a system
+# service. None of them is started by the installation (a policy-rc.d for its time): the lab
+# starts its own instances, and the machine's network stays as it was.
+kw_ensure_daemon_packages() {
+  local missing policy=/usr/sbin/policy-rc.d
+  missing=$(kw_missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  if [ ! -e "$policy" ]; then
+    printf '#!/bin/sh\nexit 101\n' >"$policy" && chmod 755 "$policy"
+    trap 'rm -f /usr/sbin/policy-rc.d' EXIT
+    (kw_ensure_packages "$@")
+    local result=$?
+    rm -f "$policy"
+    trap - EXIT
+    [ $result -eq 0 ] || exit $result
+  else
+    kw_ensure_packages "$@"
+  fi
 }
 
 # kw_build DIR [cmake options...]: configures once, then builds incrementally.

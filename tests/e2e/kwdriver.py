@@ -299,6 +299,7 @@ class Game:
         self.log = None
         self._status_bar = None
         self.file_size_limit = None  # bytes, as ulimit -f sets it, for the program alone
+        self.launcher = []  # a command that runs the program, e.g. in a network namespace
 
     # ---- process -----------------------------------------------------------------------
     def seed_highscores(self):
@@ -319,7 +320,7 @@ class Game:
                 hard = resource.getrlimit(resource.RLIMIT_FSIZE)[1]
                 resource.setrlimit(resource.RLIMIT_FSIZE, (limit, hard))
 
-        self.proc = subprocess.Popen([self.program], cwd=self.workdir,
+        self.proc = subprocess.Popen([*self.launcher, self.program], cwd=self.workdir,
                                      env=self.env, stdout=self.log, stderr=subprocess.STDOUT,
                                      preexec_fn=prepare)
         pid = self.proc.pid

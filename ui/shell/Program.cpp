@@ -3,12 +3,12 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "net/shell/Chat.h"
-#include "net/shell/Internet.h"
 #include "net/NetTexts.h"
 #include "net/flow/NetEvents.h"
-#include "net/shell/NetModule.h"
+#include "net/shell/Chat.h"
+#include "net/shell/Internet.h"
 #include "net/shell/LocalNetwork.h"
+#include "net/shell/NetModule.h"
 #include "net/shell/RouterPort.h"
 #include "storage/shell/highscore.h"
 #include "ui/flow/MainLogic.h"
@@ -194,9 +194,8 @@ bool Program::Build(std::string& error) {
   router_ = std::make_unique<RouterPortMapper>(RouterPortMapper::OptionsFromEnvironment());
   lan_ = std::make_unique<AvahiLocalGames>();
   logic_ = std::make_unique<MainLogic>(Ports{frmKeelWar_.get(), frmChat_.get(), &soundSwitch_,
-                                             &clock_,
-                                             transport_.get(), frmInternet_.get(), router_.get(),
-                                             lan_.get()});
+                                             &clock_, transport_.get(), frmInternet_.get(),
+                                             router_.get(), lan_.get()});
   frmKeelWar_->Attach(
       *logic_, [this]() -> QDialog& { return frm_highscore(); }, soundSwitch_);
   router_->Attach(*logic_);

@@ -1,0 +1,216 @@
+"""The real keelwar on a machine of the lab: started in a LAN namespace with that machine's
+system bus, driven over AT-SPI with kwdriver, against a scripted wire peer or a second keelwar.
+"""
+import os
+import subprocess
+import sys
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+import kwdriver as kd  # noqa: E402
+import netlab  # noqa: E402
+from tactics import Hunter, Knower  # noqa: E402
+import wirepeer  # noqa: E402
+
+DIALOG = "it "
+ROUTER_LINE = (f"Your router did not open port {netlab.GAME_PORT}. "
+               f"Forward TCP port {netlab.GAME_PORT} to this computer by hand.")
+GAMES_HEADING = "Games on your network:"
+SEARCH_UNAVAILABLE = "Local network search is not available."
+ROUTER_DEADLINE_S = 3.0  # the whole router attempt gives up after this
+
+
+def lab_game(args, server, lab, role, label):
+    game = kd.Game(args, server, label)
+    game.launcher = lab.prefix(role)
+    game.env["DBUS_SYSTEM_BUS_ADDRESS"] = lab.system_bus(role)
+    # Empty: the router is found as at home, by SSDP and the default route's gateway.
+    game.env["KW_IGD_URL"] = ""
+    game.env["KW_NATPMP_GATEWAY"] = ""
+    return game
+
+
+class Peer:
+    """wirepeer.py in a namespace; its lines are collected as they come."""
+
+    def __init__(self, lab, role, address, name):
+        self.lines = []
+        self.proc = subprocess.Popen(
+            lab.prefix(role) + [sys.executable, os.path.join(HERE, "wirepeer.py"), address, name],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+            preexec_fn=netlab._die_with_parent)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            self.lines.append(line.rstrip("\n"))
+
+    def count(self, prefix):
+        return sum(1 for line in list(self.lines) if line.startswith(prefix))
+
+    def wait(self, line, count=1, timeout=30.0):
+        try:
+            kd.wait_for(f"the peer's line '{line}'", lambda: self.count(line) >= count, timeout)
+        except kd.E2EError as e:
+            raise kd.E2EError(f"{e}; it said {self.lines[-5:]}") from None
+
+    def stop(self):
+        kd._stop(self.proc)
+
+
+def dialog_status(dialog):
+    bar = next((a for a in kd.walk(dialog) if kd.role_of(a) == "status bar"), None)
+    texts = [kd.name_of(a) for a in kd.walk(bar)] if bar is not None else []
+    return next((t for t in texts if t), "")
+
+
+def wait_dialog_status(dialog, text, timeout=30.0):
+    kd.wait_for(f"'{text}' in the status bar of the Internet Game dialog",
+                lambda: dialog_status(dialog) == text, timeout)
+
+
+def open_internet_game(steps, game):
+    with steps(f"{game.label}: start keelwar and choose Internet Game"):
+        game.seed_highscores()
+        game.start()
+        game.main()
+        game.wait_status("start prompt", lambda s: s.startswith("Click on File"))
+        game.key("F8")
+        new_game = game.window("Keelwar - New Game")
+        game.click_name("Internet Game", "radio button", root=new_game)
+        game.click_name("OK", "push button", root=new_game)
+        game.window_gone("Keelwar - New Game")
+        dialog = game.window(DIALOG, "dialog")
+        wait_dialog_status(dialog, "Ready.")
+        return dialog
+
+
+def give_name(game, name):
+    """Answers the Name box; returns the time just before its OK was clicked."""
+    box = game.window("Name")
+    edit = kd.wait_for("the edit field of 'Name'",
+                       lambda: next((a for a in kd.walk(box) if kd.role_of(a) == "text"), None))
+    game.click(edit)
+    game.key("ctrl+a")
+    game.type(name)
+    kd.wait_for(f"'{name}' in the edit field", lambda: kd.text_of(edit) == name)
+    ok = game.wait("OK", "push button", root=box)
+    started = time.monotonic()
+    game.click(ok)
+    return started
+
+
+def router_line(dialog):
+    """lblRouter, found whether or not it shows: its accessible name is its one text."""
+    return kd.wait_for("lblRouter", lambda: next(
+        (a for a in kd.walk(dialog) if kd.name_of(a) == ROUTER_LINE), None))
+
+
+def your_ip(dialog, own_address):
+    """The words of lblYourIP: the shown label that lists this machine's own address."""
+    label = next((a for a in kd.walk(dialog) if kd.role_of(a) == "label" and kd.showing(a)
+                  and own_address in (kd.name_of(a) or "").split()), None)
+    return (kd.name_of(label) or "").split() if label is not None else None
+
+
+def my_turn(game):
+    return game.find("ShapeP2") is not None and game.find("ShapeP1") is None
+
+
+def place_and_play(steps, game, name, waiting_for=None):
+    with steps(f"{name}: Place for me and Done Placing"):
+        game.wait("Board2")
+        game.click_name("Place for me")
+        fleet = game.fleet_drawn("Board2")
+        game.click_name("Done Placing")
+        if waiting_for:
+            game.wait_status("waiting for the joiner",
+                             lambda s: s == f"Waiting for {waiting_for} to finish placing")
+    return fleet
+
+
+def press_play(steps, games):
+    with steps("both ready, Play"):
+        for g in games:
+            g.wait_status("'Press Play to start the game.'",
+                          lambda s: s == "Press Play to start the game.")
+            g.click_name("Play", "push button")
+        for g in games:
+            g.wait_status("'Let us Play'", lambda s: s == "Let us Play")
+        return [g.wait("Board1") for g in games]
+
+
+def host_beats_peer(steps, host, peer, host_name):
+    """The host, who knows the peer's fleet, sinks it; the peer answers every shot but the
+    last. Ends once the host has closed its win and score boxes."""
+    place_and_play(steps, host, host_name)
+    (grid,) = press_play(steps, [host])
+    targets = sorted(wirepeer.fleet_cells())
+    for shot, cell in enumerate(targets, 1):
+        with steps(f"shot {shot}: {host_name} fires at {cell}"):
+            kd.wait_for(f"{host_name}'s turn", lambda: my_turn(host))
+            host.click_cell(grid, *cell)
+            peer.wait("shot ", count=shot)
+    with steps(f"{host_name} is told of the win, with the score"):
+        peer.wait("sunk")
+        won = host.window("Congratulations", "alert", timeout=60)
+        text = host.box_text(won)
+        if text != f"{host_name} you are the winner!":
+            raise kd.E2EError(f"Congratulations box reads {text!r}")
+        host.close_box(won, "Congratulations")
+        score = host.answer_box("Keel War", role="alert")
+        if score != str(1000 * len(targets)):
+            raise kd.E2EError(f"score box reads {score!r}")
+
+
+def play_to_end(steps, host, join, names):
+    """Two keelwars play an internet game to its end: the host saw the joiner's fleet and
+    fires only at it, the joiner hunts. names: host's and joiner's."""
+    fleets = {host: place_and_play(steps, host, names[0], waiting_for=names[1]),
+              join: place_and_play(steps, join, names[1])}
+    grids = dict(zip((host, join), press_play(steps, [host, join])))
+    strategy = {host: Knower(fleets[join]), join: Hunter(seed=7)}
+    hits = {host: 0, join: 0}
+    name = {host: names[0], join: names[1]}
+    shooter, target = host, join
+    for shots in range(1, 201):
+        cell = strategy[shooter].next()
+        expect_hit = cell in fleets[target]
+        hits[shooter] += expect_hit
+        final = hits[shooter] == kd.FLEET_CELLS
+        with steps(f"shot {shots}: {name[shooter]} fires at {cell}"):
+            kd.wait_for(f"{name[shooter]}'s turn", lambda: my_turn(shooter))
+            shooter.click_cell(grids[shooter], *cell)
+            if final:
+                won = shooter.window("Congratulations", "alert", timeout=60)
+                lost = target.window("Message", "alert", timeout=60)
+                break
+            kd.wait_for(f"the turn to pass to {name[target]}", lambda: my_turn(target))
+            status = shooter.status()
+            hit = status == "Hit!" or status.startswith(f"{name[shooter]} you sunk")
+            if hit != expect_hit:
+                raise kd.E2EError(f"status {status!r} after a shot at {cell}")
+            strategy[shooter].result(cell, hit)
+        shooter, target = target, shooter
+    else:
+        raise kd.E2EError("no winner after 200 shots")
+    with steps("the end: the win and the defeat are told"):
+        if shooter.box_text(won) != f"{name[shooter]} you are the winner!":
+            raise kd.E2EError(f"Congratulations box reads {shooter.box_text(won)!r}")
+        shooter.close_box(won, "Congratulations")
+        shooter.answer_box("Keel War", role="alert")
+        if target.box_text(lost) != f"{name[target]} you have been defeated!":
+            raise kd.E2EError(f"defeat box reads {target.box_text(lost)!r}")
+        target.close_box(lost, "Message")
+    return shooter
+
+
+def quit_game(steps, game):
+    with steps(f"{game.label}: File > Quit"):
+        game.menu("File", "Quit")
+        code = game.wait_exit()
+        if code != 0:
+            raise kd.E2EError(f"{game.label}'s exit code {code}")
