@@ -260,21 +260,22 @@ void TFrmKeelWar::BuildMenu() {
   Options1->setObjectName("Options1");
   // Ticked at first; Attach ticks what the settings say. A change is kept at once, so that it
   // holds whatever way the program ends.
-  auto option = [this](const char* name, std::string_view text, void (SoundSwitch::*set)(bool)) {
+  auto option = [this](const char* name, std::string_view text, void (*set)(SoundSwitch&, bool)) {
     QAction* action = Options1->addAction(Q(text));
     action->setObjectName(name);
     action->setCheckable(true);
     action->setChecked(true);
     connect(action, &QAction::toggled, this, [this, set](bool on) {
       Enter([this, set, on] {
-        (soundSwitch_->*set)(on);
+        set(*soundSwitch_, on);
         WriteSoundChoice(soundSwitch_->choice());
       });
     });
     return action;
   };
-  SoundEffects1 = option("SoundEffects1", kSoundEffectsItem, &SoundSwitch::SetEffects);
-  Music1 = option("Music1", kMusicItem, &SoundSwitch::SetMusic);
+  SoundEffects1 = option("SoundEffects1", kSoundEffectsItem,
+                         [](SoundSwitch& sound, bool on) { sound.SetEffects(on); });
+  Music1 = option("Music1", kMusicItem, [](SoundSwitch& sound, bool on) { sound.SetMusic(on); });
   Help1 = bar->addMenu("Help");
   Help1->setObjectName("Help1");
   About1 = item(Help1, "About1", "&About", [this] { logic_->About1Click(); });
