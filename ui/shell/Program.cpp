@@ -134,13 +134,13 @@ class Program::TransportOnFirstUse final : public Network {
     if (Network* transport = Get())
       transport->Listen();
     else
-      Unsupported(&TransportEvents::TCPServerError);
+      Unsupported(/*hosting=*/true);
   }
   void Connect(std::string_view host) override {
     if (Network* transport = Get())
       transport->Connect(host);
     else
-      Unsupported(&TransportEvents::TCPClientError);
+      Unsupported(/*hosting=*/false);
   }
   void Close() override {
     if (transport_) transport_->Close();
@@ -153,11 +153,15 @@ class Program::TransportOnFirstUse final : public Network {
     return transport_.get();
   }
   // Reported after the call that asked, as the socket's own errors are.
-  void Unsupported(void (TransportEvents::*error)(int, std::string_view)) {
+  void Unsupported(bool hosting) {
     TransportEvents& logic = *program_.logic_;
-    QTimer::singleShot(0, program_.frmKeelWar_.get(), [&logic, error] {
-      logic.Gate().Run([&logic, error] {
-        (logic.*error)(net::kWsaNotSupported.number, net::kWsaNotSupported.description);
+    QTimer::singleShot(0, program_.frmKeelWar_.get(), [&logic, hosting] {
+      logic.Gate().Run([&logic, hosting] {
+        const net::WsaError& error = net::kWsaNotSupported;
+        if (hosting)
+          logic.TCPServerError(error.number, error.description);
+        else
+          logic.TCPClientError(error.number, error.description);
       });
     });
   }
