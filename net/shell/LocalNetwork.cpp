@@ -8,24 +8,19 @@
 #include <avahi-common/error.h>
 #include <avahi-common/malloc.h>
 #include <avahi-common/thread-watch.h>
-#include <pthread.h>
 
-#include <QMetaObject>
 #include <QtGlobal>
-#include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <thread>
 #include <tuple>
 
 #include "net/NetTexts.h"
 #include "net/flow/NetEvents.h"
 #include "net/shell/Dlopen.h"
+#include "net/shell/RequestThread.h"
 
 namespace kw {
 
@@ -101,17 +96,8 @@ const std::string kType(net::kServiceType);
 // The connection to the daemon. Requests run on its own thread, under the poll's lock; Avahi's
 // callbacks run on the poll's thread, with the lock held. It outlives the owner when the
 // daemon keeps the program waiting at exit.
-struct AvahiLocalGames::Daemon {
-  using Job = std::function<void(Daemon&)>;
-
+struct AvahiLocalGames::Daemon : shell::RequestThread<Daemon, AvahiLocalGames> {
   // ---- Shared with the UI thread, under the mutex ----
-  std::mutex mutex;
-  std::condition_variable wake;
-  std::condition_variable finishedChanged;
-  std::deque<Job> jobs;
-  bool quit = false;
-  bool finished = false;
-  AvahiLocalGames* owner = nullptr;  // null once it is gone
   // What the UI thread wants: the name announced (empty: none), and the search under way
   // (0: none).
   std::string wantedName;
@@ -132,40 +118,8 @@ struct AvahiLocalGames::Daemon {
   using Key = std::tuple<AvahiIfIndex, AvahiProtocol, std::string>;
   std::map<Key, std::string> found;  // each announcement and the address it resolved to
 
-  void Enqueue(Job job) {
-    {
-      std::lock_guard lock(mutex);
-      jobs.push_back(std::move(job));
-    }
-    wake.notify_one();
-  }
-
-  void Post(std::function<void(AvahiLocalGames&)> answer) {
-    std::lock_guard lock(mutex);
-    if (!owner) return;
-    AvahiLocalGames* games = owner;
-    QMetaObject::invokeMethod(
-        games, [games, answer = std::move(answer)] { answer(*games); }, Qt::QueuedConnection);
-  }
-
-  void Run() {
-    pthread_setname_np(pthread_self(), "kw-lan");
-    for (;;) {
-      Job job;
-      {
-        std::unique_lock lock(mutex);
-        wake.wait(lock, [this] { return quit || !jobs.empty(); });
-        if (jobs.empty()) break;
-        job = std::move(jobs.front());
-        jobs.pop_front();
-      }
-      job(*this);
-    }
-    Disconnect();
-    std::lock_guard lock(mutex);
-    finished = true;
-    finishedChanged.notify_all();
-  }
+  // The search and the announcement end with the thread.
+  void Stopped() { Disconnect(); }
 
   // ---- On the request thread ----
 
@@ -386,23 +340,18 @@ AvahiLocalGames::AvahiLocalGames(QObject* parent) : QObject(parent) {}
 
 AvahiLocalGames::~AvahiLocalGames() {
   if (!daemon_) return;
-  std::unique_lock lock(daemon_->mutex);
-  daemon_->owner = nullptr;
-  daemon_->wantedName.clear();
-  daemon_->wantedBrowse = 0;
-  daemon_->jobs.push_back([](Daemon& d) { d.Sync(); });
-  daemon_->quit = true;
-  daemon_->wake.notify_one();
   // The daemon gets a moment to withdraw the game; the thread may go on alone after that.
-  daemon_->finishedChanged.wait_for(lock, std::chrono::milliseconds(kQuitWaitMs),
-                                    [this] { return daemon_->finished; });
+  daemon_->Finish([](Daemon& d) { d.Sync(); }, kQuitWaitMs,
+                  [this] {
+                    daemon_->wantedName.clear();
+                    daemon_->wantedBrowse = 0;
+                  });
 }
 
 void AvahiLocalGames::Publish(std::string_view instanceName) {
   if (!daemon_) {
     daemon_ = std::make_shared<Daemon>();
-    daemon_->owner = this;
-    std::thread([daemon = daemon_] { daemon->Run(); }).detach();
+    Daemon::Start(daemon_, *this, "kw-lan");
   }
   {
     std::lock_guard lock(daemon_->mutex);
@@ -423,8 +372,7 @@ void AvahiLocalGames::Withdraw() {
 void AvahiLocalGames::Browse() {
   if (!daemon_) {
     daemon_ = std::make_shared<Daemon>();
-    daemon_->owner = this;
-    std::thread([daemon = daemon_] { daemon->Run(); }).detach();
+    Daemon::Start(daemon_, *this, "kw-lan");
   }
   browsing_ = true;
   {

@@ -5,23 +5,18 @@
 #include <miniupnpc/upnpcommands.h>
 #include <miniupnpc/upnperrors.h>
 #include <natpmp.h>
-#include <pthread.h>
 #include <sys/select.h>
 
-#include <QMetaObject>
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 #include "net/LocalNetwork.h"
 #include "net/flow/NetEvents.h"
 #include "net/shell/Dlopen.h"
+#include "net/shell/RequestThread.h"
 
 namespace kw {
 
@@ -99,19 +94,9 @@ std::string PortText() { return std::to_string(net::kGamePort); }
 
 // The mapper's thread and what it knows of the mapping. It outlives the mapper when the router
 // keeps the program waiting at exit; the process then ends it.
-struct RouterPortMapper::Worker {
-  using Job = std::function<void(Worker&)>;
-
+struct RouterPortMapper::Worker : shell::RequestThread<Worker, RouterPortMapper> {
   explicit Worker(Options o) : options(std::move(o)) {}
 
-  // ---- Shared with the UI thread, under the mutex ----
-  std::mutex mutex;
-  std::condition_variable wake;
-  std::condition_variable finishedChanged;
-  std::deque<Job> jobs;
-  bool quit = false;
-  bool finished = false;
-  RouterPortMapper* owner = nullptr;  // null once the mapper is gone
   const Options options;
 
   // ---- The thread's own ----
@@ -122,41 +107,6 @@ struct RouterPortMapper::Worker {
   IGDdatas data{};
   bool haveUrls = false;
   std::string lanAddress;
-
-  void Enqueue(Job job) {
-    {
-      std::lock_guard lock(mutex);
-      jobs.push_back(std::move(job));
-    }
-    wake.notify_one();
-  }
-
-  // Runs on the UI thread, unless the mapper has gone by then.
-  void Post(std::function<void(RouterPortMapper&)> answer) {
-    std::lock_guard lock(mutex);
-    if (!owner) return;
-    RouterPortMapper* mapper = owner;
-    QMetaObject::invokeMethod(
-        mapper, [mapper, answer = std::move(answer)] { answer(*mapper); }, Qt::QueuedConnection);
-  }
-
-  void Run() {
-    pthread_setname_np(pthread_self(), "kw-router");
-    for (;;) {
-      Job job;
-      {
-        std::unique_lock lock(mutex);
-        wake.wait(lock, [this] { return quit || !jobs.empty(); });
-        if (jobs.empty()) break;
-        job = std::move(jobs.front());
-        jobs.pop_front();
-      }
-      job(*this);
-    }
-    std::lock_guard lock(mutex);
-    finished = true;
-    finishedChanged.notify_all();
-  }
 
   // ---- The requests ----
 
@@ -355,17 +305,8 @@ RouterPortMapper::RouterPortMapper(Options options, QObject* parent)
 RouterPortMapper::~RouterPortMapper() {
   if (!worker_) return;
   const int generation = generation_;
-  std::unique_lock lock(worker_->mutex);
-  worker_->owner = nullptr;
-  worker_->jobs.push_back([generation](Worker& w) { w.Remove(generation); });
-  worker_->quit = true;
-  worker_->wake.notify_one();
   // The router gets a moment to remove the mapping; past that the lease runs out by itself.
-  const bool finished = worker_->finishedChanged.wait_for(
-      lock, std::chrono::milliseconds(kQuitWaitMs), [this] { return worker_->finished; });
-  lock.unlock();
-  // The thread holds the worker too; it may go on alone.
-  static_cast<void>(finished);
+  worker_->Finish([generation](Worker& w) { w.Remove(generation); }, kQuitWaitMs);
 }
 
 void RouterPortMapper::Open() {
@@ -375,8 +316,7 @@ void RouterPortMapper::Open() {
   renewTimer_.stop();
   if (!worker_) {
     worker_ = std::make_shared<Worker>(options_);
-    worker_->owner = this;
-    std::thread([worker = worker_] { worker->Run(); }).detach();
+    Worker::Start(worker_, *this, "kw-router");
   }
   const int generation = generation_;
   const Steady::time_point deadline = Steady::now() + std::chrono::milliseconds(options_.attemptMs);
