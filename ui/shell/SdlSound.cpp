@@ -1,7 +1,6 @@
 #include "ui/shell/SdlSound.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <pthread.h>
 
 #include <QApplication>
@@ -11,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "net/shell/Dlopen.h"
 #include "ui/MediaPath.h"
 #include "ui/shell/WavInfo.h"
 
@@ -47,33 +47,22 @@ struct SdlApi {
 // second caller waits for the first.
 const SdlApi* Sdl() {
   static const SdlApi* const api = []() -> const SdlApi* {
-    void* library = dlopen(kSdlLibrary, RTLD_LAZY | RTLD_LOCAL);
-    if (!library) {
-      qWarning("Sound: %s", dlerror());
-      return nullptr;
-    }
+    LoadedLibrary library(kSdlLibrary, "Sound");
     static SdlApi table;
-    bool found = true;
-    auto get = [&](auto& function, const char* name) {
-      function =
-          reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-      found = found && function;
-    };
-    get(table.SetHint, "SDL_SetHint");
-    get(table.AudioInit, "SDL_AudioInit");
-    get(table.AudioQuit, "SDL_AudioQuit");
-    get(table.GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
-    get(table.OpenAudioDevice, "SDL_OpenAudioDevice");
-    get(table.PauseAudioDevice, "SDL_PauseAudioDevice");
-    get(table.CloseAudioDevice, "SDL_CloseAudioDevice");
-    get(table.RWFromFile, "SDL_RWFromFile");
-    get(table.LoadWAV_RW, "SDL_LoadWAV_RW");
-    get(table.FreeWAV, "SDL_FreeWAV");
-    get(table.BuildAudioCVT, "SDL_BuildAudioCVT");
-    get(table.ConvertAudio, "SDL_ConvertAudio");
-    get(table.GetError, "SDL_GetError");
-    if (!found) qWarning("Sound: %s lacks a function this program needs", kSdlLibrary);
-    return found ? &table : nullptr;
+    library.Get(table.SetHint, "SDL_SetHint");
+    library.Get(table.AudioInit, "SDL_AudioInit");
+    library.Get(table.AudioQuit, "SDL_AudioQuit");
+    library.Get(table.GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
+    library.Get(table.OpenAudioDevice, "SDL_OpenAudioDevice");
+    library.Get(table.PauseAudioDevice, "SDL_PauseAudioDevice");
+    library.Get(table.CloseAudioDevice, "SDL_CloseAudioDevice");
+    library.Get(table.RWFromFile, "SDL_RWFromFile");
+    library.Get(table.LoadWAV_RW, "SDL_LoadWAV_RW");
+    library.Get(table.FreeWAV, "SDL_FreeWAV");
+    library.Get(table.BuildAudioCVT, "SDL_BuildAudioCVT");
+    library.Get(table.ConvertAudio, "SDL_ConvertAudio");
+    library.Get(table.GetError, "SDL_GetError");
+    return library.found() ? &table : nullptr;
   }();
   return api;
 }
