@@ -4,7 +4,6 @@
 // field are already blanks there, and long lines are already cut), also after a bad score line.
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "storage/HighScoreTable.h"
@@ -24,17 +23,17 @@ bool WithinLineBound(const std::string& field) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
   HighScoreTable table;
-  ReadHighScores(in, table);
-  if (static_cast<std::size_t>(in.tellg()) > kMaxHighScoreRead) std::abort();
+  std::size_t used = 0;
+  ReadHighScores(input, table, &used);
+  if (used > kMaxHighScoreRead || used > size) std::abort();
   for (const Thighscore& entry : table)
     if (!WithinLineBound(entry.Name) || !WithinLineBound(entry.TimeText)) std::abort();
 
   const std::string text = WriteHighScores(table);
   HighScoreTable again;
-  std::istringstream written(text);
-  if (ReadHighScores(written, again) || WriteHighScores(again) != text) std::abort();
+  if (ReadHighScores(text, again) || WriteHighScores(again) != text) std::abort();
   displayScores(table);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "storage/HighScoreTable.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace kw {
@@ -7,25 +8,25 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Lines of the input, each without its end and cut to the bound, within the bytes the table
-// may read. An empty line at the end of the input.
+// Lines of the text, each without its end and cut to the bound, within the bytes the table may
+// read. An empty line at the end of the text.
 class LineReader {
  public:
-  explicit LineReader(std::istream& in) : buf_(in.rdbuf()) {}
+  explicit LineReader(std::string_view text) : text_(text.substr(0, kMaxHighScoreRead)) {}
 
-  bool AtEnd() { return left_ == 0 || !buf_ || buf_->sgetc() == kEof; }
+  bool AtEnd() const { return at_ == text_.size(); }
+  std::size_t Used() const { return at_; }
 
   // The next line; cut tells whether it was longer than the bound.
   std::string Line(bool* cut = nullptr) {
-    std::string kept;
-    bool dropped = false;
-    for (int c = Next(); c != kEof && c != '\n'; c = Next()) {
-      // One byte more than the bound, for a CR that may end the line.
-      if (kept.size() <= kMaxHighScoreLineBytes)
-        kept += static_cast<char>(c);
-      else
-        dropped = true;
-    }
+    std::size_t end = text_.find('\n', at_);
+    if (end == std::string_view::npos) end = text_.size();
+    std::string_view line = text_.substr(at_, end - at_);
+    at_ = std::min(end + 1, text_.size());
+    // One byte more than the bound, for a CR that may end the line.
+    const bool dropped = line.size() > kMaxHighScoreLineBytes + 1;
+    if (dropped) line = line.substr(0, kMaxHighScoreLineBytes + 1);
+    std::string kept(line);
     if (!dropped && !kept.empty() && kept.back() == '\r') kept.pop_back();
     const std::size_t whole = kept.size();
     std::size_t characters = 0;
@@ -42,15 +43,8 @@ class LineReader {
   }
 
  private:
-  static constexpr int kEof = std::istream::traits_type::eof();
-  int Next() {
-    if (left_ == 0 || !buf_) return kEof;
-    int c = buf_->sbumpc();
-    if (c != kEof) --left_;
-    return c;
-  }
-  std::streambuf* buf_;
-  std::size_t left_ = kMaxHighScoreRead;
+  std::string_view text_;
+  std::size_t at_ = 0;
 };
 
 std::string OneLine(std::string text) {
@@ -81,8 +75,9 @@ std::optional<std::int32_t> ParseScore(std::string_view line) {
   return value;
 }
 
-std::optional<std::string> ReadHighScores(std::istream& in, HighScoreTable& table) {
-  LineReader reader(in);
+std::optional<std::string> ReadHighScores(std::string_view text, HighScoreTable& table,
+                                          std::size_t* used) {
+  LineReader reader(text);
   std::optional<std::string> firstError;
   for (Thighscore& entry : table) {
     if (reader.AtEnd()) break;
@@ -101,6 +96,7 @@ std::optional<std::string> ReadHighScores(std::istream& in, HighScoreTable& tabl
     entry.Score = *score;
     entry.TimeText = reader.Line();
   }
+  if (used) *used = reader.Used();
   return firstError;
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,12 +35,15 @@ using HighScoreTable = std::array<Thighscore, kHighScoreEntries>;  // entries 1.
 std::string displayScores(const HighScoreTable& table);
 
 // Reads up to ten entries of three lines (name, decimal score, time text) into the table, line
-// ends CR LF or LF; the rest of the file is never read, nor anything past the first
-// kMaxHighScoreRead bytes, where the input ends for the table. Lines are cut as above. An entry
+// ends CR LF or LF; the rest of the text is never read, nor anything past the first
+// kMaxHighScoreRead bytes, where the text ends for the table; used is set to the bytes read. Lines are cut as above. An entry
 // whose score line is not a decimal integer, is missing or was cut keeps its new name and its
 // old score and time, and reading goes on with the next entry. Returns the conversion error
 // text of the first such line.
-std::optional<std::string> ReadHighScores(std::istream& in, HighScoreTable& table);
+// Strings, not streams: a stream would set up the C++ locale, which costs the program's start-up
+// half a megabyte of memory for nothing.
+std::optional<std::string> ReadHighScores(std::string_view text, HighScoreTable& table,
+                                          std::size_t* used = nullptr);
 
 // The file's text: 30 lines with CR LF. A line break inside a name or time text would shift
 // every later line, so it is written as a blank.

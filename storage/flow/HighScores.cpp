@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include "storage/FileReplace.h"
 #include "storage/IoErrors.h"
 #include "storage/RegularFile.h"
@@ -19,8 +17,7 @@ void MainLogic::fillscorearray() {
     ShowIoError(*error);
     return;
   }
-  std::istringstream in(std::move(text));
-  if (std::optional<std::string> error = ReadHighScores(in, HighScores)) ShowIoError(*error);
+  if (std::optional<std::string> error = ReadHighScores(text, HighScores)) ShowIoError(*error);
 }
 
 void MainLogic::writehighScores() {

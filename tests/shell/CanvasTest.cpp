@@ -167,8 +167,9 @@ TEST_F(MissingMarksTest, AShotCellDiffersFromWaterWithoutTheMarkPictures) {
   }
 }
 
-// Pictures read ahead stand for their files only while the files stay as they were.
-TEST(PictureSetTest, APictureReadAheadIsReadAgainWhenItsFileHasChanged) {
+// Loading checks that the file reads as a picture; its pixels are read at the first draw, so a
+// file changed in between is drawn as it is then, and one gone by then is not drawn at all.
+TEST(PictureSetTest, APictureIsReadFromItsFileWhenFirstDrawn) {
   enum class Change { None, Rewritten, Removed };
   struct Case {
     const char* name;
@@ -181,12 +182,8 @@ TEST(PictureSetTest, APictureReadAheadIsReadAgainWhenItsFileHasChanged) {
     SCOPED_TRACE(c.name);
     TestMedia media;
     const std::string_view hit = media::kPictures[static_cast<int>(Picture::Hit1)];
-    const std::string_view miss = media::kPictures[static_cast<int>(Picture::Miss1)];
     shell::PictureSet pictures;
-    pictures.ReadAhead(media.base(),
-                       {{Picture::Hit1, std::string(hit)}, {Picture::Miss1, std::string(miss)}});
-    // Taking the second waits until both have been read.
-    ASSERT_TRUE(pictures.Load(Picture::Miss1, miss, media.base()));
+    ASSERT_TRUE(pictures.Load(Picture::Hit1, hit, media.base()));
     if (c.change == Change::Rewritten) {
       QImage other(24, 24, QImage::Format_RGB32);  // another size, another colour
       other.fill(kKeyColour);
@@ -195,13 +192,33 @@ TEST(PictureSetTest, APictureReadAheadIsReadAgainWhenItsFileHasChanged) {
     } else if (c.change == Change::Removed) {
       media.Remove(hit);
     }
-    const bool loaded = pictures.Load(Picture::Hit1, hit, media.base());
-    EXPECT_EQ(loaded, c.change != Change::Removed);
-    if (!loaded) continue;
     const QImage* drawn = pictures.Stretched(Picture::Hit1, 24, 24);
+    if (c.change == Change::Removed) {
+      EXPECT_EQ(drawn, nullptr);
+      continue;
+    }
     ASSERT_NE(drawn, nullptr);
-    const QRgb centre = drawn->pixel(12, 12);
-    EXPECT_EQ(centre, c.change == Change::Rewritten ? kOther : BodyColour(Picture::Hit1));
+    EXPECT_EQ(drawn->pixel(12, 12), c.change == Change::Rewritten ? kOther : BodyColour(Picture::Hit1));
+    EXPECT_EQ(drawn->pixel(0, 0), 0u) << "the key colour is transparent";
+  }
+}
+
+// A file that is not a picture, or one cut short in its header, is refused at loading.
+TEST(PictureSetTest, AFileThatIsNotAPictureIsNotLoaded) {
+  TestMedia media;
+  const std::string_view hit = media::kPictures[static_cast<int>(Picture::Hit1)];
+  QFile file(media.File(hit));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray whole = file.readAll();
+  file.close();
+  for (const QByteArray& bytes : {QByteArray("not a picture"), whole.left(10), QByteArray()}) {
+    SCOPED_TRACE(bytes.size());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    shell::PictureSet pictures;
+    EXPECT_FALSE(pictures.Load(Picture::Hit1, hit, media.base()));
+    EXPECT_FALSE(pictures.IsLoaded(Picture::Hit1));
   }
 }
 

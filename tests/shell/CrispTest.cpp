@@ -122,7 +122,8 @@ TEST_F(CrispTest, EveryFrameAndGridLineIsWholeAndEvenlyWide) {
   for (shell::BoardGrid* grid : {window().Board1, window().Board2}) {
     SCOPED_TRACE(grid->objectName().toStdString());
     const QRect inside = DeviceArea(grid).adjusted(width, width, -width, -width);
-    // The canvas has the screen's pixels and is shown one for one.
+    // The canvas has the screen's pixels and is shown one for one. Nothing has been drawn yet,
+    // so the grid painted its blank look itself: the canvas made now must look the same.
     ASSERT_EQ(grid->canvas().size(), inside.size());
     EXPECT_EQ(image.copy(inside).convertToFormat(QImage::Format_RGB32),
               grid->canvas().convertToFormat(QImage::Format_RGB32));

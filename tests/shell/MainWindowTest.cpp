@@ -131,6 +131,14 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
   EXPECT_EQ(w.height(), w.menuBar()->height() + TFrmKeelWar::kClientHeight);
 }
 
+TEST_F(MainWindowTest, TheShipBoxHasItsTitleOnceShown) {
+  window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  window().SetVisible(Control::gbPlace, true);
+  EXPECT_EQ(window().gbPlace->title(), "Place Ships");
+  EXPECT_EQ(window().gbPlace->accessibleName(), "Place Ships");
+}
+
 TEST_F(MainWindowTest, FontsAreNearestFacesAtTheirCharacterHeights) {
   const TFrmKeelWar& w = window();
   struct Case {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "storage/HighScoreTable.h"
@@ -115,9 +114,8 @@ TEST(HighScoreText, WritesThirtyLinesAndReadsThemBack) {
   EXPECT_EQ(lines, 30u);
   EXPECT_EQ(text.find('\n', text.size() - 1), text.size() - 1);
 
-  std::istringstream in(text);
   HighScoreTable read;
-  EXPECT_EQ(ReadHighScores(in, read), std::nullopt);
+  EXPECT_EQ(ReadHighScores(text, read), std::nullopt);
   EXPECT_EQ(read, table);
 }
 
@@ -130,9 +128,8 @@ TEST(HighScoreText, AnEmptyTableIsTenEmptyEntries) {
 TEST(HighScoreText, ALineBreakInANameIsWrittenAsABlank) {
   HighScoreTable table;
   table[0] = {"two\r\nlines", 5, "a\nb"};
-  std::istringstream in(WriteHighScores(table));
   HighScoreTable read;
-  EXPECT_EQ(ReadHighScores(in, read), std::nullopt);
+  EXPECT_EQ(ReadHighScores(WriteHighScores(table), read), std::nullopt);
   EXPECT_EQ(read[0], (Thighscore{"two  lines", 5, "a b"}));
   EXPECT_EQ(read[1], Thighscore{});
 }
@@ -174,9 +171,8 @@ TEST(HighScoreText, ReadsWhatTheFileHoldsAndGoesOnPastABadScore) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    std::istringstream in(row.text);
     HighScoreTable table = old;
-    EXPECT_EQ(ReadHighScores(in, table), row.error);
+    EXPECT_EQ(ReadHighScores(row.text, table), row.error);
     HighScoreTable expected = old;
     for (std::size_t i = 0; i < row.entries.size(); ++i) expected[i] = row.entries[i];
     EXPECT_EQ(table, expected);
@@ -188,14 +184,12 @@ TEST(HighScoreText, ReadsTenEntriesAndLeavesTheRestUnread) {
   for (int i = 1; i <= 12; ++i)
     text += "N" + std::to_string(i) + "\r\n" + std::to_string(i) + "\r\nt\r\n";
   text += "not a score either\r\n";
-  std::istringstream in(text);
   HighScoreTable table;
-  EXPECT_EQ(ReadHighScores(in, table), std::nullopt);
+  std::size_t used = 0;
+  EXPECT_EQ(ReadHighScores(text, table, &used), std::nullopt);
   EXPECT_EQ(table[9], (Thighscore{"N10", 10, "t"}));
   EXPECT_EQ(table[0].Name, "N1");
-  std::string rest;
-  std::getline(in, rest);
-  EXPECT_EQ(rest, "N11\r");  // the eleventh entry is where reading stopped
+  EXPECT_EQ(text.substr(used, 5), "N11\r\n");  // the eleventh entry is where reading stopped
 }
 
 // A line is kept to the 255 characters a name may have, and to four bytes for each; the rest of
@@ -231,45 +225,23 @@ TEST(HighScoreText, LongLinesAreCut) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    std::istringstream in(row.text + "Next\r\n7\r\nt2\r\n");
     HighScoreTable table = Scores({1, 2});
-    EXPECT_EQ(ReadHighScores(in, table), row.error);
+    EXPECT_EQ(ReadHighScores(row.text + "Next\r\n7\r\nt2\r\n", table), row.error);
     EXPECT_TRUE(table[0] == row.first)
         << table[0].Name.size() << " name bytes, " << table[0].TimeText.size() << " time bytes";
     EXPECT_EQ(table[1], (Thighscore{"Next", 7, "t2"}));
   }
 }
 
-// A stream of one endless line, counting what is taken from it.
-class EndlessLine : public std::streambuf {
- public:
-  explicit EndlessLine(std::size_t size) : left_(size), chunk_(4096, 'n') {}
-  std::size_t taken = 0;
-
- protected:
-  int_type underflow() override {
-    if (left_ == 0) return traits_type::eof();
-    std::size_t n = std::min(left_, chunk_.size());
-    left_ -= n;
-    taken += n;
-    setg(chunk_.data(), chunk_.data(), chunk_.data() + n);
-    return traits_type::to_int_type(chunk_[0]);
-  }
-
- private:
-  std::size_t left_;
-  std::string chunk_;
-};
-
 // Ten entries of three cut lines fit in far less than 64 KiB: no more is ever read, whatever
 // the input holds, and the input ends there for the table.
 TEST(HighScoreText, AHugeInputIsReadOnlyInPart) {
-  EndlessLine source(50'000'000);
-  std::istream in(&source);
+  const std::string text(1'000'000, 'n');
   HighScoreTable table;
-  EXPECT_EQ(ReadHighScores(in, table), "'' is not a valid integer value");
+  std::size_t used = 0;
+  EXPECT_EQ(ReadHighScores(text, table, &used), "'' is not a valid integer value");
   EXPECT_EQ(table[0].Name.size(), 255u);
-  EXPECT_LE(source.taken, 64u * 1024 + 4096);
+  EXPECT_EQ(used, 64u * 1024);
 }
 
 // ---- The file at start-up and shutdown ----------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "ui/GridGeometry.h"
 #include "ui/shell/Accessible.h"
@@ -65,28 +66,44 @@ void BoardGrid::Rasterise(qreal ratio, const QSize& outside) {
   const int frame = kFrame * lineWidth_;
   deviceX_ = AxisMap(width() - 2 * kFrame, outside.width() - 2 * frame, lineWidth_);
   deviceY_ = AxisMap(height() - 2 * kFrame, outside.height() - 2 * frame, lineWidth_);
-  canvas_ = QImage(deviceX_.back(), deviceY_.back(), QImage::Format_RGB32);
-  canvas_.setDevicePixelRatio(ratio);
+  size_ = QSize(deviceX_.back(), deviceY_.back());
 }
 
 void BoardGrid::MatchScreen() {
   const qreal ratio = devicePixelRatioF();
   const int frame = kFrame * DeviceLineWidth(ratio);
   const QSize outside = DeviceSizeOnScreen(*this, ratio);
-  if (ratio == ratio_ && canvas_.size() == outside - QSize(2 * frame, 2 * frame)) return;
+  if (ratio == ratio_ && size_ == outside - QSize(2 * frame, 2 * frame)) return;
   const QImage before = canvas_;
   Rasterise(ratio, outside);
-  if (before.isNull() || blank_) {
-    DrawBlank();
-    return;
-  }
+  canvas_ = QImage();
+  if (before.isNull() || blank_) return;
   // Until the grid is drawn again for this screen, which its exposure brings at once.
-  QPainter painter(&canvas_);
+  QPainter painter(&Canvas());
   painter.drawImage(canvas_.rect(), before, before.rect());
+}
+
+const QImage& BoardGrid::canvas() const {
+  if (canvas_.isNull()) {
+    canvas_ = QImage(size_, QImage::Format_RGB32);
+    canvas_.setDevicePixelRatio(ratio_);
+    DrawBlank(canvas_);
+    for (const Filled& f : std::exchange(filled_, {})) Fill(canvas_, f.rect, f.rgb);
+  }
+  return canvas_;
+}
+
+QImage& BoardGrid::Canvas() {
+  canvas();
+  return canvas_;
 }
 
 QRect BoardGrid::DeviceRect(const Rect& rect) {
   MatchScreen();
+  return MappedRect(rect);
+}
+
+QRect BoardGrid::MappedRect(const Rect& rect) const {
   const int left = Mapped(deviceX_, rect.left, ratio_);
   const int top = Mapped(deviceY_, rect.top, ratio_);
   return QRect(left, top, Mapped(deviceX_, rect.right, ratio_) - left,
@@ -94,54 +111,83 @@ QRect BoardGrid::DeviceRect(const Rect& rect) {
 }
 
 void BoardGrid::FillRect(const Rect& rect, std::uint32_t rgb) {
-  const QRect area = DeviceRect(rect).intersected(canvas_.rect());
-  if (area.isEmpty()) return;
+  MatchScreen();
+  if (DeviceRect(rect).intersected(QRect(QPoint(), size_)).isEmpty()) return;
   blank_ = false;
+  // A grid's cells and lines, a hundred times over, are far less than its canvas.
+  if (canvas_.isNull() && filled_.size() < 4 * kGridSize * kGridSize)
+    filled_.push_back({rect, rgb});
+  else
+    Fill(Canvas(), rect, rgb);
+  CanvasChanged();
+}
+
+void BoardGrid::Fill(QImage& canvas, const Rect& rect, std::uint32_t rgb) const {
+  const QRect area = MappedRect(rect).intersected(canvas.rect());
   const QRgb colour = 0xFF000000u | (rgb & 0xFFFFFFu);
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
+    auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
     std::fill(line + area.left(), line + area.right() + 1, colour);
   }
-  CanvasChanged();
 }
 
 void BoardGrid::Refresh() {
   MatchScreen();
-  if (!blank_) DrawBlank();
+  if (!blank_ && !canvas_.isNull()) DrawBlank(canvas_);
+  filled_.clear();
+  blank_ = true;
   CanvasChanged();
 }
 
 // White with the grid lines, drawn afresh rather than copied from a kept blank, which would
 // double the canvases' memory. One row with the column lines serves every row between the
 // row lines.
-void BoardGrid::DrawBlank() {
-  const int width = canvas_.width();
+void BoardGrid::DrawBlank(QImage& canvas) const {
+  const int width = canvas.width();
   std::vector<QRgb> plainRow(width, 0xFFFFFFFFu);
-  std::vector<bool> lineRow(canvas_.height(), false);
+  std::vector<bool> lineRow(canvas.height(), false);
   for (int x = kCellSize; x + 1 < static_cast<int>(deviceX_.size()); x += kCellPitch)
     std::fill(plainRow.begin() + deviceX_[x], plainRow.begin() + deviceX_[x + 1], kLineColour);
   for (int y = kCellSize; y + 1 < static_cast<int>(deviceY_.size()); y += kCellPitch)
     std::fill(lineRow.begin() + deviceY_[y], lineRow.begin() + deviceY_[y + 1], true);
-  for (int y = 0; y < canvas_.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
+  for (int y = 0; y < canvas.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
     if (lineRow[y])
       std::fill(line, line + width, kLineColour);
     else
       std::copy(plainRow.begin(), plainRow.end(), line);
   }
-  blank_ = true;
+}
+
+// The same look as DrawBlank, painted straight onto the screen's pixels of the canvas.
+void BoardGrid::PaintBlank(QPainter& painter, const QRect& shown) const {
+  painter.fillRect(shown, QColor::fromRgb(0xFFFFFFFFu));
+  const QColor line = QColor::fromRgb(kLineColour);
+  const qreal sx = static_cast<qreal>(shown.width()) / std::max(1, size_.width());
+  const qreal sy = static_cast<qreal>(shown.height()) / std::max(1, size_.height());
+  for (int x = kCellSize; x + 1 < static_cast<int>(deviceX_.size()); x += kCellPitch) {
+    const int from = shown.left() + qRound(deviceX_[x] * sx);
+    const int to = shown.left() + qRound(deviceX_[x + 1] * sx);
+    painter.fillRect(QRect(from, shown.top(), to - from, shown.height()), line);
+  }
+  for (int y = kCellSize; y + 1 < static_cast<int>(deviceY_.size()); y += kCellPitch) {
+    const int from = shown.top() + qRound(deviceY_[y] * sy);
+    const int to = shown.top() + qRound(deviceY_[y + 1] * sy);
+    painter.fillRect(QRect(shown.left(), from, shown.width(), to - from), line);
+  }
 }
 
 void BoardGrid::DrawPicture(const Rect& rect, const QImage& stretched) {
   const QRect to = DeviceRect(rect);
-  const QRect area = to.intersected(canvas_.rect());
+  const QRect area = to.intersected(QRect(QPoint(), size_));
   if (area.isEmpty()) return;
+  QImage& canvas = Canvas();
   blank_ = false;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const int sy = y - to.top();
     if (sy >= stretched.height()) break;
     const auto* src = reinterpret_cast<const QRgb*>(stretched.constScanLine(sy));
-    auto* dst = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
+    auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y));
     const int last = std::min(area.right(), to.left() + stretched.width() - 1);
     for (int x = area.left(); x <= last; ++x) {
       const QRgb pixel = src[x - to.left()];
@@ -162,7 +208,11 @@ void BoardGrid::paintEvent(QPaintEvent*) {
   const DeviceArea area = BeginDevicePixels(painter, *this);
   const int frame = kFrame * DeviceLineWidth(area.ratio);
   painter.fillRect(area.rect, QColor::fromRgb(kFrameColour));
-  painter.drawImage(area.rect.adjusted(frame, frame, -frame, -frame), canvas_, canvas_.rect());
+  const QRect shown = area.rect.adjusted(frame, frame, -frame, -frame);
+  if (canvas_.isNull() && filled_.empty())
+    PaintBlank(painter, shown);
+  else
+    painter.drawImage(shown, canvas(), canvas_.rect());
   if (hasFocus()) PaintFocus(painter, area, frame);
   painter.restore();
 }
@@ -183,8 +233,8 @@ void BoardGrid::PaintFocus(QPainter& painter, const DeviceArea& area, int frame)
   const Rect cell = CellRect(player_, cursorColumn_, cursorRow_);
   const QRect shown = area.rect.adjusted(frame, frame, -frame, -frame);
   // The canvas is stretched over the area only when drawn into an image of another ratio.
-  const qreal sx = static_cast<qreal>(shown.width()) / std::max(1, canvas_.width());
-  const qreal sy = static_cast<qreal>(shown.height()) / std::max(1, canvas_.height());
+  const qreal sx = static_cast<qreal>(shown.width()) / std::max(1, size_.width());
+  const qreal sy = static_cast<qreal>(shown.height()) / std::max(1, size_.height());
   auto x = [&](int logical) {
     return shown.left() + qRound(Mapped(deviceX_, logical, ratio_) * sx);
   };

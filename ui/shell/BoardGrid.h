@@ -1,6 +1,9 @@
 // One 10 by 10 grid of the main window. It keeps a canvas of its client area that the drawing
 // routines paint on; painting the widget only shows that canvas, so what was drawn stays until
-// it is drawn over or the grid is refreshed. The canvas has the screen's own pixels: the
+// it is drawn over or the grid is refreshed. Until something is first drawn, the grid paints its
+// blank look itself and holds no canvas: a window that has not started a game needs none. Cells
+// filled on such a grid are kept as a list until the grid is shown or drawn on, since the window's
+// paint handler fills every cell white and refreshes the grid at once. The canvas has the screen's own pixels: the
 // routines' rectangles, in logical pixels, are mapped so that every grid line is equally wide
 // in device pixels and the cells take up the rest. Unscaled, the mapping is the identity.
 //
@@ -33,8 +36,8 @@ class BoardGrid : public QWidget {
   // player 1 is Board1 (242 x 241), any other value Board2 (243 x 243).
   BoardGrid(int player, QWidget* parent);
 
-  // In device pixels of the grid's screen.
-  const QImage& canvas() const { return canvas_; }
+  // In device pixels of the grid's screen; made blank when first asked for.
+  const QImage& canvas() const;
   // The canvas pixels a rectangle of the client area covers, not clipped to the canvas.
   QRect DeviceRect(const Rect& rect);
 
@@ -66,10 +69,21 @@ class BoardGrid : public QWidget {
   // drawn is kept, stretched, until drawn again.
   void MatchScreen();
   void Rasterise(qreal ratio, const QSize& outside);
-  void DrawBlank();
+  // The canvas, made blank if there is none yet, to draw on.
+  QImage& Canvas();
+  void DrawBlank(QImage& canvas) const;
+  void Fill(QImage& canvas, const Rect& rect, std::uint32_t rgb) const;
+  QRect MappedRect(const Rect& rect) const;  // DeviceRect for the screen as last matched
+  void PaintBlank(QPainter& painter, const QRect& shown) const;
 
   qreal ratio_ = 0;
-  bool blank_ = false;        // nothing drawn since the last refresh
+  bool blank_ = true;         // nothing drawn since the last refresh
+  QSize size_;                // of the canvas, which is null while nothing has been drawn
+  struct Filled {
+    Rect rect;
+    std::uint32_t rgb;
+  };
+  mutable std::vector<Filled> filled_;  // on a blank grid that has no canvas yet
   std::vector<int> deviceX_;  // device column of each logical x, 0 to the client width
   std::vector<int> deviceY_;
   int lineWidth_ = 1;  // of the grid lines and the frame, in device pixels
@@ -80,7 +94,7 @@ class BoardGrid : public QWidget {
   void Describe();
 
   int player_;
-  QImage canvas_;
+  mutable QImage canvas_;
   int cursorColumn_ = 0;
   int cursorRow_ = 0;
   std::function<QString(int, int)> describe_;

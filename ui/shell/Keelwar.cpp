@@ -65,6 +65,22 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, int x, int
   return label;
 }
 
+// A group box measures its title as soon as the title is set. Set when the box is first shown,
+// the window's bold face, which only the hidden game controls use, waits for the first game.
+class PlaceBox : public QGroupBox {
+ public:
+  PlaceBox(QString title, QWidget* parent) : QGroupBox(parent), title_(std::move(title)) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (title().isEmpty()) setTitle(title_);
+    QGroupBox::showEvent(event);
+  }
+
+ private:
+  QString title_;
+};
+
 // Codes of the function keys as FormKeyDown knows them (F1 is 112).
 int KeyCode(int qtKey) {
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
@@ -78,12 +94,6 @@ TFrmKeelWar::TFrmKeelWar(SdlSound& sounds, std::filesystem::path mediaBase)
   // The media player opens its file while the window is being built.
   tuneOpened_ = sounds_.OpenTune(media::kTune, tuneError_);
   sounds_.SetTuneFinished([this] { Enter([this] { logic_->MediaPlayerNotify(); }); });
-  // The pictures are read while the windows are built, FormCreate then takes them in its order;
-  // without the tune the program ends before that.
-  std::vector<std::pair<Picture, std::string>> pictures;
-  for (int i = 0; i < static_cast<int>(Picture::kCount); ++i)
-    pictures.emplace_back(static_cast<Picture>(i), std::string(media::kPictures[i]));
-  if (tuneOpened_) pictures_.ReadAhead(mediaBase_, std::move(pictures));
 
   setObjectName("FrmKeelWar");
   setWindowTitle(Q(kAppTitle));
@@ -198,8 +208,8 @@ void TFrmKeelWar::BuildControls() {
 
   btnDonePlacing = Button(client, "btnDonePlacing", "Done Placing", 296, 320, 121, 26,
                           [this] { logic_->OnDonePlacingClick(); });
-  gbPlace = Place(new QGroupBox("Place Ships", client), "gbPlace", 287, 95, 138, 186);
-  gbPlace->setAccessibleName(gbPlace->title());
+  gbPlace = Place(new PlaceBox("Place Ships", client), "gbPlace", 287, 95, 138, 186);
+  gbPlace->setAccessibleName("Place Ships");
   auto ship = [this](const char* name, const char* caption, int y, int h, Control control) {
     return Button(gbPlace, name, caption, 10, y, 118, h,
                   [this, control] { logic_->btnPlaceShipClick(control); });
@@ -211,7 +221,11 @@ void TFrmKeelWar::BuildControls() {
   btnSubmarine = ship("btnSubmarine", "Submarine", 117, 27, Control::btnSubmarine);
   btnDestroyer = ship("btnDestroyer", "Destroyer", 150, 26, Control::btnDestroyer);
 
-  StatusBar1 = statusBar();
+  // A status bar measures its font as soon as it is made: the status text's, rather than the
+  // window's, whose face no control on the screen needs before a game starts.
+  StatusBar1 = new QStatusBar;
+  StatusBar1->setFont(SansFont(15));
+  setStatusBar(StatusBar1);
   StatusBar1->setObjectName("StatusBar1");
   StatusBar1->setFixedHeight(kStatusHeight);
   StatusBar1->setSizeGripEnabled(false);

@@ -7,10 +7,18 @@
 namespace kw::shell {
 namespace {
 
+// The pictures are bitmaps, read as such: left to guess, Qt would first load every image plugin
+// to ask whether it knows the file. Anything else is still read by its content.
+bool ReadsAsPicture(const QString& path) {
+  QImageReader bitmap(path, "bmp");
+  bitmap.setAutoDetectImageFormat(false);
+  if (bitmap.canRead() && !bitmap.size().isEmpty()) return true;
+  QImageReader guessed(path);
+  return guessed.canRead() && !guessed.size().isEmpty();
+}
+
 // The picture with its key colour masked out; null when the file cannot be read.
 QImage ReadMasked(const QString& path) {
-  // The pictures are bitmaps, read as such: left to guess, Qt would first load every image
-  // plugin to ask whether it knows the file. Anything else is still read by its content.
   QImageReader reader(path, "bmp");
   reader.setAutoDetectImageFormat(false);
   QImage image = reader.read();
@@ -26,81 +34,26 @@ QImage ReadMasked(const QString& path) {
   return image;
 }
 
-QString PathOf(std::string_view name, const std::filesystem::path& base) {
-  return QString::fromStdString(ResolveMediaPath(name, base).string());
-}
-
 }  // namespace
 
-PictureSet::~PictureSet() {
-  if (reader_.joinable()) reader_.join();
-}
-
-void PictureSet::ReadAhead(std::filesystem::path base,
-                           std::vector<std::pair<Picture, std::string>> names) {
-  if (reader_.joinable()) return;  // once
-  aheadBase_ = std::move(base);
-  for (auto& [picture, name] : names)
-    ahead_.push_back({picture, std::move(name), std::nullopt, std::nullopt});
-  reader_ = std::thread([this] {
-    for (std::size_t i = 0; i < ahead_.size(); ++i) {
-      const std::filesystem::path path = ResolveMediaPath(ahead_[i].name, aheadBase_);
-      std::optional<FileState> file = StateOf(path);
-      QImage masked = ReadMasked(QString::fromStdString(path.string()));
-      {
-        std::lock_guard lock(aheadMutex_);
-        ahead_[i].masked = std::move(masked);
-        ahead_[i].file = std::move(file);
-      }
-      aheadRead_.notify_all();
-    }
-  });
-}
-
 bool PictureSet::Load(Picture picture, const QString& path) {
-  return Keep(picture, ReadMasked(path));
+  if (!ReadsAsPicture(path)) return false;
+  Entry& entry = entries_[static_cast<int>(picture)];
+  entry.file = path;
+  entry.masked = QImage();
+  entry.stretched.clear();
+  return true;
 }
 
 bool PictureSet::Load(Picture picture, std::string_view name, const std::filesystem::path& base) {
-  if (base == aheadBase_) {
-    std::unique_lock lock(aheadMutex_);
-    for (Ahead& ahead : ahead_) {
-      if (ahead.taken || ahead.picture != picture || ahead.name != name) continue;
-      aheadRead_.wait(lock, [&ahead] { return ahead.masked.has_value(); });
-      ahead.taken = true;
-      // What was read stands for the file as long as the file has not changed since.
-      if (!ahead.file || StateOf(ahead.file->path) != ahead.file) break;
-      QImage masked = std::move(*ahead.masked);
-      lock.unlock();
-      return Keep(picture, std::move(masked));
-    }
-  }
-  return Keep(picture, ReadMasked(PathOf(name, base)));
-}
-
-std::optional<PictureSet::FileState> PictureSet::StateOf(const std::filesystem::path& path) {
-  std::error_code ec;
-  FileState state{path, std::filesystem::file_size(path, ec), {}};
-  if (ec) return std::nullopt;
-  state.written = std::filesystem::last_write_time(path, ec);
-  if (ec) return std::nullopt;
-  return state;
-}
-
-bool PictureSet::Keep(Picture picture, QImage masked) {
-  if (masked.isNull()) return false;
-  Entry& entry = entries_[static_cast<int>(picture)];
-  entry.masked = std::move(masked);
-  entry.stretched.clear();
-  return true;
+  return Load(picture, QString::fromStdString(ResolveMediaPath(name, base).string()));
 }
 
 int PictureSet::ReleaseAll() {
   int released = 0;
   for (Entry& entry : entries_) {
-    if (entry.masked.isNull()) continue;
-    entry.masked = QImage();
-    entry.stretched.clear();
+    if (entry.file.isNull()) continue;
+    entry = Entry();
     ++released;
   }
   return released;
@@ -109,7 +62,12 @@ int PictureSet::ReleaseAll() {
 bool PictureSet::IsLoaded(Picture picture) const {
   const int index = static_cast<int>(picture);
   return index >= 0 && index < static_cast<int>(entries_.size()) &&
-         !entries_[index].masked.isNull();
+         !entries_[index].file.isNull();
+}
+
+const QImage* PictureSet::Masked(Entry& entry) {
+  if (entry.masked.isNull()) entry.masked = ReadMasked(entry.file);
+  return entry.masked.isNull() ? nullptr : &entry.masked;
 }
 
 const QImage* PictureSet::Stretched(Picture picture, int width, int height) {
@@ -117,11 +75,12 @@ const QImage* PictureSet::Stretched(Picture picture, int width, int height) {
   Entry& entry = entries_[static_cast<int>(picture)];
   const quint64 key = (static_cast<quint64>(width) << 32) | static_cast<quint32>(height);
   auto it = entry.stretched.find(key);
-  if (it == entry.stretched.end()) {
-    // Nearest-neighbour keeps the mask exact: no edge pixel is blended with the key colour.
-    it = entry.stretched.insert(
-        key, entry.masked.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-  }
+  if (it != entry.stretched.end()) return &it.value();
+  const QImage* masked = Masked(entry);
+  if (!masked) return nullptr;
+  // Nearest-neighbour keeps the mask exact: no edge pixel is blended with the key colour.
+  it = entry.stretched.insert(
+      key, masked->scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
   return &it.value();
 }
 
