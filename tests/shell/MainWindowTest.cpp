@@ -160,6 +160,13 @@ TEST_F(MainWindowTest, FontsAreNearestFacesAtTheirCharacterHeights) {
   const QFont status = w.StatusBar1->findChild<QLabel*>()->font();
   EXPECT_EQ(status.pixelSize(), 15);
   EXPECT_FALSE(status.bold());
+  // The menus: the system's size, regular, in the status text's face.
+  const QFont menu = w.menuBar()->font();
+  EXPECT_EQ(menu.pointSizeF(), QApplication::font().pointSizeF());
+  EXPECT_FALSE(menu.bold());
+  EXPECT_EQ(QFontInfo(menu).family(), QFontInfo(status).family());
+  EXPECT_EQ(QFontInfo(menu).styleName(), QFontInfo(status).styleName());
+  for (const QMenu* popup : {w.File1, w.Options1, w.Help1}) EXPECT_EQ(popup->font(), menu);
 }
 
 TEST_F(MainWindowTest, AccessibleNamesAreCaptionsOrControlNames) {

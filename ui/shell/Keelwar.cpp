@@ -247,11 +247,11 @@ void TFrmKeelWar::BuildControls() {
 void TFrmKeelWar::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  // Menus keep the system's font: every attribute is set, so none comes from the window's.
-  QFont menuFont = QApplication::font();
-  menuFont.setFamilies(QStringList{menuFont.family()});
-  menuFont.setPointSizeF(menuFont.pointSizeF());
-  menuFont.setWeight(menuFont.weight());
+  // Menus are regular, at the system's size, in the window's family: the face is the status
+  // text's, so the menus load none of their own. Every attribute is set, so none comes from the
+  // window's bold font. Each menu is a window of its own, which takes no font from the bar.
+  QFont menuFont = SansFont(11);
+  menuFont.setPointSizeF(QApplication::font().pointSizeF());
   bar->setFont(menuFont);
   auto item = [this](QMenu* menu, const char* name, const char* text,
                      std::function<void()> handler) {
@@ -293,6 +293,7 @@ void TFrmKeelWar::BuildMenu() {
   Help1 = bar->addMenu("Help");
   Help1->setObjectName("Help1");
   About1 = item(Help1, "About1", "&About", [this] { logic_->About1Click(); });
+  for (QMenu* menu : {File1, Options1, Help1}) menu->setFont(menuFont);
 }
 
 QWidget* TFrmKeelWar::ControlWidget(Control control) const {
