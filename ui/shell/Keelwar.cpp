@@ -97,6 +97,10 @@ TFrmKeelWar::TFrmKeelWar(SdlSound& sounds, std::filesystem::path mediaBase)
 
   setObjectName("FrmKeelWar");
   setWindowTitle(Q(kAppTitle));
+  // A status bar measures its font as soon as it is made. Made first, while the window has the
+  // status text's font, it loads no face that nothing on the screen needs yet.
+  setFont(SansFont(15));
+  statusBar()->setFont(SansFont(15));
   setFont(SansFont(11, true));
   BuildMenu();
   BuildControls();
@@ -221,11 +225,7 @@ void TFrmKeelWar::BuildControls() {
   btnSubmarine = ship("btnSubmarine", "Submarine", 117, 27, Control::btnSubmarine);
   btnDestroyer = ship("btnDestroyer", "Destroyer", 150, 26, Control::btnDestroyer);
 
-  // A status bar measures its font as soon as it is made: the status text's, rather than the
-  // window's, whose face no control on the screen needs before a game starts.
-  StatusBar1 = new QStatusBar;
-  StatusBar1->setFont(SansFont(15));
-  setStatusBar(StatusBar1);
+  StatusBar1 = statusBar();
   StatusBar1->setObjectName("StatusBar1");
   StatusBar1->setFixedHeight(kStatusHeight);
   StatusBar1->setSizeGripEnabled(false);
