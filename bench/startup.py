@@ -14,8 +14,9 @@ libdbus may start dbus-launch at every launch, and with an accessibility bus up 
 every widget with it.
 
 --also measures another build of keelwar in the same interleaving (an older one, say), and
---audio-driver sets SDL_AUDIODRIVER for every run ("auto" leaves SDL to choose; the default is
-"dummy", unless SDL_AUDIODRIVER is set).
+--audio-driver sets SDL_AUDIODRIVER for every run. The default, "auto", leaves it unset, as a
+player's machine has it: keelwar then loads SDL only where it finds somewhere to play, and the
+output says whether it did. "dummy" always loads SDL, to measure the sound stack itself.
 """
 import argparse
 import os
@@ -124,7 +125,7 @@ def main():
     ap.add_argument("--idle-seconds", type=float, default=10.0)
     ap.add_argument("--keelwar", help="the program to measure (default: BUILD_DIR/keelwar)")
     ap.add_argument("--also", help="another keelwar, measured in the same interleaving")
-    ap.add_argument("--audio-driver", default=os.environ.get("SDL_AUDIODRIVER", "dummy"))
+    ap.add_argument("--audio-driver", default=os.environ.get("SDL_AUDIODRIVER", "auto"))
     ap.add_argument("--list-libraries", action="store_true",
                     help="also print the shared libraries that only keelwar maps")
     args = ap.parse_args()
@@ -168,7 +169,9 @@ def main():
         b = statistics.median(times["bare"])
         kh, bh = idle["keelwar"]["hwm"] / 1024, idle["bare"]["hwm"] / 1024
         klibs, blibs = idle["keelwar"]["libs"], idle["bare"]["libs"]
-        print(f"runs: {args.runs} interleaved, audio driver {args.audio_driver}")
+        sdl = any("libSDL2" in os.path.basename(lib) for lib in klibs)
+        print(f"runs: {args.runs} interleaved, audio driver {args.audio_driver}: "
+              f"{'SDL loaded' if sdl else 'nowhere to play found, SDL not loaded'}")
         print(f"start-up keelwar median: {k * 1000:.1f} ms (min {min(times['keelwar']) * 1000:.1f})")
         print(f"start-up bare Qt window median: {b * 1000:.1f} ms (min {min(times['bare']) * 1000:.1f})")
         print(f"start-up ratio: {k / b:.2f} (target <= 1.25)")
