@@ -88,7 +88,8 @@ const QImage& BoardGrid::canvas() const {
     canvas_ = QImage(size_, QImage::Format_RGB32);
     canvas_.setDevicePixelRatio(ratio_);
     DrawBlank(canvas_);
-    for (const Filled& f : std::exchange(filled_, {})) Fill(canvas_, f.rect, f.rgb);
+    for (const Filled& f : std::exchange(filled_, {}))
+      Fill(canvas_, MappedRect(f.rect).intersected(canvas_.rect()), f.rgb);
   }
   return canvas_;
 }
@@ -111,19 +112,18 @@ QRect BoardGrid::MappedRect(const Rect& rect) const {
 }
 
 void BoardGrid::FillRect(const Rect& rect, std::uint32_t rgb) {
-  MatchScreen();
-  if (DeviceRect(rect).intersected(QRect(QPoint(), size_)).isEmpty()) return;
+  const QRect area = DeviceRect(rect).intersected(QRect(QPoint(), size_));
+  if (area.isEmpty()) return;
   blank_ = false;
   // A grid's cells and lines, a hundred times over, are far less than its canvas.
   if (canvas_.isNull() && filled_.size() < 4 * kGridSize * kGridSize)
     filled_.push_back({rect, rgb});
   else
-    Fill(Canvas(), rect, rgb);
+    Fill(Canvas(), area, rgb);
   CanvasChanged();
 }
 
-void BoardGrid::Fill(QImage& canvas, const Rect& rect, std::uint32_t rgb) const {
-  const QRect area = MappedRect(rect).intersected(canvas.rect());
+void BoardGrid::Fill(QImage& canvas, const QRect& area, std::uint32_t rgb) {
   const QRgb colour = 0xFF000000u | (rgb & 0xFFFFFFu);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));

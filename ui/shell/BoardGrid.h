@@ -72,7 +72,7 @@ class BoardGrid : public QWidget {
   // The canvas, made blank if there is none yet, to draw on.
   QImage& Canvas();
   void DrawBlank(QImage& canvas) const;
-  void Fill(QImage& canvas, const Rect& rect, std::uint32_t rgb) const;
+  static void Fill(QImage& canvas, const QRect& area, std::uint32_t rgb);
   QRect MappedRect(const Rect& rect) const;  // DeviceRect for the screen as last matched
   void PaintBlank(QPainter& painter, const QRect& shown) const;
 
