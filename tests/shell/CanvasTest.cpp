@@ -112,6 +112,30 @@ TEST_F(CanvasTest, ColorCellFillsTheCellAndItsLinesUntilTheGridIsRefreshed) {
   EXPECT_EQ(Canvas(1).pixel(23, 5), shell::BoardGrid::kLineColour);
 }
 
+// Until a grid is first drawn on it has no canvas, and keeps the cells filled on it until it is
+// shown: what the screen shows must be the same as with a canvas from the start.
+TEST_F(CanvasTest, CellsFilledOnAFreshGridShowOnTheScreen) {
+  shell::BoardGrid* grid = window().Board1;
+  auto shown = [grid](int x, int y) {
+    const int f = shell::BoardGrid::kFrame;
+    return grid->grab().toImage().pixel(x + f, y + f);
+  };
+  EXPECT_EQ(shown(5, 5), kWhite);
+  EXPECT_EQ(shown(23, 5), shell::BoardGrid::kLineColour);
+  window().ColorCell(1, {0, 0, 24, 24}, 0x112233);
+  window().ColorCell(1, {48, 0, 72, 24}, 0x445566);
+  EXPECT_EQ(shown(5, 5), qRgb(0x11, 0x22, 0x33));
+  EXPECT_EQ(shown(23, 5), qRgb(0x11, 0x22, 0x33));
+  EXPECT_EQ(shown(50, 5), qRgb(0x44, 0x55, 0x66));
+  EXPECT_EQ(shown(30, 5), kWhite);
+  window().RefreshGrid(1);
+  EXPECT_EQ(shown(5, 5), kWhite);
+  EXPECT_EQ(shown(23, 5), shell::BoardGrid::kLineColour);
+  // Far more fills than a repaint makes, with no repaint between them, come out the same.
+  for (int i = 0; i < 1000; ++i) window().ColorCell(2, {0, 0, 24, 24}, 0x000000u + i);
+  EXPECT_EQ(Canvas(2).pixel(5, 5), qRgb(0x00, 0x03, 0xE7));
+}
+
 TEST_F(CanvasTest, AReleasedOrUnreadablePictureIsNeverDrawn) {
   const std::string_view miss = media::kPictures[static_cast<int>(Picture::Miss1)];
   media_.Remove(miss);
