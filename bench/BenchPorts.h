@@ -21,7 +21,10 @@ class NullUi : public GameUi {
   void ReleasePictures() override {}
   void ColorCell(int, const Rect&, std::uint32_t) override { ++calls; }
   void RefreshGrid(int) override { ++calls; }
-  void PaintPic(int, const Rect&, Picture) override { ++calls; }
+  bool PaintPic(int, const Rect&, Picture) override {
+    ++calls;
+    return true;
+  }
   Answer MessageBox(std::string_view, std::string_view, BoxKind, BoxButtons buttons) override {
     return buttons == BoxButtons::YesNo ? Answer::Yes : Answer::Ok;
   }

@@ -191,6 +191,26 @@ TEST_F(MissingMarksTest, AShotCellDiffersFromWaterWithoutTheMarkPictures) {
   }
 }
 
+// A mark is read from its file at its first draw: gone by then, the shot still shows.
+using LateMarksTest = ShellFixture;
+TEST_F(LateMarksTest, AMarkWhoseFileIsGoneByItsFirstDrawStillShows) {
+  int pictureBoxes = 0;
+  window().modalHook = [&pictureBoxes](QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+      pictureBoxes += box->text().startsWith("Cannot load the picture");
+    dialog.close();
+  };
+  program_->Start();
+  EXPECT_EQ(pictureBoxes, 0);
+  media_.Remove(media::kPictures[static_cast<int>(Picture::Hit1)]);
+  logic().s.GameType = kMultiPlayer;
+  logic().s.CurrentPlayer = 1;
+  logic().s.Board(2, 4, 4).State = kHit;
+  logic().PaintGame();
+  const Rect cell = CellRect(2, 4, 4);
+  EXPECT_NE(window().Board2->canvas().pixel(cell.left + 11, cell.top + 11), kWhite);
+}
+
 // Loading checks that the file reads as a picture; its pixels are read at the first draw, so a
 // file changed in between is drawn as it is then, and one gone by then is not drawn at all.
 TEST(PictureSetTest, APictureIsReadFromItsFileWhenFirstDrawn) {

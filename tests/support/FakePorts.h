@@ -46,6 +46,7 @@ struct FilledCell {
   int player;
   Rect rect;
   std::uint32_t rgb;
+  friend bool operator==(const FilledCell&, const FilledCell&) = default;
 };
 
 // What one cell of a grid's canvas shows: what was painted over it since the grid was last
@@ -192,9 +193,13 @@ class FakeUi : public GameUi {
     if (recordDrawing) erased.push_back(player);
     if (log) Record("erase", std::to_string(player));
   }
-  void PaintPic(int player, const Rect& rect, Picture picture) override {
+  std::vector<Picture> undrawablePictures;  // loaded, but PaintPic cannot draw them
+  bool PaintPic(int player, const Rect& rect, Picture picture) override {
+    for (Picture p : undrawablePictures)
+      if (p == picture) return false;
     canvas.Draw(player, rect, picture);
     if (recordDrawing) pics.push_back({player, rect, picture});
+    return true;
   }
   Answer MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
                     BoxButtons buttons) override {

@@ -233,5 +233,24 @@ TEST(PaintPic, DrawsOnlyPicturesThatWereLoaded) {
   EXPECT_EQ(h.ui.pics[0].player, 2);
 }
 
+// A mark the window could not draw after all, though it was loaded, still shows as its plain
+// stand-in, just as one that never loaded; a ship is left out either way.
+TEST(PaintPic, AMarkThatCannotBeDrawnGetsItsPlainStandIn) {
+  Harness h;
+  h.ui.recordDrawing = true;
+  h.game.pictureLoaded[static_cast<int>(Picture::Miss1)] = false;
+  h.game.PaintPic(1, CellRect(1, 2, 3), Picture::Miss1);
+  ASSERT_EQ(h.ui.filled.size(), 1u);
+  const std::vector<FilledCell> neverLoaded = h.ui.filled;
+  h.ui.filled.clear();
+  h.game.pictureLoaded[static_cast<int>(Picture::Miss1)] = true;
+  h.game.pictureLoaded[static_cast<int>(Picture::NS_Sub)] = true;
+  h.ui.undrawablePictures = {Picture::Miss1, Picture::NS_Sub};
+  h.game.PaintPic(1, CellRect(1, 2, 3), Picture::Miss1);
+  h.game.PaintPic(1, CellRect(1, 4, 3), Picture::NS_Sub);
+  EXPECT_EQ(h.ui.filled, neverLoaded);
+  EXPECT_TRUE(h.ui.pics.empty());
+}
+
 }  // namespace
 }  // namespace kw::test

@@ -11,8 +11,9 @@ void MainLogic::FormCreate() {
   for (int i = 0; i < static_cast<int>(Picture::kCount); ++i) {
     const std::string_view file = media::kPictures[i];
     pictureLoaded[i] = p_.ui->LoadPicture(static_cast<Picture>(i), file);
-    // Start-up goes on without the picture; PaintPic never draws one that is not loaded (a
-    // mark gets a plain stand-in).
+    // Start-up goes on without the picture; PaintPic never draws one that is not loaded, nor
+    // one whose file stopped reading as a picture by its first draw (a mark gets a plain
+    // stand-in).
     if (!pictureLoaded[i])
       p_.ui->MessageBox(CannotLoadPictureText(file), kAppTitle, BoxKind::Error, BoxButtons::Ok);
   }

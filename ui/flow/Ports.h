@@ -61,7 +61,8 @@ class GameUi {
 
   virtual void ColorCell(int player, const Rect& rect, std::uint32_t rgb) = 0;
   virtual void RefreshGrid(int player) = 0;  // the grid repaints its lines at once
-  virtual void PaintPic(int player, const Rect& rect, Picture picture) = 0;
+  // False when a loaded picture could not be drawn after all (its file no longer reads as one).
+  virtual bool PaintPic(int player, const Rect& rect, Picture picture) = 0;
 
   virtual Answer MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
                             BoxButtons buttons) = 0;

@@ -112,10 +112,7 @@ void MainLogic::PaintShip(int player, int column, int row) {
 void MainLogic::PaintPic(int player, const Rect& rect, Picture picture) {
   const int index = static_cast<int>(picture);
   if (index >= static_cast<int>(Picture::kCount)) return;
-  if (pictureLoaded[index]) {
-    p_.ui->PaintPic(player, rect, picture);
-    return;
-  }
+  if (pictureLoaded[index] && p_.ui->PaintPic(player, rect, picture)) return;
   // A ship without its picture is left out; a shot must still show.
   for (const PlainMark& mark : kPlainMarks) {
     if (mark.picture != picture) continue;

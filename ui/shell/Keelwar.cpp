@@ -382,12 +382,13 @@ void TFrmKeelWar::ColorCell(int player, const Rect& rect, std::uint32_t rgb) {
 
 void TFrmKeelWar::RefreshGrid(int player) { Grid(player)->Refresh(); }
 
-void TFrmKeelWar::PaintPic(int player, const Rect& rect, Picture picture) {
+bool TFrmKeelWar::PaintPic(int player, const Rect& rect, Picture picture) {
   // Stretched to the device pixels it covers, so that it is as sharp as the screen allows.
   BoardGrid* grid = Grid(player);
   const QRect area = grid->DeviceRect(rect);
-  if (const QImage* image = pictures_.Stretched(picture, area.width(), area.height()))
-    grid->DrawPicture(rect, *image);
+  const QImage* image = pictures_.Stretched(picture, area.width(), area.height());
+  if (image) grid->DrawPicture(rect, *image);
+  return image != nullptr;
 }
 
 int TFrmKeelWar::RunModal(QDialog& dialog) {

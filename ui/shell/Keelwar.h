@@ -73,7 +73,7 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   void ReleasePictures() override;
   void ColorCell(int player, const Rect& rect, std::uint32_t rgb) override;
   void RefreshGrid(int player) override;
-  void PaintPic(int player, const Rect& rect, Picture picture) override;
+  bool PaintPic(int player, const Rect& rect, Picture picture) override;
   Answer MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
                     BoxButtons buttons) override;
   std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
