@@ -2,10 +2,12 @@
 // routines paint on; painting the widget only shows that canvas, so what was drawn stays until
 // it is drawn over or the grid is refreshed. Until something is first drawn, the grid paints its
 // blank look itself and holds no canvas: a window that has not started a game needs none. Cells
-// filled on such a grid are kept as a list until the grid is shown or drawn on, since the window's
-// paint handler fills every cell white and refreshes the grid at once. The canvas has the screen's own pixels: the
-// routines' rectangles, in logical pixels, are mapped so that every grid line is equally wide
-// in device pixels and the cells take up the rest. Unscaled, the mapping is the identity.
+// filled on such a grid are kept as a list until the grid is shown or drawn on, since the
+// window's paint handler fills every cell white and refreshes the grid at once.
+//
+// The canvas has the screen's own pixels: the routines' rectangles, in logical pixels, are
+// mapped so that every grid line is equally wide in device pixels and the cells take up the
+// rest. Unscaled, the mapping is the identity.
 //
 // With the keyboard focus the grid shows a focus frame and a cell cursor, painted over the
 // canvas on the screen only. The arrow keys move the cursor; Enter or Space on it is a press

@@ -39,9 +39,8 @@ QImage ReadMasked(const QString& path) {
 bool PictureSet::Load(Picture picture, const QString& path) {
   if (!ReadsAsPicture(path)) return false;
   Entry& entry = entries_[static_cast<int>(picture)];
+  entry = Entry();
   entry.file = path;
-  entry.masked = QImage();
-  entry.stretched.clear();
   return true;
 }
 
@@ -66,7 +65,10 @@ bool PictureSet::IsLoaded(Picture picture) const {
 }
 
 const QImage* PictureSet::Masked(Entry& entry) {
-  if (entry.masked.isNull()) entry.masked = ReadMasked(entry.file);
+  if (entry.masked.isNull() && !entry.unreadable) {
+    entry.masked = ReadMasked(entry.file);
+    entry.unreadable = entry.masked.isNull();
+  }
   return entry.masked.isNull() ? nullptr : &entry.masked;
 }
 

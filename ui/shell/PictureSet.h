@@ -31,8 +31,9 @@ class PictureSet {
 
  private:
   struct Entry {
-    QString file;  // set while loaded
-    QImage masked;  // read at the first draw
+    QString file;             // set while loaded
+    QImage masked;            // read at the first draw
+    bool unreadable = false;  // the file did not read then; it is not tried again
     QHash<quint64, QImage> stretched;
   };
   const QImage* Masked(Entry& entry);
