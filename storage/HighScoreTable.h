@@ -34,14 +34,14 @@ using HighScoreTable = std::array<Thighscore, kHighScoreEntries>;  // entries 1.
 // break (CR LF), the name, a tab, the score, a tab and the time text.
 std::string displayScores(const HighScoreTable& table);
 
-// Reads up to ten entries of three lines (name, decimal score, time text) into the table, line
-// ends CR LF or LF; the rest of the text is never read, nor anything past the first
-// kMaxHighScoreRead bytes, where the text ends for the table; used is set to the bytes read. Lines are cut as above. An entry
-// whose score line is not a decimal integer, is missing or was cut keeps its new name and its
-// old score and time, and reading goes on with the next entry. Returns the conversion error
-// text of the first such line.
-// Strings, not streams: a stream would set up the C++ locale, which costs the program's start-up
-// half a megabyte of memory for nothing.
+// Reads up to ten entries of three lines (name, decimal score, time text) from the file's text
+// into the table, line ends CR LF or LF; the rest of the text is never read, nor anything past
+// the first kMaxHighScoreRead bytes, where the text ends for the table. used is set to the bytes
+// read. Lines are cut as above. An entry whose score line is not a decimal integer, is missing or
+// was cut keeps its new name and its old score and time, and reading goes on with the next
+// entry. Returns the conversion error text of the first such line.
+// A string, not a stream: a stream sets up the C++ locale, a quarter of a megabyte that the
+// program would hold from start-up for nothing.
 std::optional<std::string> ReadHighScores(std::string_view text, HighScoreTable& table,
                                           std::size_t* used = nullptr);
 
