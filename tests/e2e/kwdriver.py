@@ -347,6 +347,24 @@ class Game:
         except subprocess.TimeoutExpired:
             raise E2EError(f"keelwar did not end within {timeout} s")
 
+    def quit_by_keys(self):
+        """File > Quit with the keyboard alone; the program must end cleanly."""
+        self.key("alt+f")
+        self.wait("Quit", "menu item")
+        self.key("q")
+        code = self.wait_exit()
+        if code != 0:
+            raise E2EError(f"exit code {code}")
+
+    def choose_internet_game(self):
+        """From the start prompt, F8 and Internet Game in the New Game dialog."""
+        self.wait_status("start prompt", lambda s: s.startswith("Click on File"))
+        self.key("F8")
+        new_game = self.window("Keelwar - New Game")
+        self.click_name("Internet Game", "radio button", root=new_game)
+        self.click_name("OK", "push button", root=new_game)
+        self.window_gone("Keelwar - New Game")
+
     def cleanup(self, keep=False):
         if self.proc and self.proc.poll() is None:
             self.proc.kill()

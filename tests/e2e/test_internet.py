@@ -85,12 +85,7 @@ def body(steps, servers, games, args):
             g.seed_highscores()
             g.start()
             g.main()
-            g.wait_status("start prompt", lambda s: s.startswith("Click on File"))
-            g.key("F8")
-            new_game = g.window("Keelwar - New Game")
-            g.click_name("Internet Game", "radio button", root=new_game)
-            g.click_name("OK", "push button", root=new_game)
-            g.window_gone("Keelwar - New Game")
+            g.choose_internet_game()
             g.wait_status("'Internet Game'", lambda s: s == "Internet Game")
 
     with steps("host: Start a New Game and give the name"):

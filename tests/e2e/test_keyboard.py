@@ -225,12 +225,7 @@ def body(steps, servers, games, args):
         game.key("alt+F4")
         game.window_gone("High Scores..LOSER!", "dialog")
     with steps("File > Quit by keys"):
-        game.key("alt+f")
-        game.wait("Quit", "menu item")
-        game.key("q")
-        code = game.wait_exit()
-        if code != 0:
-            raise kd.E2EError(f"exit code {code}")
+        game.quit_by_keys()
     with steps(f"{HIGHSCORE} holds the win"):
         lines = open(game.path(HIGHSCORE), "rb").read().decode().split("\r\n")
         if (lines[0], lines[1]) != (NAME, score):

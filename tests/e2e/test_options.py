@@ -44,15 +44,6 @@ def start(game, output):
     game.main()
 
 
-def quit_by_keys(game):
-    game.key("alt+f")
-    game.wait("Quit", "menu item")
-    game.key("q")
-    code = game.wait_exit()
-    if code != 0:
-        raise kd.E2EError(f"exit code {code}")
-
-
 def body(steps, servers, games, args):
     game = kd.Game(args, servers[0], "options")
     games.append(game)
@@ -80,7 +71,7 @@ def body(steps, servers, games, args):
         if peak != 0:
             raise kd.E2EError(f"sound after the music was turned off, peak {peak}")
     with steps("File > Quit by keys"):
-        quit_by_keys(game)
+        game.quit_by_keys()
     with steps("the choice is in the user's settings folder"):
         text = open(os.path.join(game.configdir, SETTINGS)).read()
         if "Music=false" not in text or "Effects=true" not in text:
@@ -100,7 +91,7 @@ def body(steps, servers, games, args):
         if peak != 0:
             raise kd.E2EError(f"sound in {length} bytes of output, peak {peak}")
     with steps("File > Quit by keys"):
-        quit_by_keys(game)
+        game.quit_by_keys()
 
 
 if __name__ == "__main__":

@@ -77,12 +77,7 @@ def open_internet_game(steps, game):
         game.seed_highscores()
         game.start()
         game.main()
-        game.wait_status("start prompt", lambda s: s.startswith("Click on File"))
-        game.key("F8")
-        new_game = game.window("Keelwar - New Game")
-        game.click_name("Internet Game", "radio button", root=new_game)
-        game.click_name("OK", "push button", root=new_game)
-        game.window_gone("Keelwar - New Game")
+        game.choose_internet_game()
         dialog = game.window(DIALOG, "dialog")
         wait_dialog_status(dialog, "Ready.")
         return dialog

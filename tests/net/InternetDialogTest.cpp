@@ -25,11 +25,7 @@ constexpr const char* kCannotListen =
 // the dialog is shown, each event through the gate as the shell delivers it.
 class InternetDialog : public ::testing::Test {
  protected:
-  void Start(std::function<void()> whileUp) {
-    h.ui.newGameAnswers.push_back({kInternetGame, false});
-    h.internet.onRun = std::move(whileUp);
-    g.gate.Run([this] { g.NewGame1Click(); });
-  }
+  void Start(std::function<void()> whileUp) { h.StartInternetGame(std::move(whileUp)); }
   void Do(std::function<void()> event) { g.gate.Run(std::move(event)); }
   Strings Visible() const {
     Strings out;

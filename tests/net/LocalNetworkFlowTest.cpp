@@ -17,11 +17,7 @@ using IC = InternetControl;
 class LocalNetworkFlow : public ::testing::Test {
  protected:
   // Shows the dialog; `whileUp` is what the player and the network do meanwhile.
-  void Start(std::function<void()> whileUp) {
-    h.ui.newGameAnswers.push_back({kInternetGame, false});
-    h.internet.onRun = std::move(whileUp);
-    g.gate.Run([this] { g.NewGame1Click(); });
-  }
+  void Start(std::function<void()> whileUp) { h.StartInternetGame(std::move(whileUp)); }
   void Do(std::function<void()> event) { g.gate.Run(std::move(event)); }
   void Host(const std::string& name = "Anna") {
     h.ui.inputAnswers.push_back(name);

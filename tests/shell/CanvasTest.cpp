@@ -40,6 +40,15 @@ class CanvasTest : public ShellFixture {
   }
 };
 
+// Start-up's "Cannot load the picture" boxes are counted into `count`; every box is closed.
+void CountPictureBoxesOf(shell::TFrmKeelWar& window, int& count) {
+  window.modalHook = [&count](QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+      count += box->text().startsWith("Cannot load the picture");
+    dialog.close();
+  };
+}
+
 TEST_F(CanvasTest, FreshGridIsWhiteWithALineAfterEveryCell) {
   EXPECT_EQ(Canvas(1).size(), QSize(240, 239));
   EXPECT_EQ(Canvas(2).size(), QSize(241, 241));
@@ -162,11 +171,7 @@ class MissingMarksTest : public ShellFixture {
 
 TEST_F(MissingMarksTest, AShotCellDiffersFromWaterWithoutTheMarkPictures) {
   int pictureBoxes = 0;
-  window().modalHook = [&pictureBoxes](QDialog& dialog) {
-    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
-      pictureBoxes += box->text().startsWith("Cannot load the picture");
-    dialog.close();
-  };
+  CountPictureBoxesOf(window(), pictureBoxes);
   program_->Start();
   EXPECT_EQ(pictureBoxes, 3) << "one box for each missing picture";
 
@@ -195,11 +200,7 @@ TEST_F(MissingMarksTest, AShotCellDiffersFromWaterWithoutTheMarkPictures) {
 using LateMarksTest = ShellFixture;
 TEST_F(LateMarksTest, AMarkWhoseFileIsGoneByItsFirstDrawStillShows) {
   int pictureBoxes = 0;
-  window().modalHook = [&pictureBoxes](QDialog& dialog) {
-    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
-      pictureBoxes += box->text().startsWith("Cannot load the picture");
-    dialog.close();
-  };
+  CountPictureBoxesOf(window(), pictureBoxes);
   program_->Start();
   EXPECT_EQ(pictureBoxes, 0);
   media_.Remove(media::kPictures[static_cast<int>(Picture::Hit1)]);

@@ -12,6 +12,7 @@
 #include "net/shell/NetModule.h"
 #include "net/shell/Internet.h"
 #include "support/FakeInternet.h"
+#include "tests/shell/InternetDialogDriver.h"
 
 namespace kw::test {
 namespace {
@@ -24,15 +25,11 @@ class InternetWindow : public ::testing::Test {
   }
   template <typename W>
   W* Child(const char* name) {
-    W* widget = dialog.findChild<W*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return ChildOf<W>(dialog, name);
   }
   // Starts an internet game; `whileUp` runs once the dialog is shown.
   void StartWith(std::function<void()> whileUp) {
-    h.ui.newGameAnswers.push_back({kInternetGame, false});
-    QTimer::singleShot(0, &dialog, std::move(whileUp));
-    game.gate.Run([this] { game.NewGame1Click(); });
+    StartInternetGameWith(h, game, dialog, std::move(whileUp));
   }
 
   NetHarness h;

@@ -19,6 +19,7 @@
 #include "net/shell/LocalNetwork.h"
 #include "net/shell/RouterPort.h"
 #include "support/FakeInternet.h"
+#include "tests/shell/InternetDialogDriver.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace kw::test {
@@ -64,14 +65,10 @@ class LocalNetworkWindow : public ::testing::Test {
   }
   template <typename W>
   W* Child(const char* name) {
-    W* widget = dialog.findChild<W*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return ChildOf<W>(dialog, name);
   }
   void StartWith(std::function<void()> whileUp) {
-    h.ui.newGameAnswers.push_back({kInternetGame, false});
-    QTimer::singleShot(0, &dialog, std::move(whileUp));
-    game.gate.Run([this] { game.NewGame1Click(); });
+    StartInternetGameWith(h, game, dialog, std::move(whileUp));
   }
 
   NetHarness h;

@@ -519,6 +519,14 @@ struct Harness {
 
   std::filesystem::path scratch;
 
+  // Chooses an internet game in New Game; `whileUp` is what the player and the network do while
+  // the dialog is shown, each event through the gate as the shell delivers it.
+  void StartInternetGame(std::function<void()> whileUp) {
+    ui.newGameAnswers.push_back({kInternetGame, false});
+    internet.onRun = std::move(whileUp);
+    game.gate.Run([this] { game.NewGame1Click(); });
+  }
+
   // Events of one kind, in order.
   std::vector<std::string> Only(const std::string& what) const {
     std::vector<std::string> out;
