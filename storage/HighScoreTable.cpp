@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "storage/Latin1.h"
+
 namespace kw {
 namespace {
 
@@ -17,7 +19,8 @@ class LineReader {
   bool AtEnd() const { return at_ == text_.size(); }
   std::size_t Used() const { return at_; }
 
-  // The next line; cut tells whether it was longer than the bound.
+  // The next line as UTF-8; cut tells whether it was longer than the bound. A line that is not
+  // UTF-8 was written by an older program, in ISO-8859-1: one byte a character.
   std::string Line(bool* cut = nullptr) {
     std::size_t end = text_.find('\n', at_);
     if (end == std::string_view::npos) end = text_.size();
@@ -25,20 +28,25 @@ class LineReader {
     at_ = std::min(end + 1, text_.size());
     // One byte more than the bound, for a CR that may end the line.
     const bool dropped = line.size() > kMaxHighScoreLineBytes + 1;
-    if (dropped) line = line.substr(0, kMaxHighScoreLineBytes + 1);
-    std::string kept(line);
-    if (!dropped && !kept.empty() && kept.back() == '\r') kept.pop_back();
-    const std::size_t whole = kept.size();
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-      const bool startsCharacter = (static_cast<unsigned char>(kept[i]) & 0xC0) != 0x80;
-      if (startsCharacter && ++characters > kMaxHighScoreLine) {
-        kept.resize(i);
-        break;
+    if (dropped)
+      line = line.substr(0, kMaxHighScoreLineBytes + 1);
+    else if (line.ends_with('\r'))
+      line.remove_suffix(1);
+    std::string kept;
+    bool shortened = false;
+    if (IsUtf8(line, dropped)) {
+      std::size_t characters = 0, bytes = 0;
+      for (; bytes < line.size(); ++bytes) {
+        const bool startsCharacter = (static_cast<unsigned char>(line[bytes]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > kMaxHighScoreLine) break;
       }
+      kept = line.substr(0, std::min(bytes, kMaxHighScoreLineBytes));
+      shortened = kept.size() != line.size();
+    } else {
+      kept = FromLatin1(line.substr(0, kMaxHighScoreLine));
+      shortened = line.size() > kMaxHighScoreLine;
     }
-    if (kept.size() > kMaxHighScoreLineBytes) kept.resize(kMaxHighScoreLineBytes);
-    if (cut) *cut = dropped || kept.size() != whole;
+    if (cut) *cut = dropped || shortened;
     return kept;
   }
 
@@ -117,6 +125,14 @@ std::optional<int> FindLowerScore(const HighScoreTable& table, std::int32_t scor
   for (int i = 0; i < kHighScoreEntries; ++i)
     if (table[i].Score < score) return i;
   return std::nullopt;
+}
+
+std::optional<int> EnterScore(HighScoreTable& table, const Thighscore& entry) {
+  const std::optional<int> slot = FindLowerScore(table, entry.Score);
+  if (!slot) return std::nullopt;
+  std::move_backward(table.begin() + *slot, table.end() - 1, table.end());
+  table[*slot] = entry;
+  return slot;
 }
 
 }  // namespace kw

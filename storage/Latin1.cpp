@@ -54,6 +54,28 @@ std::string ToLatin1(std::string_view utf8, std::size_t maxChars) {
   return out;
 }
 
+bool IsUtf8(std::string_view text, bool cutShort) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t cp = 0;
+    const std::size_t length = DecodeUtf8(text, i, cp);
+    if (length == 0) break;
+    i += length;
+  }
+  if (i == text.size()) return true;
+  if (!cutShort) return false;
+  // What is left must be the start of one character: a lead byte of a longer sequence and the
+  // continuation bytes that fit before the end.
+  const auto lead = static_cast<std::uint8_t>(text[i]);
+  const std::size_t needed = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                             : (lead & 0xF8) == 0xF0                ? 4
+                                                                    : 0;
+  if (needed == 0 || text.size() - i >= needed) return false;
+  for (std::size_t k = i + 1; k < text.size(); ++k)
+    if ((static_cast<std::uint8_t>(text[k]) & 0xC0) != 0x80) return false;
+  return true;
+}
+
 std::string FromLatin1(std::string_view latin1) {
   std::string out;
   out.reserve(latin1.size() * 2);

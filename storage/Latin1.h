@@ -15,4 +15,8 @@ std::string ToLatin1(std::string_view utf8, std::size_t maxChars);
 // ISO-8859-1 bytes as UTF-8.
 std::string FromLatin1(std::string_view latin1);
 
+// Whether the bytes are valid UTF-8 throughout. With cutShort, the text may end inside a
+// character, as a line cut at a byte bound does.
+bool IsUtf8(std::string_view text, bool cutShort = false);
+
 }  // namespace kw

@@ -58,6 +58,8 @@ void MainLogic::DeclareVictory(int winner) {
   const std::int32_t score = WinningScore(s.Tally[winner]);
   p_.ui->MessageBox(std::to_string(score), kAppTitle, BoxKind::Plain, BoxButtons::Ok);
   searchScores(score, winner);
+  // Once the score has been seen: a crash or a kill after it loses no win.
+  SaveWonScore();
   if (InternetSeats(s)) {
     EndInternetGame();  // both fleets stay on show and the chat goes on
     return;

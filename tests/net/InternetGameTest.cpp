@@ -172,9 +172,9 @@ TEST_F(InternetGame, TheHostWinsEachMachineTellsItsOwnPlayer) {
   EXPECT_EQ(h.Only("box"),
             (Strings{"Congratulations: Anna you are the winner!", "Keel War: 17000"}));
   EXPECT_EQ(j.Only("box"), (Strings{"Message: Bea you have been defeated!"}));
-  EXPECT_EQ(host.HighScores[0].Name, "Anna");
-  EXPECT_EQ(host.HighScores[0].Score, 17000);
-  EXPECT_EQ(joiner.HighScores, HighScoreTable{}) << "no machine scores the other player";
+  EXPECT_EQ(host.highScores.Table()[0].Name, "Anna");
+  EXPECT_EQ(host.highScores.Table()[0].Score, 17000);
+  EXPECT_EQ(joiner.highScores.Table(), HighScoreTable{}) << "no machine scores the other player";
 
   for (NetHarness* side : {&h, &j}) {
     EXPECT_FALSE(side->game.s.Playing);
@@ -218,8 +218,8 @@ TEST_F(InternetGame, TheJoinerWinsAndOnlyTheJoinersTableTakesTheScore) {
   EXPECT_EQ(j.Only("box"),
             (Strings{"Congratulations: Bea you are the winner!", "Keel War: 17000"}));
   EXPECT_EQ(h.Only("box"), (Strings{"Message: Anna you have been defeated!"}));
-  EXPECT_EQ(joiner.HighScores[0].Name, "Bea");
-  EXPECT_EQ(host.HighScores, HighScoreTable{});
+  EXPECT_EQ(joiner.highScores.Table()[0].Name, "Bea");
+  EXPECT_EQ(host.highScores.Table(), HighScoreTable{});
   // The winner's marker frames the winner's name on both screens.
   EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
   EXPECT_TRUE(j.ui.isVisible(Control::ShapeP2));
@@ -313,7 +313,7 @@ TEST(AfterAnInternetGame, AGameAtOneMachineHasLocalSeatingItsWinnerAndTheReset) 
                             }),
               5);
     EXPECT_EQ(
-        std::count_if(g.HighScores.begin(), g.HighScores.end(),
+        std::count_if(g.highScores.Table().begin(), g.highScores.Table().end(),
                       [](const Thighscore& e) { return e.Name == "Dora" && e.Score == 17000; }),
         1);
     // The reset of a game at one machine: empty boards, player 1 to start the next.

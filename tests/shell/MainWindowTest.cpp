@@ -364,7 +364,7 @@ TEST_F(MainWindowTest, NewGameDialogIsMadeAfreshForEachCall) {
 }
 
 TEST_F(MainWindowTest, TopScoresShowsTheOneHighScoreDialogModally) {
-  logic().HighScores[0] = {"Ann", 5000, "t"};
+  logic().highScores.Enter({"Ann", 5000, "t"});
   int shown = 0;
   window().modalHook = [&](QDialog& dialog) {
     ++shown;

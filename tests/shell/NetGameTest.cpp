@@ -82,8 +82,8 @@ TEST_F(LoopbackGame, TheHostWinsWithChatBothWaysAndTheSlowerSidePlacingLast) {
   EXPECT_EQ(h.Only("box"),
             (Strings{"Congratulations: Anna you are the winner!", "Keel War: 17000"}));
   EXPECT_EQ(j.Only("box"), (Strings{"Message: Bea you have been defeated!"}));
-  EXPECT_EQ(host.HighScores[0].Name, "Anna");
-  EXPECT_EQ(joiner.HighScores, HighScoreTable{});
+  EXPECT_EQ(host.highScores.Table()[0].Name, "Anna");
+  EXPECT_EQ(joiner.highScores.Table(), HighScoreTable{});
   EXPECT_EQ(SinkTexts(h).size(), 5u);
   EXPECT_EQ(SinkTexts(j), SinkTexts(h));
   EXPECT_EQ(std::count(h.chat.lines.begin(), h.chat.lines.end(), "Bea says: \r\ntake your time"),
@@ -114,8 +114,8 @@ TEST_F(LoopbackGame, TheJoinerWins) {
   EXPECT_EQ(j.Only("box"),
             (Strings{"Congratulations: Bea you are the winner!", "Keel War: 17000"}));
   EXPECT_EQ(h.Only("box"), (Strings{"Message: Anna you have been defeated!"}));
-  EXPECT_EQ(joiner.HighScores[0].Name, "Bea");
-  EXPECT_EQ(host.HighScores, HighScoreTable{});
+  EXPECT_EQ(joiner.highScores.Table()[0].Name, "Bea");
+  EXPECT_EQ(host.highScores.Table(), HighScoreTable{});
   for (const std::string& text : SinkTexts(j)) EXPECT_EQ(text.rfind("Bea you sunk Annas ", 0), 0u);
 }
 

@@ -109,7 +109,7 @@ TEST_F(WindowFitTest, EveryWindowOpensInsideTheAvailableArea) {
 
   shell::TFrmNewGame newGame(&window());
   TfrmInternet internet(&window());
-  shell::Tfrm_highscore highScores(logic().HighScores);
+  shell::Tfrm_highscore highScores(logic().highScores.Table());
   TfrmChat chat;
   struct Case {
     QWidget* w;

@@ -46,7 +46,7 @@ class ReadOnlyFolder : public testing::Test {
  protected:
   ReadOnlyFolder() {
     WriteAll(game, "an older game");
-    WriteAll(scores, "an older table, longer than the new one would be if it were shorter");
+    WriteAll(scores, WriteHighScores(olderTable));
     WriteAll(locked, "kept");
     fs::permissions(game, fs::perms(0666));
     fs::permissions(scores, fs::perms(0666));
@@ -57,6 +57,15 @@ class ReadOnlyFolder : public testing::Test {
   ChildEnd AsPlayer(const std::function<int()>& body) {
     return RunInChild([&] { return test::BecomeOrdinaryUser() ? body() : 99; });
   }
+  // A full table whose last entry, which a win pushes out, is long: the table written after
+  // the win is shorter than the file.
+  static HighScoreTable OlderTable() {
+    HighScoreTable table;
+    for (int i = 0; i < kHighScoreEntries; ++i)
+      table[i] = {"P" + std::to_string(i), 10 - i, i == 9 ? std::string(200, 't') : "t"};
+    return table;
+  }
+  const HighScoreTable olderTable = OlderTable();
   TempDir dir;
   std::string game = dir / "game.kwr";
   std::string scores = dir / "highscore.txt.txt";
@@ -66,20 +75,22 @@ class ReadOnlyFolder : public testing::Test {
 
 TEST_F(ReadOnlyFolder, AWinAndASaveAreWrittenInPlace) {
   Harness h;
-  h.game.highScorePath = scores;
-  h.game.HighScores[0] = {"Anna", 17000, "noon"};
+  h.game.highScores = HighScoreRecord(scores);
+  h.game.highScores.Enter({"Anna", 17000, "noon"});
   h.game.s = test::SampleGame();
   ChildEnd end = AsPlayer([&] {
     h.ui.fileAnswers.push_back(game);
     h.game.SaveGame1Click();
-    h.game.CloseHighScoreFile();
     h.game.writehighScores();
     return ShowedBoxes(h, {});
   });
   ASSERT_NE(end.code, 99) << "cannot become an ordinary user";
   EXPECT_TRUE(end.exited && end.code == 0) << "boxes were shown, or killed by " << end.signal;
   EXPECT_TRUE(ReadAll(game) == SampleBytes()) << "the game is not saved";
-  EXPECT_EQ(ReadAll(scores), WriteHighScores(h.game.HighScores));
+  HighScoreTable expected = olderTable;
+  EnterScore(expected, {"Anna", 17000, "noon"});
+  EXPECT_LT(WriteHighScores(expected).size(), WriteHighScores(olderTable).size());
+  EXPECT_EQ(ReadAll(scores), WriteHighScores(expected)) << "the shorter rewrite leaves no tail";
   EXPECT_EQ(dir.Names(), names);
   EXPECT_EQ(Mode(game), fs::perms(0666));
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "storage/FolderLock.h"
+#include "storage/HighScoreRecord.h"
 #include "storage/HighScoreTable.h"
 #include "tests/storage/StorageFixtures.h"
 #include "tests/support/FakePorts.h"
@@ -32,43 +34,64 @@ HighScoreTable Scores(std::initializer_list<std::int32_t> scores) {
 
 // ---- Entering a score ---------------------------------------------------------------------
 
-TEST(searchScores, OverwritesTheFirstStrictlyLowerEntryInPlace) {
+// A new entry goes in before the first entry with a strictly lower score, and the entries from
+// there on move down: only the tenth falls out.
+TEST(EnterScore, GoesInBeforeTheFirstLowerEntryAndMovesTheRestDown) {
+  auto table = [](std::initializer_list<Thighscore> entries) {
+    HighScoreTable t;
+    std::copy(entries.begin(), entries.end(), t.begin());
+    return t;
+  };
+  const Thighscore a{"A", 15000, "ta"}, b{"B", 10000, "tb"}, c{"C", 5000, "tc"};
   struct Row {
     const char* what;
     HighScoreTable before;
-    std::int32_t score;
-    int replaced;  // index, -1 for none
+    Thighscore entry;
+    std::optional<int> slot;
+    HighScoreTable after;
   };
+  const Thighscore neu16{"Neu", 16000, "now"}, neu12{"Neu", 12000, "now"};
+  const Thighscore neu4{"Neu", 4000, "now"}, neu5{"Neu", 5000, "now"};
+  const Thighscore p5{"P1", 5000, "T1"}, p3{"P2", 3000, "T2"}, p0{"P3", 0, "T3"};
   const Row rows[] = {
-      {"4000 into 5000/3000/0", Scores({5000, 3000, 0}), 4000, 1},
-      {"equal to entry 1", Scores({5000, 3000, 0}), 5000, 1},
-      {"equal to all", Scores({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000}), 5000,
-       -1},
-      {"0 into an empty table", HighScoreTable{}, 0, -1},
-      {"2000 into an empty table", HighScoreTable{}, 2000, 0},
-      {"0 above a negative score from a file", Scores({100, -5}), 0, 1},
+      {"above all", table({a, b, c}), neu16, 0, table({neu16, a, b, c})},
+      {"between the first two", table({a, b, c}), neu12, 1, table({a, neu12, b, c})},
+      {"4000 into 5000/3000/0", Scores({5000, 3000, 0}), neu4, 1, table({p5, neu4, p3, p0})},
+      {"equal to entry 1 goes after it", Scores({5000, 3000, 0}), neu5, 1,
+       table({p5, neu5, p3, p0})},
+      {"equal to all", Scores({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000}),
+       neu5, std::nullopt, Scores({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000})},
+      {"0 into an empty table", HighScoreTable{}, {"Neu", 0, "now"}, std::nullopt,
+       HighScoreTable{}},
+      {"2000 into an empty table", HighScoreTable{}, {"Neu", 2000, "now"}, 0,
+       table({{"Neu", 2000, "now"}})},
+      {"a full table loses only its tenth", Scores({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}),
+       {"Neu", 7, "now"}, 4,
+       table({{"P1", 10, "T1"}, {"P2", 9, "T2"}, {"P3", 8, "T3"}, {"P4", 7, "T4"},
+              {"Neu", 7, "now"}, {"P5", 6, "T5"}, {"P6", 5, "T6"}, {"P7", 4, "T7"},
+              {"P8", 3, "T8"}, {"P9", 2, "T9"}})},
+      {"an unsorted table keeps its order", table({{"X", 100, ""}, {"Y", -5, ""}, {"W", 300, ""}}),
+       {"Neu", 0, "now"}, 1,
+       table({{"X", 100, ""}, {"Neu", 0, "now"}, {"Y", -5, ""}, {"W", 300, ""}})},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    Harness h;
-    h.game.s.PlayerNames = {"", "Anna", "Battle Bob"};
-    h.clock.nowText = "won at noon";
-    h.game.HighScores = row.before;
-    h.game.searchScores(row.score, 2);
-    HighScoreTable expected = row.before;
-    if (row.replaced >= 0) expected[row.replaced] = {"Battle Bob", row.score, "won at noon"};
-    EXPECT_EQ(h.game.HighScores, expected);
+    HighScoreTable t = row.before;
+    EXPECT_EQ(EnterScore(t, row.entry), row.slot);
+    EXPECT_EQ(t, row.after);
   }
 }
 
-TEST(searchScores, ALaterHigherWinOverwritesTheFirstEntryAgain) {
+TEST(searchScores, EntersTheWinnersNameAndTheTimeText) {
   Harness h;
   h.game.s.PlayerNames = {"", "Anna", "Carl"};
+  h.clock.nowText = "won at noon";
   h.game.searchScores(2000, 1);
   h.game.searchScores(3000, 2);
-  EXPECT_EQ(h.game.HighScores[0].Name, "Carl");
-  EXPECT_EQ(h.game.HighScores[0].Score, 3000);
-  EXPECT_EQ(h.game.HighScores[1], Thighscore{});
+  const HighScoreTable& table = h.game.highScores.Table();
+  EXPECT_EQ(table[0], (Thighscore{"Carl", 3000, "won at noon"}));
+  EXPECT_EQ(table[1], (Thighscore{"Anna", 2000, "won at noon"}));
+  EXPECT_EQ(table[2], Thighscore{});
 }
 
 TEST(TopScores, OpensTheDialog) {
@@ -192,6 +215,29 @@ TEST(HighScoreText, ReadsTenEntriesAndLeavesTheRestUnread) {
   EXPECT_EQ(text.substr(used, 5), "N11\r\n");  // the eleventh entry is where reading stopped
 }
 
+// Older programs wrote names in ISO-8859-1, this one writes UTF-8. Each line is read in the
+// encoding it has, so a file that mixes the two loses nothing, and is written back in UTF-8.
+TEST(HighScoreText, ReadsEitherEncodingLineByLineAndWritesUtf8) {
+  const std::string latin1 = "J\xFCrgen Gro\xDF";
+  const std::string utf8 = "J\xC3\xBCrgen Gro\xC3\x9F";
+  const std::string text = latin1 + "\r\n17000\r\n00:00:00\r\n" + utf8 + "\r\n9000\r\nM\xE4rz\r\n" +
+                           "Zo\xC3\xAB\r\n800\r\nM\xC3\xA4rz\r\n" + "\xC2\xA0\xA0\r\n7\r\n\r\n";
+  HighScoreTable table;
+  EXPECT_EQ(ReadHighScores(text, table), std::nullopt);
+  EXPECT_EQ(table[0], (Thighscore{utf8, 17000, "00:00:00"}));
+  EXPECT_EQ(table[1], (Thighscore{utf8, 9000, "M\xC3\xA4rz"}));
+  EXPECT_EQ(table[2], (Thighscore{"Zo\xC3\xAB", 800, "M\xC3\xA4rz"}));
+  // Not UTF-8 as a whole, so each byte is a character of its own.
+  EXPECT_EQ(table[3].Name, "\xC3\x82\xC2\xA0\xC2\xA0");
+
+  const std::string written = WriteHighScores(table);
+  EXPECT_EQ(written.substr(0, utf8.size() + 2), utf8 + "\r\n");
+  EXPECT_EQ(written.find(latin1), std::string::npos);
+  HighScoreTable again;
+  EXPECT_EQ(ReadHighScores(written, again), std::nullopt);
+  EXPECT_EQ(again, table);
+}
+
 // A line is kept to the 255 characters a name may have, and to four bytes for each; the rest of
 // it is passed over, so the next line is still read as the next line.
 TEST(HighScoreText, LongLinesAreCut) {
@@ -214,9 +260,17 @@ TEST(HighScoreText, LongLinesAreCut) {
        "Zo\r\n5\r\n" + times(e, 300) + "\n",
        {"Zo", 5, times(e, 255)},
        {}},
-      {"2000 bytes that start no character",
+      {"2000 bytes that are no UTF-8 read as ISO-8859-1",
        times("\x80", 2000) + "\r\n5\r\nt\r\n",
-       {times("\x80", 1020), 5, "t"},
+       {times("\xC2\x80", 255), 5, "t"},
+       {}},
+      {"300 ISO-8859-1 letters",
+       times("\xE9", 300) + "\r\n5\r\nt\r\n",
+       {times(e, 255), 5, "t"},
+       {}},
+      {"UTF-8 cut inside a character at the byte bound",
+       times("\xE2\x82\xAC", 400) + "\r\n5\r\nt\r\n",
+       {times("\xE2\x82\xAC", 255), 5, "t"},
        {}},
       {"a score line too long to be read",
        "Zo\r\n" + times("0", 300) + "42\r\nt\r\n",
@@ -248,7 +302,7 @@ TEST(HighScoreText, AHugeInputIsReadOnlyInPart) {
 
 class HighScoreFile : public testing::Test {
  protected:
-  HighScoreFile() { h.game.highScorePath = path; }
+  HighScoreFile() { h.game.highScores = HighScoreRecord(path); }
   Lines Boxes() const {
     Lines texts;
     for (const test::ShownBox& box : h.ui.boxes) {
@@ -258,10 +312,14 @@ class HighScoreFile : public testing::Test {
     }
     return texts;
   }
-  // FormClose's part: the reading handle closed, then the table written.
-  void Shutdown() {
-    h.game.CloseHighScoreFile();
-    h.game.writehighScores();
+  // FormClose's part.
+  void Shutdown() { h.game.writehighScores(); }
+  const HighScoreTable& Table() const { return h.game.highScores.Table(); }
+  // A win of this run, as a won game enters it.
+  void Win(const std::string& name, std::int32_t score, const std::string& when = "now") {
+    h.game.s.PlayerNames = {"", name, "Battle Bob"};
+    h.clock.nowText = when;
+    h.game.searchScores(score, 1);
   }
   TempDir dir;
   std::string path = dir / "highscore.txt.txt";
@@ -269,29 +327,30 @@ class HighScoreFile : public testing::Test {
 };
 
 TEST_F(HighScoreFile, TheFileNameIsFixed) {
-  EXPECT_EQ(MainLogic(Ports{}).highScorePath, "highscore.txt.txt");
+  EXPECT_EQ(MainLogic(Ports{}).highScores.Path(), "highscore.txt.txt");
 }
 
 TEST_F(HighScoreFile, ATableSurvivesARestart) {
-  h.game.HighScores = Scores({7000, 3000, 0});
-  h.game.HighScores[3] = {"Zo\xC3\xAB", -4000, "22/12/2026 10:00:00"};
+  WriteAll(path, WriteHighScores(Scores({7000, 3000, 0})));
+  h.game.fillscorearray();
+  Win("Zo\xC3\xAB", 4000, "22/12/2026 10:00:00");
   Shutdown();
   EXPECT_TRUE(h.ui.boxes.empty());
   EXPECT_EQ(dir.Names(), Lines{"highscore.txt.txt"});
 
   Harness next;
-  next.game.highScorePath = path;
+  next.game.highScores = HighScoreRecord(path);
   next.game.fillscorearray();
   EXPECT_TRUE(next.ui.boxes.empty());
-  EXPECT_TRUE(next.game.highScoreFileOpen);
-  EXPECT_EQ(next.game.HighScores, h.game.HighScores);
+  EXPECT_EQ(next.game.highScores.Table(), Table());
+  EXPECT_EQ(Table()[1], (Thighscore{"Zo\xC3\xAB", 4000, "22/12/2026 10:00:00"}));
+  EXPECT_EQ(Table()[3].Score, 0);
 }
 
 TEST_F(HighScoreFile, AMissingFileIsReportedOnceAndCreatedAtShutdown) {
   h.game.fillscorearray();
   EXPECT_EQ(Boxes(), Lines{"File not found."});
-  EXPECT_FALSE(h.game.highScoreFileOpen);
-  EXPECT_EQ(h.game.HighScores, HighScoreTable{});
+  EXPECT_EQ(Table(), HighScoreTable{});
   Shutdown();
   EXPECT_EQ(Boxes(), Lines{"File not found."});
   EXPECT_EQ(ReadAll(path), WriteHighScores(HighScoreTable{}));
@@ -301,9 +360,8 @@ TEST_F(HighScoreFile, ABadScoreLineIsReportedAndWhatWasReadIsKept) {
   WriteAll(path, "Anna\r\n5000\r\nt\r\nCarl\r\nlots\r\nt2\r\n");
   h.game.fillscorearray();
   EXPECT_EQ(Boxes(), Lines{"'lots' is not a valid integer value."});
-  EXPECT_TRUE(h.game.highScoreFileOpen);
-  EXPECT_EQ(h.game.HighScores[0], (Thighscore{"Anna", 5000, "t"}));
-  EXPECT_EQ(h.game.HighScores[1], (Thighscore{"Carl", 0, ""}));
+  EXPECT_EQ(Table()[0], (Thighscore{"Anna", 5000, "t"}));
+  EXPECT_EQ(Table()[1], (Thighscore{"Carl", 0, ""}));
   Shutdown();
   std::string expected = "Anna\r\n5000\r\nt\r\nCarl\r\n0\r\n\r\n";
   for (int i = 0; i < 8; ++i) expected += "\r\n0\r\n\r\n";
@@ -311,21 +369,20 @@ TEST_F(HighScoreFile, ABadScoreLineIsReportedAndWhatWasReadIsKept) {
 }
 
 // Only the entry whose score cannot be read loses its score; every entry after it is kept, shown
-// and written back, unless a better score overwrites it.
+// and written back.
 TEST_F(HighScoreFile, ABadScoreLineLosesNoLaterEntry) {
   WriteAll(path, "Anna\r\n17000\r\nt1\r\nBert\r\nxx\r\nt2\r\nCarl\r\n9000\r\nt3\r\n");
   h.game.fillscorearray();
   EXPECT_EQ(Boxes(), Lines{"'xx' is not a valid integer value."});
-  EXPECT_EQ(h.game.HighScores[0], (Thighscore{"Anna", 17000, "t1"}));
-  EXPECT_EQ(h.game.HighScores[1], (Thighscore{"Bert", 0, ""}));
-  EXPECT_EQ(h.game.HighScores[2], (Thighscore{"Carl", 9000, "t3"}));
-  h.game.s.PlayerNames = {"", "Dora", "Battle Bob"};
-  h.clock.nowText = "now";
-  h.game.searchScores(5000, 1);  // takes Bert's place, below Anna and above Carl
+  EXPECT_EQ(Table()[0], (Thighscore{"Anna", 17000, "t1"}));
+  EXPECT_EQ(Table()[1], (Thighscore{"Bert", 0, ""}));
+  EXPECT_EQ(Table()[2], (Thighscore{"Carl", 9000, "t3"}));
+  Win("Dora", 5000);  // before Bert, the first entry below it
   Shutdown();
   EXPECT_EQ(Boxes(), Lines{"'xx' is not a valid integer value."});
-  std::string expected = "Anna\r\n17000\r\nt1\r\nDora\r\n5000\r\nnow\r\nCarl\r\n9000\r\nt3\r\n";
-  for (int i = 0; i < 7; ++i) expected += "\r\n0\r\n\r\n";
+  std::string expected =
+      "Anna\r\n17000\r\nt1\r\nDora\r\n5000\r\nnow\r\nBert\r\n0\r\n\r\nCarl\r\n9000\r\nt3\r\n";
+  for (int i = 0; i < 6; ++i) expected += "\r\n0\r\n\r\n";
   EXPECT_EQ(ReadAll(path), expected);
 }
 
@@ -336,10 +393,10 @@ TEST_F(HighScoreFile, AHugeFileGivesACutNameAndASmallFile) {
   std::filesystem::resize_file(path, 100'000'000);  // the rest reads as NUL bytes
   h.game.fillscorearray();
   EXPECT_EQ(Boxes(), Lines{"'' is not a valid integer value."});
-  EXPECT_EQ(h.game.HighScores[0].Name.size(), 255u);
-  EXPECT_EQ(h.game.HighScores[0].Name.substr(0, 4), "Anna");
+  EXPECT_EQ(Table()[0].Name.size(), 255u);
+  EXPECT_EQ(Table()[0].Name.substr(0, 4), "Anna");
   Shutdown();
-  EXPECT_EQ(std::filesystem::file_size(path), WriteHighScores(h.game.HighScores).size());
+  EXPECT_EQ(std::filesystem::file_size(path), WriteHighScores(Table()).size());
   EXPECT_LT(std::filesystem::file_size(path), 1000u);
 }
 
@@ -350,14 +407,28 @@ TEST_F(HighScoreFile, MoreThanTenEntriesReadTheFirstTen) {
   WriteAll(path, text + "\r\n");
   h.game.fillscorearray();
   EXPECT_TRUE(h.ui.boxes.empty());
-  EXPECT_EQ(h.game.HighScores[9].Name, "N10");
+  EXPECT_EQ(Table()[9].Name, "N10");
 }
 
-TEST_F(HighScoreFile, AFailedWriteKeepsTheOldTable) {
+// An older program's file: its ISO-8859-1 names read intact and go back as UTF-8.
+TEST_F(HighScoreFile, AnOlderFilesNamesAreKept) {
+  WriteAll(path, "J\xFCrgen Gro\xDF\r\n17000\r\n00:00:00\r\nZo\xC3\xAB\r\n3000\r\n\r\n");
+  h.game.fillscorearray();
+  Win("Ren\xC3\xA9", 5000);
+  Shutdown();
+  EXPECT_TRUE(h.ui.boxes.empty());
+  std::string expected =
+      "J\xC3\xBCrgen Gro\xC3\x9F\r\n17000\r\n00:00:00\r\nRen\xC3\xA9\r\n5000\r\nnow\r\n"
+      "Zo\xC3\xAB\r\n3000\r\n\r\n";
+  for (int i = 0; i < 7; ++i) expected += "\r\n0\r\n\r\n";
+  EXPECT_EQ(ReadAll(path), expected);
+}
+
+TEST_F(HighScoreFile, AFailedWriteKeepsTheFileAndTheWinForTheNextWrite) {
   const std::string old = WriteHighScores(Scores({900}));
   WriteAll(path, old);
   h.game.fillscorearray();
-  h.game.HighScores[1] = {"New", 800, "now"};
+  Win("New", 800);
   {
     test::FileSizeLimit limit(32);
     Shutdown();
@@ -365,6 +436,12 @@ TEST_F(HighScoreFile, AFailedWriteKeepsTheOldTable) {
   EXPECT_EQ(Boxes(), Lines{"Disk full."});
   EXPECT_EQ(ReadAll(path), old);
   EXPECT_EQ(dir.Names(), Lines{"highscore.txt.txt"});
+  EXPECT_EQ(Table()[1], (Thighscore{"New", 800, "now"}));
+  Shutdown();
+  HighScoreTable written;
+  ReadHighScores(ReadAll(path), written);
+  EXPECT_EQ(written, Table());
+  EXPECT_EQ(h.game.highScores.Unsaved(), 0u);
 }
 
 TEST_F(HighScoreFile, AFolderInTheFilesPlaceIsReportedAtBothEnds) {
@@ -394,11 +471,9 @@ TEST_F(HighScoreFile, WhatIsNoRegularFileIsRefusedAtBothEnds) {
     test::SpecialFile special = row.make();
     ASSERT_TRUE(special.made());
     Harness run;
-    run.game.highScorePath = path;
+    run.game.highScores = HighScoreRecord(path);
     run.game.fillscorearray();
-    EXPECT_FALSE(run.game.highScoreFileOpen);
-    EXPECT_EQ(run.game.HighScores, HighScoreTable{});
-    run.game.CloseHighScoreFile();
+    EXPECT_EQ(run.game.highScores.Table(), HighScoreTable{});
     run.game.writehighScores();
     Lines boxes;
     for (const test::ShownBox& box : run.ui.boxes) boxes.push_back(box.text);
@@ -406,6 +481,113 @@ TEST_F(HighScoreFile, WhatIsNoRegularFileIsRefusedAtBothEnds) {
     EXPECT_EQ(test::KindAt(path), row.kind);
     EXPECT_EQ(dir.Names(), Lines{"highscore.txt.txt"});
   }
+}
+
+// A won game reaches the file once its score box is closed, not only when the program closes:
+// a crash or a kill after it loses nothing. A failure then is not reported; the close's write
+// tries again and reports.
+TEST_F(HighScoreFile, AWinIsWrittenOnceItsScoreBoxIsClosed) {
+  h.game.fillscorearray();
+  h.game.s.PlayerNames = {"", "Anna", "Battle Bob"};
+  h.game.s.Tally[1] = 17;
+  h.clock.nowText = "noon";
+  h.game.DeclareVictory(1);
+  HighScoreTable written;
+  EXPECT_EQ(ReadHighScores(ReadAll(path), written), std::nullopt);
+  EXPECT_EQ(written[0], (Thighscore{"Anna", 17000, "noon"}));
+  ASSERT_FALSE(h.ui.boxes.empty());
+  EXPECT_EQ(h.ui.boxes.back().text, "17000") << "the score box comes before the write";
+
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  const std::size_t boxes = h.ui.boxes.size();
+  h.game.s.Tally[1] = 3;
+  h.game.DeclareVictory(1);
+  EXPECT_EQ(h.ui.boxes.size(), boxes + 2) << "the win's two boxes and no error box";
+  EXPECT_EQ(h.game.highScores.Unsaved(), 1u);
+}
+
+// ---- Two programs in one folder -----------------------------------------------------------
+
+// Each program writes this run's wins into what the file holds at the moment, whichever order
+// they win and quit in.
+TEST(HighScoreRecords, TwoProgramsInOneFolderKeepBothWins) {
+  TempDir dir;
+  const std::string path = dir / "highscore.txt.txt";
+  for (bool firstQuitsFirst : {true, false}) {
+    SCOPED_TRACE(firstQuitsFirst ? "first quits first" : "second quits first");
+    WriteAll(path, WriteHighScores(Scores({15000, 10000, 5000})));
+    HighScoreRecord first(path), second(path);
+    EXPECT_EQ(first.Load(), std::nullopt);
+    EXPECT_EQ(second.Load(), std::nullopt);
+    EXPECT_TRUE(first.Enter({"Anna", 12000, "a"}));
+    EXPECT_TRUE(second.Enter({"Bert", 16000, "b"}));
+    HighScoreRecord& quitsFirst = firstQuitsFirst ? first : second;
+    HighScoreRecord& quitsLast = firstQuitsFirst ? second : first;
+    EXPECT_EQ(quitsFirst.Save(), std::nullopt);
+    EXPECT_EQ(quitsLast.Save(), std::nullopt);
+    HighScoreTable file;
+    ReadHighScores(ReadAll(path), file);
+    const Thighscore expected[] = {{"Bert", 16000, "b"}, {"P1", 15000, "T1"},
+                                   {"Anna", 12000, "a"}, {"P2", 10000, "T2"},
+                                   {"P3", 5000, "T3"}};
+    EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), file.begin()));
+    EXPECT_EQ(quitsLast.Table(), file) << "the last to write shows the other's win too";
+    // A second write adds no win twice.
+    EXPECT_EQ(quitsFirst.Save(), std::nullopt);
+    HighScoreTable again;
+    ReadHighScores(ReadAll(path), again);
+    EXPECT_EQ(again, file);
+  }
+}
+
+// Programs that win and write over and over at the same moment: no write is lost between
+// another's read and write, so the file ends with the best ten of all wins.
+TEST(HighScoreRecords, ProgramsWritingAtOnceLoseNoWin) {
+  TempDir dir;
+  const std::string path = dir / "highscore.txt.txt";
+  constexpr int kPrograms = 3, kWins = 30;
+  std::vector<pid_t> children;
+  for (int program = 0; program < kPrograms; ++program) {
+    std::fflush(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      HighScoreRecord record(path);
+      record.Load();
+      for (int win = 0; win < kWins; ++win) {
+        // Scores that rise, so that every win enters and pushes an older one down.
+        const std::int32_t score = 1000 + win * kPrograms + program;
+        record.Enter({"P" + std::to_string(program), score, std::to_string(win)});
+        if (record.Save()) ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  HighScoreTable file;
+  EXPECT_EQ(ReadHighScores(ReadAll(path), file), std::nullopt);
+  for (int i = 0; i < kHighScoreEntries; ++i)
+    EXPECT_EQ(file[i].Score, 1000 + kPrograms * kWins - 1 - i) << "entry " << i + 1;
+  EXPECT_EQ(dir.Names(), Lines{"highscore.txt.txt"});
+}
+
+TEST(FolderLockTest, OneHolderAtATimeAndGoneWithItsHolder) {
+  TempDir dir;
+  {
+    FolderLock held(dir.path().string(), std::chrono::milliseconds(0));
+    EXPECT_TRUE(held.Held());
+    FolderLock other(dir.path().string(), std::chrono::milliseconds(20));
+    EXPECT_FALSE(other.Held());
+  }
+  FolderLock after(dir.path().string(), std::chrono::milliseconds(0));
+  EXPECT_TRUE(after.Held());
+  FolderLock nowhere((dir.path() / "missing").string(), std::chrono::milliseconds(0));
+  EXPECT_FALSE(nowhere.Held());
 }
 
 }  // namespace

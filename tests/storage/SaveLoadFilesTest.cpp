@@ -176,8 +176,8 @@ TEST_F(SaveLoadFiles, AFileSizeLimitFailsTheWritesAndTheProgramGoesOn) {
   WriteAll(saved, "an older game");
   WriteAll(scores, "few");
   Harness h;
-  h.game.highScorePath = scores;
-  h.game.HighScores[0] = {std::string(200, 'n'), 9000, "noon"};
+  h.game.highScores = HighScoreRecord(scores);
+  h.game.highScores.Enter({std::string(200, 'n'), 9000, "noon"});
   test::ChildEnd end = test::RunInChild([&] {
     std::signal(SIGXFSZ, SIG_DFL);
     rlimit limit{};
@@ -186,7 +186,6 @@ TEST_F(SaveLoadFiles, AFileSizeLimitFailsTheWritesAndTheProgramGoesOn) {
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
     IgnoreFileSizeSignal();
     Save(h, saved);
-    h.game.CloseHighScoreFile();
     h.game.writehighScores();
     return BoxTexts(h) == Lines{"Disk full.", "Disk full."} ? 0 : 1;
   });

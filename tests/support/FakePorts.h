@@ -497,8 +497,8 @@ struct Harness {
     scratch = std::filesystem::temp_directory_path() /
               ("kw_harness_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
     std::filesystem::create_directories(scratch);
-    game.highScorePath = (scratch / "highscore.txt.txt").string();
-    std::ofstream(game.highScorePath, std::ios::binary);
+    game.highScores = HighScoreRecord((scratch / "highscore.txt.txt").string());
+    std::ofstream(game.highScores.Path(), std::ios::binary);
     internet.log = &log;
     internet.onCloseBox = [this] { game.gate.Run([this] { game.btnCancelClick(); }); };
     ui.log = &log;

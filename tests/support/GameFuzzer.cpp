@@ -243,9 +243,9 @@ class Fuzzer {
       fs::remove(FileIn("damaged.kwr"), ec_);
       left.savedGames = false;
     }
-    game_.highScorePath = FileIn("highscore.txt.txt");
+    game_.highScores = HighScoreRecord(FileIn("highscore.txt.txt"));
     if (left.highScores) {
-      std::ofstream(game_.highScorePath, std::ios::binary | std::ios::trunc);
+      std::ofstream(game_.highScores.Path(), std::ios::binary | std::ios::trunc);
       left.highScores = false;
     }
   }

@@ -65,7 +65,7 @@ class MusicSwitch : public ::testing::Test {
         std::make_unique<SoundSwitch>(h_.sounds, SoundChoice{.effects = true, .music = music});
     game_ = std::make_unique<MainLogic>(
         Ports{&h_.ui, &h_.chat, sounds_.get(), &h_.clock, &h_.net, &h_.internet});
-    game_->highScorePath = h_.game.highScorePath;
+    game_->highScores = HighScoreRecord(h_.game.highScores.Path());
     game_->FormCreate();
   }
   void TuneEnds() { game_->MediaPlayerNotify(); }
@@ -110,7 +110,7 @@ TEST(SoundSwitchGame, AGameKeepsItsPaceWithTheEffectsOff) {
     Harness h;
     SoundSwitch sounds(h.sounds, {.effects = effects, .music = true});
     MainLogic game(Ports{&h.ui, &h.chat, &sounds, &h.clock, &h.net, &h.internet});
-    game.highScorePath = h.game.highScorePath;
+    game.highScores = HighScoreRecord(h.game.highScores.Path());
     for (bool& loaded : game.pictureLoaded) loaded = true;
     int heldDuringWaits = 0;
     h.sounds.onWait = [&] { ++heldDuringWaits; };

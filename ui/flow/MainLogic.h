@@ -29,7 +29,7 @@
 #include "game/GameState.h"
 #include "game/Random.h"
 #include "net/flow/NetEvents.h"
-#include "storage/HighScoreTable.h"
+#include "storage/HighScoreRecord.h"
 #include "storage/SavedGame.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/flow/EventGate.h"
@@ -150,11 +150,10 @@ class MainLogic : public ChatEvents,
   void writehighScores();
   void searchScores(std::int32_t score, int player);
   void TopScores1Click();
-  HighScoreTable HighScores;
-  // FormClose: CloseHighScoreFile, then writehighScores, which writes and closes the file.
-  void CloseHighScoreFile() { highScoreFileOpen = false; }
-  bool highScoreFileOpen = false;             // start-up found and opened the file
-  std::string highScorePath{kHighScoreFile};  // tests point it into a temporary folder
+  // Writes the table without a word on failure: a win reaches the file as soon as it is
+  // shown, and the close handler's write, which reports, tries again.
+  void SaveWonScore();
+  HighScoreRecord highScores;  // tests give it a file in a temporary folder
 
   // ---- Connection ------------------------------------------------------------------------
   void SendData(std::string_view text);

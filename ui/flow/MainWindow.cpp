@@ -48,7 +48,6 @@ void MainLogic::FormClose() {
   StopBrowsing();
   p_.ui->ReleasePictures();
   for (bool& loaded : pictureLoaded) loaded = false;
-  CloseHighScoreFile();
   // Reports its own failure; the window closes either way.
   writehighScores();
 }

@@ -216,7 +216,7 @@ bool Program::TransportMade() const { return transport_->Made(); }
 
 Tfrm_highscore& Program::frm_highscore() {
   // The dialog reads the table at each press, and the table is the logic's.
-  if (!frm_highscore_) frm_highscore_ = std::make_unique<Tfrm_highscore>(logic_->HighScores);
+  if (!frm_highscore_) frm_highscore_ = std::make_unique<Tfrm_highscore>(logic_->highScores.Table());
   return *frm_highscore_;
 }
 
