@@ -32,7 +32,7 @@ TfrmChat::TfrmChat(QWidget* parent) : QWidget(parent, Qt::Window) {
                  Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
   move(23, 330);
-  shell::KeepOnScreen(this);
+  shell::KeepOnScreen(this, shell::WindowLayout::Fixed);
   setFont(shell::SansFont(11));
 
   auto* to = new QLabel("To:", this);

@@ -65,7 +65,7 @@ TfrmInternet::TfrmInternet(QWidget* parent, std::function<std::string()> machine
                  Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
   move(424, 126);
-  shell::KeepOnScreen(this);
+  shell::KeepOnScreen(this, shell::WindowLayout::Fixed);
   setFont(shell::SansFont(11));
 
   auto* title = MakeLabel(this, "Internet Game", QRect(8, 8, 155, 33), true, false);

@@ -1,5 +1,6 @@
 #include "storage/shell/highscore.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -9,6 +10,30 @@
 #include "ui/shell/WindowFit.h"
 
 namespace kw::shell {
+namespace {
+
+// Tab stops every eight average characters, as a plain text box has them, at whatever size the
+// box's font is drawn: a screen with too little room draws the dialog smaller.
+class TabStops : public QObject {
+ public:
+  explicit TabStops(QPlainTextEdit* edit) : QObject(edit), edit_(edit) {
+    Set();
+    edit->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == edit_ && event->type() == QEvent::FontChange) Set();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Set() { edit_->setTabStopDistance(QFontMetricsF(edit_->font()).averageCharWidth() * 8); }
+
+  QPlainTextEdit* edit_;
+};
+
+}  // namespace
 
 Tfrm_highscore::Tfrm_highscore(const HighScoreTable& table, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -19,7 +44,7 @@ Tfrm_highscore::Tfrm_highscore(const HighScoreTable& table, QWidget* parent)
   setFont(SansFont(11));
   setFixedSize(252, 241);
   move(192, 107);
-  KeepOnScreen(this);
+  KeepOnScreen(this, WindowLayout::Fixed);
 
   edit1 = new QPlainTextEdit("edit1", this);
   edit1->setObjectName("edit1");
@@ -28,8 +53,7 @@ Tfrm_highscore::Tfrm_highscore(const HighScoreTable& table, QWidget* parent)
   edit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit1->setAccessibleName("edit1");
-  // Tab stops every eight average characters, as a plain text box has them.
-  edit1->setTabStopDistance(QFontMetricsF(edit1->font()).averageCharWidth() * 8);
+  new TabStops(edit1);
 
   Button1 = new QPushButton("View High Scores", this);
   Button1->setObjectName("Button1");

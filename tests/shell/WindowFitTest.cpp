@@ -1,29 +1,40 @@
-// Windows meet the screen: each opens inside the available area, the main window keeps its
-// size where it fits and scrolls its layout where it does not, and every box is wide enough for
-// its whole caption and text.
+// Windows meet the screen: each opens inside the available area, keeps its designed size where
+// it fits and is drawn smaller as a whole where it does not, and every box is wide enough for its
+// whole caption and text.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "net/NetTexts.h"
 #include "net/shell/Chat.h"
 #include "net/shell/Internet.h"
 #include "storage/StorageTexts.h"
 #include "storage/shell/highscore.h"
+#include "support/Fleets.h"
 #include "tests/shell/ShellFixture.h"
+#include "ui/GridGeometry.h"
 #include "ui/shell/BoardGrid.h"
+#include "ui/shell/DevicePixels.h"
 #include "ui/shell/NewGame.h"
+#include "ui/shell/Shape.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/shell/WindowZoom.h"
 
 namespace kw::test {
 namespace {
@@ -60,30 +71,89 @@ TEST(FitRectTest, MovesTheRectangleIntoTheAreaAsLittleAsNeeded) {
   }
 }
 
-TEST(FittedSizeTest, KeepsTheDesignedSizeWhereItFitsElseTakesTheRoomWithItsScrollBars) {
+TEST(FitZoomTest, KeepsTheDesignWhereItFitsElseTakesTheLargestZoomThatFits) {
   struct Case {
     const char* what;
     QSize room;
-    QSize size;
+    qreal zoom;
   };
   const QSize designed(716, 462);
-  constexpr int kBar = 16;
   const Case cases[] = {
-      {"roomy", {1016, 700}, designed},
-      {"exactly its size", {716, 462}, designed},
-      {"too narrow, with room below for the bar", {630, 500}, {630, 478}},
-      {"too narrow, the bar's room cut short", {630, 470}, {630, 470}},
-      {"too short, with room beside for the bar", {800, 400}, {732, 400}},
-      {"too short, the bar's room cut short", {720, 400}, {720, 400}},
-      {"too short and narrow", {600, 400}, {600, 400}},
-      {"fits but for the bar the other way", {716, 300}, {716, 300}},
-      {"the bar just fits", {732, 300}, {732, 300}},
+      {"roomy", {1016, 700}, 1},
+      {"exactly its size", {716, 462}, 1},
+      {"too narrow", {537, 500}, 0.75},
+      {"too short", {800, 231}, 0.5},
+      {"too narrow and short, by the width", {358, 300}, 0.5},
+      {"too narrow and short, by the height", {600, 231}, 0.5},
+      {"a pixel too narrow", {715, 462}, 715.0 / 716},
+      {"a pixel too short", {716, 461}, 461.0 / 462},
+      {"far too small keeps the smallest zoom", {100, 50}, shell::kSmallestZoom},
+      {"no room at all", {-8, -30}, shell::kSmallestZoom},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const QSize size = shell::FittedSize(designed, c.room, kBar);
-    EXPECT_EQ(size, c.size) << size.width() << "x" << size.height();
+    const qreal zoom = shell::FitZoom(designed, c.room);
+    EXPECT_DOUBLE_EQ(zoom, c.zoom);
+    if (zoom < 1 && zoom > shell::kSmallestZoom) {
+      const QSize zoomed = shell::ZoomedRect(QRect(QPoint(), designed), zoom).size();
+      EXPECT_LE(zoomed.width(), c.room.width());
+      EXPECT_LE(zoomed.height(), c.room.height());
+      EXPECT_TRUE(zoomed.width() == c.room.width() || zoomed.height() == c.room.height())
+          << "it takes all the room of one side: " << zoomed.width() << "x" << zoomed.height();
+    }
   }
+}
+
+TEST(ZoomedRectTest, ScalesEachEdgeSoThatControlsThatMeetStillMeet) {
+  struct Case {
+    qreal zoom;
+    QRect designed, zoomed;
+  };
+  const Case cases[] = {
+      {1, {296, 320, 121, 26}, {296, 320, 121, 26}},
+      {0.5, {296, 320, 121, 26}, {148, 160, 61, 13}},  // right at 208.5, rounded up
+      {0.5, {297, 321, 121, 26}, {149, 161, 60, 13}},  // left at 148.5, rounded up
+      {0.75, {20, 104, 242, 241}, {15, 78, 182, 181}},
+      {0.7, {0, 0, 716, 443}, {0, 0, 501, 310}},
+  };
+  for (const Case& c : cases) {
+    const QRect zoomed = shell::ZoomedRect(c.designed, c.zoom);
+    EXPECT_EQ(zoomed, c.zoomed) << c.zoom << ": " << zoomed.x() << "," << zoomed.y() << " "
+                                << zoomed.width() << "x" << zoomed.height();
+  }
+  // Two controls side by side still meet, one pixel apart (Done Placing and Place for me) do
+  // not come to overlap, and the ship box still holds its buttons, at any zoom.
+  const QRect left(13, 7, 101, 9), right(114, 7, 57, 9);
+  const QRect done(296, 320, 121, 26), random(296, 347, 121, 26);
+  const QRect box(0, 0, 138, 186), carrier(10, 20, 118, 26), destroyer(10, 150, 118, 26);
+  for (qreal zoom = shell::kSmallestZoom; zoom <= 1; zoom += 0.01) {
+    SCOPED_TRACE(zoom);
+    EXPECT_EQ(shell::ZoomedRect(left, zoom).right() + 1, shell::ZoomedRect(right, zoom).left());
+    EXPECT_LT(shell::ZoomedRect(done, zoom).bottom(), shell::ZoomedRect(random, zoom).top());
+    for (const QRect& button : {carrier, destroyer})
+      EXPECT_TRUE(shell::ZoomedRect(box, zoom).contains(shell::ZoomedRect(button, zoom)));
+  }
+}
+
+// The point of a grid, in its logical pixels, at the middle of a cell as the grid draws it there:
+// the cell's canvas pixels, inside the grid's frame, from the grid's first device pixel.
+QPoint DrawnCellCentre(shell::BoardGrid& grid, int player, QPoint cell) {
+  const qreal ratio = grid.devicePixelRatioF();
+  const int frame = shell::BoardGrid::kFrame * shell::DeviceLineWidth(ratio * shell::ZoomOf(&grid));
+  const QPointF origin = QPointF(grid.mapTo(grid.window(), QPoint())) * ratio;
+  const QPointF first(qRound(origin.x()), qRound(origin.y()));
+  const QRectF drawn = grid.DeviceRect(CellRect(player, cell.x(), cell.y()));
+  return ((first + QPointF(frame, frame) + drawn.center()) / ratio - origin / ratio).toPoint();
+}
+
+// The cell a click at a point of the grid comes to in the game; (-1, -1) for none.
+QPoint ClickedCell(shell::BoardGrid& grid, QPoint at) {
+  QSignalSpy down(&grid, &shell::BoardGrid::mouseDown);
+  QTest::mouseClick(&grid, Qt::LeftButton, {}, at);
+  int column = -1, row = -1;
+  if (down.size() != 1 || !MouseToCell(down[0][0].toInt(), down[0][1].toInt(), column, row))
+    return {-1, -1};
+  return {column, row};
 }
 
 class WindowFitTest : public ShellFixture {
@@ -154,73 +224,58 @@ TEST_F(WindowFitTest, TheMainWindowKeepsItsSize) {
 
 // Run on the screens of tests/CMakeLists.txt too, the small ones and a pair of screens
 // included: on each screen, the window opens inside the available area with its menu and status
-// bar in view, it scrolls only where its layout does not fit, and the player can bring every
-// cell and control into view and click it there.
+// bar in view, drawn smaller only where it does not fit as designed, and the player can click
+// every cell and control there at once, with nothing to scroll.
 TEST_F(WindowFitTest, EveryCellAndControlCanBeReachedOnEveryScreen) {
+  shell::TFrmKeelWar& w = window();
+  const QSize designed = w.size();  // before it is first shown, and so fitted
+  ASSERT_EQ(designed, QSize(shell::TFrmKeelWar::kClientWidth,
+                            w.menuBar()->sizeHint().height() + shell::TFrmKeelWar::kClientHeight));
   program_->Start();
   logic().ShowGame();
-  shell::TFrmKeelWar& w = window();
-  const QSize designed(shell::TFrmKeelWar::kClientWidth,
-                       w.menuBar()->sizeHint().height() + shell::TFrmKeelWar::kClientHeight);
-  const auto cell = [](int column, int row) {
-    return QPoint(shell::BoardGrid::kFrame + 24 * column + 11,
-                  shell::BoardGrid::kFrame + 24 * row + 11);
-  };
   struct Target {
     QWidget* widget;
-    QPoint at;            // a point of it that the player clicks
-    QPoint cell{-1, -1};  // the cell a grid reports there
+    QPoint cell{-1, -1};  // the cell clicked on a grid
   };
-  const QPoint inside(5, 5);
   const Target targets[] = {
-      {w.Board1, cell(0, 0), {0, 0}},
-      {w.Board1, cell(9, 9), {9, 9}},
-      {w.Board2, cell(0, 0), {0, 0}},
-      {w.Board2, cell(9, 0), {9, 0}},
-      {w.Board2, cell(9, 9), {9, 9}},
-      {w.Board2, cell(0, 9), {0, 9}},
-      {w.btnPlay, inside},
-      {w.btnDonePlacing, inside},
-      {w.btnRandomPlace, inside},
-      {w.btnACarrier, inside},
-      {w.btnDestroyer, inside},
+      {w.Board1, {0, 0}}, {w.Board1, {9, 9}}, {w.Board2, {0, 0}}, {w.Board2, {9, 0}},
+      {w.Board2, {9, 9}}, {w.Board2, {0, 9}}, {w.btnPlay},        {w.btnDonePlacing},
+      {w.btnRandomPlace}, {w.btnACarrier},    {w.btnDestroyer},
   };
 
   const auto check = [&](const QRect& area) {
-    const QRect frame = w.frameGeometry();
+    const QMargins margins = shell::ExpectedFrame(&w);
+    const QRect frame = w.geometry().marginsAdded(margins);
     EXPECT_TRUE(area.contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in "
         << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
     EXPECT_TRUE(w.rect().contains(w.menuBar()->geometry()));
     EXPECT_TRUE(w.rect().contains(w.StatusBar1->geometry()));
     EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "the user still cannot resize it";
+    for (const QScrollBar* bar : w.findChildren<QScrollBar*>()) EXPECT_FALSE(bar->isVisible());
 
-    auto* scroller = qobject_cast<QScrollArea*>(w.centralWidget());
-    const QSize framing = frame.size() - w.size();
-    const bool fits = designed.width() + framing.width() <= area.width() &&
-                      designed.height() + framing.height() <= area.height();
-    EXPECT_EQ(w.size() == designed, fits);
-    EXPECT_EQ(scroller != nullptr, !fits) << "it scrolls only when too large";
+    const bool fits = designed.grownBy(margins).width() <= area.width() &&
+                      designed.grownBy(margins).height() <= area.height();
+    EXPECT_EQ(w.size() == designed, fits) << w.width() << "x" << w.height();
+    EXPECT_EQ(shell::ZoomOf(&w) == 1, fits) << shell::ZoomOf(&w);
+    if (!fits) {
+      EXPECT_LT(w.width(), designed.width()) << "it is drawn smaller as a whole";
+    }
 
     for (const Target& t : targets) {
-      SCOPED_TRACE(t.widget->objectName().toStdString() + " at " + std::to_string(t.at.x()) + "," +
-                   std::to_string(t.at.y()));
+      SCOPED_TRACE(t.widget->objectName().toStdString() + " at " + std::to_string(t.cell.x()) +
+                   "," + std::to_string(t.cell.y()));
       ASSERT_TRUE(t.widget->isVisible());
-      // The player scrolls it into view, with a little of its surroundings.
-      if (scroller) {
-        const QPoint inClient = t.widget->mapTo(scroller->widget(), t.at);
-        scroller->ensureVisible(inClient.x(), inClient.y(), 12, 12);
-      }
-      const QPoint inWindow = t.widget->mapTo(&w, t.at);
+      auto* grid = qobject_cast<shell::BoardGrid*>(t.widget);
+      const QPoint at = grid ? DrawnCellCentre(*grid, grid == w.Board1 ? 1 : 2, t.cell)
+                             : t.widget->rect().center();
+      const QPoint inWindow = t.widget->mapTo(&w, at);
       ASSERT_TRUE(w.rect().contains(inWindow)) << inWindow.x() << "," << inWindow.y();
       ASSERT_TRUE(area.contains(w.mapToGlobal(inWindow)));
       QWidget* hit = w.childAt(inWindow);
       ASSERT_EQ(hit, t.widget) << (hit ? hit->objectName().toStdString() : "nothing");
-      if (auto* grid = qobject_cast<shell::BoardGrid*>(t.widget)) {
-        QSignalSpy down(grid, &shell::BoardGrid::mouseDown);
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&w, inWindow));
-        ASSERT_EQ(down.size(), 1);
-        EXPECT_EQ(QPoint(down[0][0].toInt() / 24, down[0][1].toInt() / 24), t.cell);
+      if (grid) {
+        EXPECT_EQ(ClickedCell(*grid, at), t.cell);
       }
     }
   };
@@ -230,7 +285,8 @@ TEST_F(WindowFitTest, EveryCellAndControlCanBeReachedOnEveryScreen) {
     SCOPED_TRACE("opened on " + w.screen()->name().toStdString());
     check(w.screen()->availableGeometry());
   }
-  // The player takes it to each screen; it is fitted again when it is next shown there.
+  // The player takes it to each screen; it is fitted again, from its design, when it is next
+  // shown there.
   for (QScreen* screen : QGuiApplication::screens()) {
     SCOPED_TRACE("shown again on " + screen->name().toStdString());
     const QRect area = screen->availableGeometry();
@@ -329,6 +385,353 @@ TEST_F(WindowFitTest, EveryBoxIsWideEnoughForItsWholeCaptionAndText) {
     window().InputBox(in.caption.toStdString(), in.prompt.toStdString(), "Player1");
     EXPECT_GE(width, TitleNeed(in.caption));
     EXPECT_TRUE(whole);
+  }
+}
+
+// ---- Windows drawn smaller -------------------------------------------------------------------
+
+// How a window looks: its size, and each of its controls' and menus' place in its parent, least
+// and most size, and font.
+struct Look {
+  const QWidget* widget;
+  QRect geometry;
+  QSize minimum, maximum;
+  QFont font;
+  bool operator==(const Look&) const = default;
+};
+
+Look LookOf(const QWidget* w, QRect geometry) {
+  return {w, geometry, w->minimumSize(), w->maximumSize(), w->font()};
+}
+
+// Whether the window's author placed the control, or its parent's layout does: it lies in the
+// window, a plain widget or a group box. The parts of Qt's own controls (a text box's scroll
+// bars, a menu bar's overflow button) are placed by the control as Qt sees fit.
+bool Authored(const QWidget* control, const QWidget& window) {
+  if (control->isWindow()) return false;  // a box or a dialog over it
+  for (const QWidget* p = control->parentWidget(); p != &window; p = p->parentWidget())
+    if (!p || p->isWindow() ||
+        (p->metaObject() != &QWidget::staticMetaObject && !qobject_cast<const QGroupBox*>(p)))
+      return false;
+  return true;
+}
+
+std::vector<Look> LookOf(const QWidget& window) {
+  std::vector<Look> looks{LookOf(&window, QRect(QPoint(), window.size()))};
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    const bool menu = qobject_cast<const QMenu*>(w) && w->parentWidget()->window() == &window;
+    if (menu || Authored(w, window)) looks.push_back(LookOf(w, w->geometry()));
+  }
+  return looks;
+}
+
+std::string Describe(const Look& look) {
+  const QRect& g = look.geometry;
+  return look.widget->metaObject()->className() + std::string(" ") +
+         look.widget->objectName().toStdString() + " at " + std::to_string(g.x()) + "," +
+         std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
+         std::to_string(g.height()) + " in " + look.font.toString().toStdString();
+}
+
+// Nothing when the two are the same, else the first control that differs.
+std::string FirstChange(const std::vector<Look>& before, const std::vector<Look>& after) {
+  if (before.size() != after.size())
+    return std::to_string(before.size()) + " controls, then " + std::to_string(after.size());
+  for (std::size_t i = 0; i < before.size(); ++i)
+    if (!(before[i] == after[i])) return Describe(before[i]) + " became " + Describe(after[i]);
+  return "";
+}
+
+// The window is its design at the zoom: each control its parent places at fixed pixels has its
+// edges where the design's fall at the zoom, one its parent's layout places is as much shorter
+// or narrower where it has a fixed height or width, and each font set on a control is as much
+// smaller.
+void ExpectZoomedFrom(const std::vector<Look>& design, const QWidget& window, qreal zoom) {
+  const std::vector<Look> now = LookOf(window);
+  ASSERT_EQ(now.size(), design.size());
+  const auto near = [zoom](int zoomed, int designed) {
+    return std::abs(zoomed - designed * zoom) <= 1;
+  };
+  for (std::size_t i = 0; i < design.size(); ++i) {
+    const Look& d = design[i];
+    const Look& z = now[i];
+    SCOPED_TRACE(Describe(d) + " now " + Describe(z));
+    const QWidget* parent = d.widget->parentWidget();
+    if (d.widget != &window && !d.widget->isWindow() && !parent->layout()) {
+      EXPECT_TRUE(near(z.geometry.left(), d.geometry.left()));
+      EXPECT_TRUE(near(z.geometry.top(), d.geometry.top()));
+      EXPECT_TRUE(near(z.geometry.right() + 1, d.geometry.right() + 1));
+      EXPECT_TRUE(near(z.geometry.bottom() + 1, d.geometry.bottom() + 1));
+    } else if (d.widget != &window && !d.widget->isWindow()) {
+      if (d.minimum.width() == d.maximum.width()) {
+        EXPECT_TRUE(near(z.geometry.width(), d.geometry.width()));
+      }
+      if (d.minimum.height() == d.maximum.height()) {
+        EXPECT_TRUE(near(z.geometry.height(), d.geometry.height()));
+      }
+    }
+    if (d.widget->testAttribute(Qt::WA_SetFont)) {
+      if (d.font.pixelSize() > 0) {
+        EXPECT_TRUE(near(z.font.pixelSize(), d.font.pixelSize()));
+      } else {
+        EXPECT_NEAR(z.font.pointSizeF(), d.font.pointSizeF() * zoom, 0.01);
+      }
+    }
+  }
+}
+
+// Every control shown in the window lies whole inside its parent, and so inside the window, and
+// the window inside the area.
+void ExpectEveryControlInside(const QWidget& window, const QRect& area) {
+  EXPECT_TRUE(area.contains(QRect(window.mapToGlobal(QPoint()), window.size())));
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->window() != &window || !w->isVisible()) continue;
+    SCOPED_TRACE(Describe(LookOf(w, w->geometry())));
+    EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
+    EXPECT_TRUE(area.contains(QRect(w->mapToGlobal(QPoint()), w->size())));
+  }
+}
+
+// The device pixels the window shows, as the screen does.
+QImage Rendered(QWidget& window) {
+  const qreal ratio = window.devicePixelRatioF();
+  QImage image((QSizeF(window.size()) * ratio).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::magenta);
+  window.render(&image);
+  return image;
+}
+
+// The device pixels of the window a grid's canvas is shown on.
+QRect CanvasOnScreen(shell::BoardGrid& grid) {
+  const qreal ratio = grid.devicePixelRatioF();
+  const QPointF origin = QPointF(grid.mapTo(grid.window(), QPoint())) * ratio;
+  const int frame = shell::BoardGrid::kFrame * shell::DeviceLineWidth(ratio * shell::ZoomOf(&grid));
+  return QRect(QPoint(qRound(origin.x()) + frame, qRound(origin.y()) + frame),
+               grid.canvas().size());
+}
+
+class WindowZoomTest : public ShellFixture {
+ protected:
+  QRect Area() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+  // A main window's layout places its menu, client and status bar when it next runs.
+  static void Settle() { QCoreApplication::processEvents(); }
+  void Zoom(QWidget& w, qreal zoom) {
+    shell::ZoomWindow(&w, zoom);
+    Settle();
+    if (&w == &window()) logic().PaintGame();  // as the window's exposure has it drawn
+  }
+  void ShowPlaying() {
+    program_->Start();
+    StartPlaying(logic(), kSinglePlayer);
+    logic().ShowGame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    logic().PaintGame();
+  }
+};
+
+// Run by tests/CMakeLists.txt on a 1024 x 768 screen at Qt scale factors 1, 1.5 and 2, and on
+// 640 x 480 at 2, as well.
+TEST_F(WindowZoomTest, EveryWindowFitsWithEveryControlAndCellOnTheScreen) {
+  shell::TFrmNewGame newGame(&window());
+  TfrmInternet internet(&window());
+  shell::Tfrm_highscore highScores(logic().highScores.Table());
+  TfrmChat chat;
+  struct Case {
+    QWidget* w;
+    std::function<void()> show;
+  };
+  const Case cases[] = {
+      {&window(),
+       [this] {
+         program_->Start();
+         logic().ShowGame();
+       }},
+      {&newGame, [&newGame] { newGame.show(); }},
+      {&internet, [&internet] { internet.show(); }},
+      {&highScores, [&highScores] { highScores.show(); }},
+      {&chat, [&chat] { chat.show(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.w->objectName().toStdString());
+    if (c.w->layout()) c.w->layout()->activate();  // its menu, client and status bar placed
+    const std::vector<Look> design = LookOf(*c.w);
+    const QSize designed = c.w->size();
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.w));
+    Settle();
+    const QMargins margins = shell::ExpectedFrame(c.w);
+    EXPECT_TRUE(Area().contains(c.w->geometry().marginsAdded(margins)));
+    const QSize room = Area().size().shrunkBy(margins);
+    const bool fits = designed.width() <= room.width() && designed.height() <= room.height();
+    const qreal zoom = shell::ZoomOf(c.w);
+    EXPECT_EQ(zoom == 1, fits) << zoom;
+    if (fits) {
+      EXPECT_EQ(FirstChange(design, LookOf(*c.w)), "") << "where it fits, nothing changes";
+    } else {
+      ExpectZoomedFrom(design, *c.w, zoom);
+    }
+    ExpectEveryControlInside(*c.w, Area());
+    if (c.w == &window()) {
+      for (shell::BoardGrid* grid : {window().Board1, window().Board2}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        const int player = grid == window().Board1 ? 1 : 2;
+        for (int column = 0; column < kGridSize; ++column) {
+          for (int row = 0; row < kGridSize; ++row) {
+            const QRect cell = grid->DeviceRect(CellRect(player, column, row));
+            EXPECT_TRUE(grid->canvas().rect().contains(cell)) << column << "," << row;
+          }
+        }
+      }
+    }
+    c.w->hide();
+  }
+
+  // Qt's own boxes size themselves to their text; at every scale they fit as they are.
+  QRect box;
+  window().modalHook = [&box](QDialog& dialog) {
+    box = dialog.geometry().marginsAdded(shell::ExpectedFrame(&dialog));
+    dialog.close();
+  };
+  window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  window().MessageBox("Cannot load the picture \"Media\\NS_Pictures\\NS_Destroyer.bmp\".",
+                      "Keel War", BoxKind::Error, BoxButtons::Ok);
+  EXPECT_TRUE(Area().contains(box)) << box.width() << "x" << box.height();
+  window().MessageBox("Are you sure.  This will end your current game?", "Notice", BoxKind::Plain,
+                      BoxButtons::YesNo);
+  EXPECT_TRUE(Area().contains(box)) << box.width() << "x" << box.height();
+  window().InputBox(std::string(net::kNameCaption), std::string(net::kNamePrompt), "Player1");
+  EXPECT_TRUE(Area().contains(box)) << box.width() << "x" << box.height();
+}
+
+TEST_F(WindowZoomTest, EveryZoomStartsFromTheDesignAndZoomOneGivesItBackToThePixel) {
+  ShowPlaying();
+  shell::TFrmNewGame newGame(&window());
+  TfrmInternet internet(&window());
+  shell::Tfrm_highscore highScores(logic().highScores.Table());
+  TfrmChat chat;
+  for (QWidget* w : {static_cast<QWidget*>(&window()), static_cast<QWidget*>(&newGame),
+                     static_cast<QWidget*>(&internet), static_cast<QWidget*>(&highScores),
+                     static_cast<QWidget*>(&chat)}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    Zoom(*w, 1);  // as designed, should the screen have had it smaller
+    const std::vector<Look> design = LookOf(*w);
+    const QImage pixels = Rendered(*w);
+
+    Zoom(*w, 0.8);
+    const std::vector<Look> atFourFifths = LookOf(*w);
+    EXPECT_NE(FirstChange(design, atFourFifths), "");
+    ExpectZoomedFrom(design, *w, 0.8);
+    Zoom(*w, 0.5);
+    ExpectZoomedFrom(design, *w, 0.5);
+    Zoom(*w, 0.8);
+    EXPECT_EQ(FirstChange(atFourFifths, LookOf(*w)), "");
+    Zoom(*w, 1);
+    EXPECT_EQ(FirstChange(design, LookOf(*w)), "");
+    if (w == &highScores) {
+      // The score table's columns are tab stops, eight average characters apart.
+      for (qreal zoom : {0.5, 1.0}) {
+        Zoom(*w, zoom);
+        EXPECT_DOUBLE_EQ(highScores.edit1->tabStopDistance(),
+                         QFontMetricsF(highScores.edit1->font()).averageCharWidth() * 8);
+      }
+    }
+    // Text boxes blink their cursors; the main window's pixels, its grids' among them, are
+    // steady.
+    if (w == &window()) {
+      EXPECT_EQ(Rendered(*w), pixels);
+    }
+    w->hide();
+  }
+}
+
+// Widths of the runs of a colour along a line of pixels.
+std::vector<int> Runs(const QImage& image, QPoint from, QPoint step, int length, QRgb colour) {
+  std::vector<int> runs;
+  int n = 0;
+  for (int i = 0; i <= length; ++i, from += step) {
+    if (i < length && image.pixel(from) == (colour | 0xFF000000u)) {
+      ++n;
+    } else if (n) {
+      runs.push_back(n);
+      n = 0;
+    }
+  }
+  return runs;
+}
+
+// Any zoom a screen may give: the grids are drawn smaller with lines of whole device pixels, the
+// cursor rings the cell drawn where it is, and a click at a cell as drawn is a click on it.
+TEST_F(WindowZoomTest, AZoomedGridDrawsCrisplyAndAClickOrTheCursorFindsTheCellDrawnThere) {
+  ShowPlaying();
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  for (shell::BoardGrid* grid : {window().Board1, window().Board2})
+    QObject::disconnect(grid, &shell::BoardGrid::mouseDown, nullptr, nullptr);
+  shell::BoardGrid& bob = *window().Board2;  // shows neither ships nor shots yet
+  window().SetVisible(Control::ShapeP2, true);
+  const qreal ratio = window().devicePixelRatioF();
+  for (qreal zoom : {0.9, 0.7, 0.55, 0.4}) {
+    SCOPED_TRACE("at zoom " + std::to_string(zoom));
+    Zoom(window(), zoom);
+    const int line = shell::DeviceLineWidth(ratio * zoom);
+    window().Board1->setFocus();
+    const QImage image = Rendered(window());
+    // The canvas has the device pixels of the grid, zoomed, inside its frame, and is shown one
+    // for one.
+    const QRect at(bob.mapTo(&window(), QPoint()), bob.size());
+    const QRect device(
+        QPoint(qRound(at.left() * ratio), qRound(at.top() * ratio)),
+        QPoint(qRound((at.right() + 1) * ratio) - 1, qRound((at.bottom() + 1) * ratio) - 1));
+    const QRect shown = CanvasOnScreen(bob);
+    EXPECT_EQ(shown, device.adjusted(line, line, -line, -line));
+    EXPECT_NEAR(bob.width(), 243 * zoom, 1);
+    EXPECT_EQ(image.copy(shown), bob.canvas().convertToFormat(QImage::Format_RGB32));
+    const QPoint inCell = shown.topLeft() + bob.DeviceRect(CellRect(2, 0, 0)).center();
+    const QRgb gridLine = shell::BoardGrid::kLineColour;
+    EXPECT_EQ(Runs(image, QPoint(shown.left(), inCell.y()), {1, 0}, shown.width(), gridLine),
+              std::vector<int>(10, line));
+    EXPECT_EQ(Runs(image, QPoint(inCell.x(), shown.top()), {0, 1}, shown.height(), gridLine),
+              std::vector<int>(10, line));
+
+    // So are the outlines of the turn markers, down the left part that no name reaches.
+    ASSERT_TRUE(window().ShapeP2->isVisible());
+    const QRect marker(window().ShapeP2->mapTo(&window(), QPoint()), window().ShapeP2->size());
+    const QPoint top(qRound(marker.left() * ratio) + 3 * line, qRound(marker.top() * ratio));
+    EXPECT_EQ(Runs(image, top, {0, 1}, qRound(marker.height() * ratio), 0xFF000000u),
+              std::vector<int>(2, line));
+
+    bob.setFocus();
+    for (QPoint cell : {QPoint(3, 4), QPoint(8, 2)}) {
+      SCOPED_TRACE("cursor on " + std::to_string(cell.x()) + "," + std::to_string(cell.y()));
+      while (bob.cursorColumn() != cell.x())
+        QTest::keyClick(&bob, bob.cursorColumn() < cell.x() ? Qt::Key_Right : Qt::Key_Left);
+      while (bob.cursorRow() != cell.y())
+        QTest::keyClick(&bob, bob.cursorRow() < cell.y() ? Qt::Key_Down : Qt::Key_Up);
+      const QImage focused = Rendered(window());
+      const QRect drawn =
+          bob.DeviceRect(CellRect(2, cell.x(), cell.y())).translated(shown.topLeft());
+      const QRgb focus = shell::BoardGrid::kFocusColour;
+      const int middle = drawn.center().y();
+      EXPECT_EQ(Runs(focused, QPoint(drawn.left(), middle), {1, 0}, drawn.width(), focus),
+                std::vector<int>(2, shell::BoardGrid::kCursorWidth * line));
+      EXPECT_EQ(focused.pixel(drawn.topLeft()), focus);
+      EXPECT_EQ(focused.pixel(drawn.bottomRight()), focus);
+      EXPECT_EQ(focused.pixel(drawn.right() + 1, middle), gridLine | 0xFF000000u);
+      EXPECT_EQ(focused.pixel(drawn.left() - 1, middle), gridLine | 0xFF000000u);
+    }
+
+    for (shell::BoardGrid* grid : {window().Board1, window().Board2}) {
+      SCOPED_TRACE(grid->objectName().toStdString());
+      const int player = grid == window().Board1 ? 1 : 2;
+      for (int column = 0; column < kGridSize; ++column)
+        for (int row = 0; row < kGridSize; ++row)
+          ASSERT_EQ(ClickedCell(*grid, DrawnCellCentre(*grid, player, {column, row})),
+                    QPoint(column, row));
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/GridGeometry.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/DevicePixels.h"
+#include "ui/shell/WindowZoom.h"
 
 namespace kw::shell {
 namespace {
@@ -42,11 +43,20 @@ std::vector<int> AxisMap(int logical, int device, int lineWidth) {
   return map;
 }
 
-int Mapped(const std::vector<int>& map, int x, qreal ratio) {
+// scale: device pixels per logical pixel of the design, beyond the map's ends.
+int Mapped(const std::vector<int>& map, int x, qreal scale) {
   const int last = static_cast<int>(map.size()) - 1;
-  if (x < 0) return qRound(x * ratio);
-  if (x > last) return map[last] + qRound((x - last) * ratio);
+  if (x < 0) return qRound(x * scale);
+  if (x > last) return map[last] + qRound((x - last) * scale);
   return map[x];
+}
+
+// The logical pixel of the design drawn at a device pixel: the inverse of Mapped.
+int Unmapped(const std::vector<int>& map, int device, qreal scale) {
+  if (device < 0) return qFloor(device / scale);
+  if (device >= map.back())
+    return static_cast<int>(map.size()) - 1 + qFloor((device - map.back()) / scale);
+  return static_cast<int>(std::upper_bound(map.begin(), map.end(), device) - map.begin()) - 1;
 }
 
 }  // namespace
@@ -60,22 +70,25 @@ BoardGrid::BoardGrid(int player, QWidget* parent) : QWidget(parent), player_(pla
   Refresh();
 }
 
-void BoardGrid::Rasterise(qreal ratio, const QSize& outside) {
+void BoardGrid::Rasterise(qreal ratio, qreal zoom, const QSize& outside) {
   ratio_ = ratio;
-  lineWidth_ = DeviceLineWidth(ratio);
+  zoom_ = zoom;
+  lineWidth_ = DeviceLineWidth(ratio * zoom);
   const int frame = kFrame * lineWidth_;
-  deviceX_ = AxisMap(width() - 2 * kFrame, outside.width() - 2 * frame, lineWidth_);
-  deviceY_ = AxisMap(height() - 2 * kFrame, outside.height() - 2 * frame, lineWidth_);
+  const int g = GridIndex(player_);
+  deviceX_ = AxisMap(kClientWidth[g], outside.width() - 2 * frame, lineWidth_);
+  deviceY_ = AxisMap(kClientHeight[g], outside.height() - 2 * frame, lineWidth_);
   size_ = QSize(deviceX_.back(), deviceY_.back());
 }
 
 void BoardGrid::MatchScreen() {
   const qreal ratio = devicePixelRatioF();
-  const int frame = kFrame * DeviceLineWidth(ratio);
+  const qreal zoom = ZoomOf(this);
+  const int frame = kFrame * DeviceLineWidth(ratio * zoom);
   const QSize outside = DeviceSizeOnScreen(*this, ratio);
-  if (ratio == ratio_ && size_ == outside - QSize(2 * frame, 2 * frame)) return;
+  if (ratio == ratio_ && zoom == zoom_ && size_ == outside - QSize(2 * frame, 2 * frame)) return;
   const QImage before = canvas_;
-  Rasterise(ratio, outside);
+  Rasterise(ratio, zoom, outside);
   canvas_ = QImage();
   if (before.isNull() || blank_) return;
   // Until the grid is drawn again for this screen, which its exposure brings at once.
@@ -105,10 +118,11 @@ QRect BoardGrid::DeviceRect(const Rect& rect) {
 }
 
 QRect BoardGrid::MappedRect(const Rect& rect) const {
-  const int left = Mapped(deviceX_, rect.left, ratio_);
-  const int top = Mapped(deviceY_, rect.top, ratio_);
-  return QRect(left, top, Mapped(deviceX_, rect.right, ratio_) - left,
-               Mapped(deviceY_, rect.bottom, ratio_) - top);
+  const qreal scale = ratio_ * zoom_;
+  const int left = Mapped(deviceX_, rect.left, scale);
+  const int top = Mapped(deviceY_, rect.top, scale);
+  return QRect(left, top, Mapped(deviceX_, rect.right, scale) - left,
+               Mapped(deviceY_, rect.bottom, scale) - top);
 }
 
 void BoardGrid::FillRect(const Rect& rect, std::uint32_t rgb) {
@@ -206,7 +220,7 @@ void BoardGrid::paintEvent(QPaintEvent*) {
   // (drawn into an image of another ratio), it is stretched to fit.
   painter.save();
   const DeviceArea area = BeginDevicePixels(painter, *this);
-  const int frame = kFrame * DeviceLineWidth(area.ratio);
+  const int frame = kFrame * DeviceLineWidth(area.ratio * zoom_);
   painter.fillRect(area.rect, QColor::fromRgb(kFrameColour));
   const QRect shown = area.rect.adjusted(frame, frame, -frame, -frame);
   if (canvas_.isNull() && filled_.empty())
@@ -236,21 +250,35 @@ void BoardGrid::PaintFocus(QPainter& painter, const DeviceArea& area, int frame)
   const qreal sx = static_cast<qreal>(shown.width()) / std::max(1, size_.width());
   const qreal sy = static_cast<qreal>(shown.height()) / std::max(1, size_.height());
   auto x = [&](int logical) {
-    return shown.left() + qRound(Mapped(deviceX_, logical, ratio_) * sx);
+    return shown.left() + qRound(Mapped(deviceX_, logical, ratio_ * zoom_) * sx);
   };
   auto y = [&](int logical) {
-    return shown.top() + qRound(Mapped(deviceY_, logical, ratio_) * sy);
+    return shown.top() + qRound(Mapped(deviceY_, logical, ratio_ * zoom_) * sy);
   };
   edges(QRect(QPoint(x(cell.left), y(cell.top)), QPoint(x(cell.right) - 1, y(cell.bottom) - 1)),
         kCursorWidth * lineWidth_);
 }
 
+QPoint BoardGrid::ClientPoint(QPointF at) {
+  MatchScreen();
+  if (zoom_ == 1) return at.toPoint() - QPoint(kFrame, kFrame);
+  // Zoomed, the point is the design's pixel drawn under the press, read off the canvas's own
+  // map, so that a press lands on the cell it is seen on. The grid's first device pixel is its
+  // place in the window scaled and rounded (DeviceSize).
+  const QPointF origin = QPointF(mapTo(window(), QPoint())) * ratio_;
+  const QPointF device = origin + at * ratio_ - QPointF(qRound(origin.x()), qRound(origin.y()));
+  const int frame = kFrame * lineWidth_;
+  const qreal scale = ratio_ * zoom_;
+  return QPoint(Unmapped(deviceX_, qFloor(device.x()) - frame, scale),
+                Unmapped(deviceY_, qFloor(device.y()) - frame, scale));
+}
+
 void BoardGrid::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = ClientPoint(event->position());
   int column = 0, row = 0;
   // The cursor follows the mouse, so that the keys go on from the cell last pressed.
-  if (MouseToCell(at.x() - kFrame, at.y() - kFrame, column, row)) MoveCursor(column, row);
-  emit mouseDown(at.x() - kFrame, at.y() - kFrame);
+  if (MouseToCell(at.x(), at.y(), column, row)) MoveCursor(column, row);
+  emit mouseDown(at.x(), at.y());
 }
 
 void BoardGrid::keyPressEvent(QKeyEvent* event) {

@@ -5,9 +5,11 @@
 // filled on such a grid are kept as a list until the grid is shown or drawn on, since the
 // window's paint handler fills every cell white and refreshes the grid at once.
 //
-// The canvas has the screen's own pixels: the routines' rectangles, in logical pixels, are
-// mapped so that every grid line is equally wide in device pixels and the cells take up the
-// rest. Unscaled, the mapping is the identity.
+// The canvas has the screen's own pixels: the routines' rectangles, in logical pixels of the
+// design, are mapped so that every grid line is equally wide in device pixels and the cells take
+// up the rest. In a window drawn smaller (WindowZoom.h) the grid is as much smaller, its lines
+// still whole device pixels, and a press is reported at the design's pixel drawn under it.
+// Unscaled and unzoomed, the mapping is the identity.
 //
 // With the keyboard focus the grid shows a focus frame and a cell cursor, painted over the
 // canvas on the screen only. The arrow keys move the cursor; Enter or Space on it is a press
@@ -55,8 +57,8 @@ class BoardGrid : public QWidget {
   void SetDescriber(std::function<QString(int column, int row)> describe);
 
  signals:
-  // A press of any mouse button at a point of the client area. Qt delivers the second press
-  // of a double click as a press too, so each press is reported once.
+  // A press of any mouse button at a point of the client area, in the design's pixels. Qt
+  // delivers the second press of a double click as a press too, so each press is reported once.
   void mouseDown(int x, int y);
 
  protected:
@@ -70,15 +72,17 @@ class BoardGrid : public QWidget {
   // Follows the screen's pixel ratio and the grid's place among the device pixels; what was
   // drawn is kept, stretched, until drawn again.
   void MatchScreen();
-  void Rasterise(qreal ratio, const QSize& outside);
+  void Rasterise(qreal ratio, qreal zoom, const QSize& outside);
   // The canvas, made blank if there is none yet, to draw on.
   QImage& Canvas();
   void DrawBlank(QImage& canvas) const;
   static void Fill(QImage& canvas, const QRect& area, std::uint32_t rgb);
   QRect MappedRect(const Rect& rect) const;  // DeviceRect for the screen as last matched
+  QPoint ClientPoint(QPointF at);            // of the design, under a point of the widget
   void PaintBlank(QPainter& painter, const QRect& shown) const;
 
   qreal ratio_ = 0;
+  qreal zoom_ = 1;            // of the window, as last matched
   bool blank_ = true;         // nothing drawn since the last refresh
   QSize size_;                // of the canvas, which is null while nothing has been drawn
   struct Filled {

@@ -14,11 +14,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -107,44 +104,11 @@ TFrmKeelWar::TFrmKeelWar(SdlSound& sounds, std::filesystem::path mediaBase)
   // The layout is fixed: a larger window would only show grey space, a smaller one would clip.
   setFixedSize(DesignedSize());
   move(194, 121);
-  KeepOnScreen(this, [this](const QSize& room) { FitInto(room); });
+  KeepOnScreen(this, WindowLayout::Fixed);
 }
 
 QSize TFrmKeelWar::DesignedSize() const {
   return QSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
-}
-
-// A screen too small for the layout gets a window only as large as it allows, in which the
-// layout between the menu and the status bar scrolls. Where the layout fits, it is the window's
-// central widget as ever.
-void TFrmKeelWar::FitInto(const QSize& room) {
-  const QSize designed = DesignedSize();
-  const QSize size = FittedSize(designed, room, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-  const bool scrolls = size != designed;
-  if (scrolls && !scroller_) {
-    takeCentralWidget();
-    scroller_ = new QScrollArea;
-    scroller_->setObjectName("ClientScroller");
-    scroller_->setFrameShape(QFrame::NoFrame);
-    // Keys and clicks keep going to the controls and the window, as without it: F8 starts a
-    // game only while no control has the focus.
-    scroller_->setFocusPolicy(Qt::NoFocus);
-    for (QScrollBar* bar : {scroller_->horizontalScrollBar(), scroller_->verticalScrollBar()})
-      bar->setFocusPolicy(Qt::NoFocus);
-    client_->resize(kClientWidth, kClientHeight - kStatusHeight);
-    scroller_->setWidget(client_);
-    setCentralWidget(scroller_);
-    // A widget taken from its parent is hidden, and one given to a window already on the
-    // screen is not shown with it.
-    client_->show();
-    scroller_->show();
-  } else if (!scrolls && scroller_) {
-    scroller_->takeWidget();
-    setCentralWidget(client_);  // the scroll area goes
-    client_->show();
-    scroller_ = nullptr;
-  }
-  setFixedSize(size);
 }
 
 TFrmKeelWar::~TFrmKeelWar() { sounds_.SetTuneFinished(nullptr); }
@@ -181,7 +145,6 @@ void TFrmKeelWar::BuildControls() {
   client->setBackgroundRole(QPalette::Button);
   client->setAutoFillBackground(true);
   setCentralWidget(client);
-  client_ = client;
 
   const QFont roman37 = SerifFont(37, true);
   const QFont roman27 = SerifFont(27, true);
@@ -392,6 +355,7 @@ bool TFrmKeelWar::PaintPic(int player, const Rect& rect, Picture picture) {
 }
 
 int TFrmKeelWar::RunModal(QDialog& dialog) {
+  if (closingFromOutside_) return QDialog::Rejected;
   // Where the focus was before the box: nowhere stays nowhere afterwards, rather than Qt
   // handing it to the first control when the window is active again.
   QPointer<QWidget> before = focusWidget();
@@ -496,6 +460,18 @@ void TFrmKeelWar::ShowHighScoreDialog() {
 }
 
 void TFrmKeelWar::CloseMainWindow() { close(); }
+
+void TFrmKeelWar::CloseFromOutside() {
+  closingFromOutside_ = true;
+  close();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (!dialog || !dialog->isVisible()) continue;
+    dialog->close();
+    // A box that takes no close box (a message box without an Escape button) still ends.
+    if (dialog->isVisible()) dialog->done(QDialog::Rejected);
+  }
+}
 
 // ---- Window events -----------------------------------------------------------------------
 

@@ -19,7 +19,6 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QScrollArea;
 class QStatusBar;
 
 namespace kw {
@@ -41,8 +40,7 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   // outer size of 724 x 489 at (194, 121): the client area plus a frame of 4 pixels at each side
   // and a 19-pixel caption and menu row. Qt's menu row may be taller, in which case the window
   // grows by the difference so that every control keeps its client position. On a screen too
-  // small for that, the window takes the room there is and the controls above the status bar
-  // scroll.
+  // small for that, the whole window is drawn smaller (WindowZoom.h).
   static constexpr int kClientWidth = 716;
   static constexpr int kClientHeight = 443;
   static constexpr int kStatusHeight = 30;
@@ -85,6 +83,10 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   NewGameResult RunNewGameDialog() override;
   void ShowHighScoreDialog() override;
   void CloseMainWindow() override;
+  // Closes the window as its close box does, asked from outside (a logout, a signal): each box
+  // that is up is answered as its close box would answer it, and none opens after it, so that
+  // the handler under way ends and the close handler runs after it.
+  void CloseFromOutside();
 
   // ---- Controls, under their own names ---------------------------------------------------
   Shape* ShapeP1 = nullptr;
@@ -138,7 +140,6 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   void BuildControls();
   void BuildMenu();
   QSize DesignedSize() const;
-  void FitInto(const QSize& room);
   void Enter(std::function<void()> event);
   QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w,
                       int h, std::function<void()> click);
@@ -153,13 +154,12 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   std::string tuneError_;
   PictureSet pictures_;
   QLabel* statusText_ = nullptr;
-  QWidget* client_ = nullptr;        // the controls' parent, below the menu
-  QScrollArea* scroller_ = nullptr;  // holds client_ while the screen is too small for it
   std::function<QDialog&()> highScoreDialog_;
   SoundSwitch* soundSwitch_ = nullptr;
   bool exposeWatched_ = false;
   bool paintPending_ = false;
   bool formClosed_ = false;
+  bool closingFromOutside_ = false;
 };
 
 }  // namespace kw::shell

@@ -35,7 +35,7 @@ TFrmNewGame::TFrmNewGame(QWidget* owner)
   setFont(SansFont(14));
   setFixedSize(276, 219);
   move(412, 296);
-  KeepOnScreen(this);
+  KeepOnScreen(this, WindowLayout::Fixed);
 
   auto* title = Place(new QLabel("Start New Game", this), "StaticText1", 10, 10, 180, 33);
   title->setFont(SansFont(23));

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtMath>
-#include <algorithm>
 #include <optional>
-#include <utility>
+
+#include "ui/shell/WindowZoom.h"
 
 namespace kw::shell {
 namespace {
@@ -23,19 +23,6 @@ int FitAxis(int start, int length, int areaStart, int areaLength) {
   return start < areaStart ? areaStart : start;
 }
 
-// The frame the window manager puts around the window: known once the window has been on the
-// screen, else borrowed from a window that is, else a common title bar and border.
-QMargins ExpectedFrame(const QWidget* window) {
-  if (const QWindow* own = window->windowHandle(); own && !own->frameMargins().isNull())
-    return own->frameMargins();
-  for (const QWindow* other : QGuiApplication::topLevelWindows())
-    if (other->isVisible() && !other->frameMargins().isNull()) return other->frameMargins();
-  // In device pixels, as the window manager draws them.
-  const qreal ratio = window->devicePixelRatioF();
-  const int border = qCeil(4 / ratio);
-  return QMargins(border, qCeil(28 / ratio), border, border);
-}
-
 QRect AvailableArea(const QWidget* window, const QRect& frame) {
   const QScreen* screen = QGuiApplication::screenAt(frame.center());
   if (!screen) screen = window->screen();
@@ -43,14 +30,14 @@ QRect AvailableArea(const QWidget* window, const QRect& frame) {
 }
 
 // Moves the window so that its frame, as it is likely to be, lies inside the available area,
-// starting from `from`, the place its frame is meant to have; sizes it first if it can be.
-void Fit(QWidget* window, QPoint from, const SizeToRoom& sizeToRoom) {
+// starting from `from`, the place its frame is meant to have; zooms it first if it may be.
+void Fit(QWidget* window, QPoint from, bool zooms) {
   const QMargins margins = ExpectedFrame(window);
   QRect frame(from, window->size().grownBy(margins));
   const QRect area = AvailableArea(window, frame);
   if (area.isEmpty()) return;
-  if (sizeToRoom) {
-    sizeToRoom(area.size().shrunkBy(margins));
+  if (zooms) {
+    ZoomToRoom(window, area.size().shrunkBy(margins));
     frame.setSize(window->size().grownBy(margins));
   }
   const QPoint fitted = FitRect(frame, area).topLeft();
@@ -66,16 +53,17 @@ void Fit(QWidget* window, QPoint from, const SizeToRoom& sizeToRoom) {
 // the frame it got, should that one not fit.
 class ScreenFitter : public QObject {
  public:
-  ScreenFitter(QWidget* window, SizeToRoom sizeToRoom)
-      : QObject(window), window_(window), sizeToRoom_(std::move(sizeToRoom)) {
+  ScreenFitter(QWidget* window, WindowLayout layout)
+      : QObject(window), window_(window), zooms_(layout == WindowLayout::Fixed) {
     setObjectName(kFitterName);
     window->installEventFilter(this);
     // A window that was given its place is fitted at once: until it is first shown, a move
     // still places its frame. Its first showing fits it again from that place, by then maybe
-    // knowing the frame better. Boxes and the like are placed by Qt when shown.
+    // knowing the frame better, and zooms it then, once all its controls are made. Boxes and
+    // the like are placed by Qt when shown.
     if (window->testAttribute(Qt::WA_Moved) && !window->testAttribute(Qt::WA_WState_Created)) {
       designed_ = window->pos();
-      Fit(window, *designed_, sizeToRoom_);
+      Fit(window, *designed_, false);
     }
   }
 
@@ -84,7 +72,7 @@ class ScreenFitter : public QObject {
     if (watched == window_ && event->type() == QEvent::Show) {
       // The window handles its show first: a message box takes its size there.
       watched->event(event);
-      Fit(window_, designed_.value_or(window_->pos()), sizeToRoom_);
+      Fit(window_, designed_.value_or(window_->pos()), zooms_);
       designed_.reset();  // later showings start from where the window was left
       if (QWindow* handle = window_->windowHandle(); handle && handle != watchedHandle_) {
         handle->installEventFilter(this);
@@ -96,14 +84,14 @@ class ScreenFitter : public QObject {
     if (checkFrame_ && watched == watchedHandle_ && event->type() == QEvent::Expose &&
         watchedHandle_->isExposed()) {
       checkFrame_ = false;
-      if (!watchedHandle_->frameMargins().isNull()) Fit(window_, window_->pos(), sizeToRoom_);
+      if (!watchedHandle_->frameMargins().isNull()) Fit(window_, window_->pos(), zooms_);
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
   QWidget* window_;
-  SizeToRoom sizeToRoom_;
+  bool zooms_;
   std::optional<QPoint> designed_;
   QWindow* watchedHandle_ = nullptr;
   bool checkFrame_ = false;
@@ -117,22 +105,22 @@ QRect FitRect(const QRect& rect, const QRect& area) {
                rect.size());
 }
 
-QSize FittedSize(const QSize& designed, const QSize& room, int scrollBarExtent) {
-  if (designed.width() <= room.width() && designed.height() <= room.height()) return designed;
-  // A bar along one edge takes room from the other direction, which may then need its own.
-  bool across = designed.width() > room.width();
-  bool down = designed.height() > room.height();
-  for (int pass = 0; pass < 2; ++pass) {
-    across = across || designed.width() + (down ? scrollBarExtent : 0) > room.width();
-    down = down || designed.height() + (across ? scrollBarExtent : 0) > room.height();
-  }
-  return QSize(std::min(designed.width() + (down ? scrollBarExtent : 0), room.width()),
-               std::min(designed.height() + (across ? scrollBarExtent : 0), room.height()));
+// Known once the window has been on the screen, else borrowed from a window that is, else a
+// common title bar and border.
+QMargins ExpectedFrame(const QWidget* window) {
+  if (const QWindow* own = window->windowHandle(); own && !own->frameMargins().isNull())
+    return own->frameMargins();
+  for (const QWindow* other : QGuiApplication::topLevelWindows())
+    if (other->isVisible() && !other->frameMargins().isNull()) return other->frameMargins();
+  // In device pixels, as the window manager draws them.
+  const qreal ratio = window->devicePixelRatioF();
+  const int border = qCeil(4 / ratio);
+  return QMargins(border, qCeil(28 / ratio), border, border);
 }
 
-void KeepOnScreen(QWidget* window, SizeToRoom sizeToRoom) {
+void KeepOnScreen(QWidget* window, WindowLayout layout) {
   if (window->findChild<QObject*>(kFitterName, Qt::FindDirectChildrenOnly)) return;
-  new ScreenFitter(window, std::move(sizeToRoom));
+  new ScreenFitter(window, layout);
 }
 
 // The title bar is the window manager's, in a font of its own; title bars commonly use a bold

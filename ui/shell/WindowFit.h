@@ -1,12 +1,12 @@
-// How a top-level window meets the screen: it opens inside the screen's available area, and it
-// is wide enough for the window manager's title bar to show its whole caption.
+// How a top-level window meets the screen: it opens inside the screen's available area, a
+// window of fixed layout that has too little room there is drawn smaller as a whole
+// (WindowZoom.h), and it is wide enough for the window manager's title bar to show its whole
+// caption.
 #pragma once
 
 #include <QMargins>
 #include <QRect>
-#include <QSize>
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -16,18 +16,19 @@ namespace kw::shell {
 // keeps its top-left corner in it, so that the title bar and the menu stay within reach.
 QRect FitRect(const QRect& rect, const QRect& area);
 
-// The size for a window of fixed layout, `designed`, in the room a screen leaves it: its own
-// where it fits, else as much as the room allows, with space kept for the scroll bars that its
-// layout then needs where the room has it.
-QSize FittedSize(const QSize& designed, const QSize& room, int scrollBarExtent);
+// The frame the window manager puts around the window, or is likely to.
+QMargins ExpectedFrame(const QWidget* window);
 
-// Gives the window the room its frame may have inside the available area; it sizes itself.
-using SizeToRoom = std::function<void(const QSize& room)>;
+enum class WindowLayout {
+  SizesItself,  // a box or a dialog of Qt's own, laid out to its contents
+  Fixed,        // controls at fixed pixels: where it has too little room, drawn smaller
+};
 
 // Makes the window keep its frame inside its screen's available area each time it is shown.
-// Where it fits, it stays where it was put. A window that can do with less room is told how much
-// there is, each time before it is placed. Call once; later calls change nothing.
-void KeepOnScreen(QWidget* window, SizeToRoom sizeToRoom = nullptr);
+// Where it fits, it stays where it was put. A window of fixed layout is zoomed to the room its
+// frame may have there, from its design, each time before it is placed. Call once; later calls
+// change nothing.
+void KeepOnScreen(QWidget* window, WindowLayout layout = WindowLayout::SizesItself);
 
 // The width a window needs for its title bar to show the whole caption.
 int TitleBarWidth(const QString& caption);
