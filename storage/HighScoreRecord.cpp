@@ -79,6 +79,14 @@ std::optional<std::string> HighScoreRecord::Save() {
   return error;
 }
 
+void HighScoreRecord::Refresh() {
+  HighScoreTable file;
+  bool readable = false;
+  ReadFile(path_, file, readable);
+  if (readable) known_ = file;
+  Show();
+}
+
 void HighScoreRecord::Show() {
   shown_ = known_;
   for (const Thighscore& win : unsaved_) EnterScore(shown_, win);

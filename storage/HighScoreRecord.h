@@ -30,8 +30,12 @@ class HighScoreRecord {
   // failure the error text; the wins are then kept for the next Save.
   std::optional<std::string> Save();
 
+  // Reads the file again, for showing: another program may have written it since. Where it
+  // cannot be read, the entries last known stay. Reports nothing.
+  void Refresh();
+
   // What Top Scores shows: the file's entries as last read or written, with the wins not yet
-  // written. A win of another program shows once this one has written the file after it.
+  // written.
   const HighScoreTable& Table() const { return shown_; }
 
   // Wins entered and not yet written.

@@ -94,10 +94,18 @@ TEST(searchScores, EntersTheWinnersNameAndTheTimeText) {
   EXPECT_EQ(table[2], Thighscore{});
 }
 
-TEST(TopScores, OpensTheDialog) {
+TEST(TopScores, OpensTheDialogOnTheFileAsItIsNow) {
   Harness h;
+  h.game.fillscorearray();
+  HighScoreRecord other(h.game.highScores.Path());
+  other.Enter({"Bert", 4000, "b"});
+  ASSERT_EQ(other.Save(), std::nullopt);
+  h.game.s.PlayerNames = {"", "Anna", "Battle Bob"};
+  h.game.searchScores(3000, 1);  // not yet written
   h.game.TopScores1Click();
   EXPECT_EQ(h.ui.highScoreDialogs, 1);
+  EXPECT_EQ(h.game.highScores.Table()[0].Name, "Bert");
+  EXPECT_EQ(h.game.highScores.Table()[1].Name, "Anna");
 }
 
 // ---- The file's text ----------------------------------------------------------------------
@@ -533,6 +541,9 @@ TEST(HighScoreRecords, TwoProgramsInOneFolderKeepBothWins) {
                                    {"P3", 5000, "T3"}};
     EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), file.begin()));
     EXPECT_EQ(quitsLast.Table(), file) << "the last to write shows the other's win too";
+    // The first to quit sees the other's win at its next look at Top Scores.
+    quitsFirst.Refresh();
+    EXPECT_EQ(quitsFirst.Table(), file);
     // A second write adds no win twice.
     EXPECT_EQ(quitsFirst.Save(), std::nullopt);
     HighScoreTable again;

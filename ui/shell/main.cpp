@@ -14,6 +14,7 @@
 #include "ui/shell/Keelwar.h"
 #include "ui/shell/NetModuleFile.h"
 #include "ui/shell/Program.h"
+#include "ui/shell/QuitSignals.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   }
   QObject::connect(&program.FrmKeelWar(), &kw::shell::TFrmKeelWar::formClosed, &app,
                    &QCoreApplication::quit, Qt::QueuedConnection);
+  kw::shell::QuitSignals quitSignals([&program] { program.FrmKeelWar().CloseFromOutside(); });
   FirstFrameExit firstFrameExit;
   if (qEnvironmentVariableIsSet("KW_EXIT_WHEN_SHOWN"))
     program.FrmKeelWar().installEventFilter(&firstFrameExit);

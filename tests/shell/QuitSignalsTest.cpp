@@ -1,0 +1,115 @@
+// A logout, a shutdown or Ctrl+C (SIGTERM, SIGHUP, SIGINT) closes the program as its close box
+// does, even while a box is up: the close handler runs and the won scores reach the file.
+#include <signal.h>
+
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <fstream>
+#include <iterator>
+
+#include "storage/HighScoreTable.h"
+#include "tests/shell/ShellFixture.h"
+#include "ui/shell/QuitSignals.h"
+
+namespace kw::test {
+namespace {
+
+bool HandlerIsDefault(int number) {
+  struct sigaction current {};
+  ::sigaction(number, nullptr, &current);
+  return current.sa_handler == SIG_DFL;
+}
+
+TEST(QuitSignalsTest, EachSignalAsksOnceOnTheUiThreadThenHasItsDefaultAgain) {
+  for (int number : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(number);
+    int asked = 0;
+    {
+      shell::QuitSignals quitSignals([&] {
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        ++asked;
+      });
+      EXPECT_FALSE(HandlerIsDefault(number));
+      ASSERT_EQ(::raise(number), 0);  // caught: the test goes on
+      EXPECT_TRUE(QTest::qWaitFor([&] { return asked > 0; }, 5000));
+      EXPECT_TRUE(HandlerIsDefault(SIGTERM) && HandlerIsDefault(SIGHUP) && HandlerIsDefault(SIGINT))
+          << "a second signal stops a program that cannot close";
+      QTest::qWait(20);
+    }
+    EXPECT_EQ(asked, 1);
+  }
+}
+
+class CloseFromOutsideTest : public ShellFixture {
+ protected:
+  HighScoreTable FileTable() {
+    std::ifstream in("highscore.txt.txt", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    HighScoreTable table;
+    ReadHighScores(text, table);
+    return table;
+  }
+};
+
+// Asked to close while the first box of a win is up: the boxes close, the win is entered and
+// written, and the close handler runs once the win's handler has ended.
+TEST_F(CloseFromOutsideTest, ABoxUpClosesAndTheWinReachesTheFile) {
+  logic().FormCreate();
+  QSignalSpy closed(&window(), &shell::TFrmKeelWar::formClosed);
+  std::vector<QString> boxes;
+  window().modalHook = [&](QDialog& dialog) {
+    boxes.push_back(dialog.windowTitle());
+    window().CloseFromOutside();
+    EXPECT_FALSE(closed.count()) << "the close handler waits for the win's handler";
+  };
+  logic().s.PlayerNames = {"", "Anna", "Battle Bob"};
+  logic().s.Tally[1] = 17;
+  logic().gate.Run([&] { logic().DeclareVictory(1); });
+  EXPECT_EQ(boxes, std::vector<QString>{"Congratulations"}) << "no box opens after the request";
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_TRUE(logic().formClosed);
+  EXPECT_EQ(FileTable()[0].Name, "Anna");
+  EXPECT_EQ(FileTable()[0].Score, 17000);
+}
+
+// Every kind of box the game opens gives way: the New Game dialog, which Escape does not close,
+// the name box and the file dialogs.
+TEST_F(CloseFromOutsideTest, EveryKindOfBoxGivesWay) {
+  const std::pair<const char*, std::function<void()>> opens[] = {
+      {"Keelwar - New Game", [&] { logic().NewGame1Click(); }},
+      {"Open Ship Data", [&] { logic().LoadGame1Click(); }},
+      {"Please enter your name: ",
+       [&] { window().InputBox("Please enter your name: ", "", "Player1"); }},
+  };
+  for (const auto& [title, open] : opens) {
+    SCOPED_TRACE(title);
+    program_ = std::make_unique<shell::Program>(media_.base(), loadNet_);
+    std::string error;
+    ASSERT_TRUE(program_->Build(error)) << error;
+    window().modalHook = [](QDialog& dialog) { dialog.close(); };
+    logic().FormCreate();
+    std::vector<QString> boxes;
+    window().modalHook = [&](QDialog& dialog) {
+      boxes.push_back(dialog.windowTitle());
+      window().CloseFromOutside();
+      EXPECT_FALSE(dialog.isVisible());
+    };
+    logic().gate.Run(open);
+    EXPECT_EQ(boxes, std::vector<QString>{title});
+    EXPECT_TRUE(logic().formClosed);
+  }
+}
+
+TEST_F(CloseFromOutsideTest, WithNoBoxUpTheWindowClosesAtOnce) {
+  logic().FormCreate();
+  window().show();
+  QSignalSpy closed(&window(), &shell::TFrmKeelWar::formClosed);
+  window().CloseFromOutside();
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_TRUE(logic().formClosed);
+}
+
+}  // namespace
+}  // namespace kw::test
