@@ -11,7 +11,7 @@
 #include "ui/GridGeometry.h"
 #include "ui/flow/MainLogic.h"
 #include "ui/shell/BoardGrid.h"
-#include "ui/shell/Keelwar.h"
+#include "ui/shell/MainWindow.h"
 #include "ui/shell/Program.h"
 
 namespace kw::bench {
@@ -36,7 +36,7 @@ struct Scene {
     program = std::make_unique<shell::Program>(media.base(), [] { return &LinkedNetModule(); });
     std::string error;
     if (!program->Build(error)) qFatal("%s", error.c_str());
-    shell::TFrmKeelWar& w = program->FrmKeelWar();
+    shell::MainWindow& w = program->mainWindow();
     w.modalHook = [](QDialog& dialog) { dialog.close(); };  // nothing may wait for a person
     MainLogic& logic = program->logic();
     for (int i = 0; i < static_cast<int>(Picture::kCount); ++i)
@@ -63,7 +63,7 @@ struct Scene {
     w.show();
     QApplication::processEvents();
   }
-  shell::TFrmKeelWar& window() { return program->FrmKeelWar(); }
+  shell::MainWindow& window() { return program->mainWindow(); }
 };
 
 Scene& TheScene() {
@@ -73,7 +73,7 @@ Scene& TheScene() {
 
 // What a full PaintGame of both boards asks of the canvases: both grids cleared cell by cell
 // and refreshed, then every ship and every mark.
-void DrawBothBoards(shell::TFrmKeelWar& w, const GameState& s) {
+void DrawBothBoards(shell::MainWindow& w, const GameState& s) {
   for (int player : {1, 2}) {
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r) {

@@ -41,7 +41,7 @@ class CanvasTest : public ShellFixture {
 };
 
 // Start-up's "Cannot load the picture" boxes are counted into `count`; every box is closed.
-void CountPictureBoxesOf(shell::TFrmKeelWar& window, int& count) {
+void CountPictureBoxesOf(shell::MainWindow& window, int& count) {
   window.modalHook = [&count](QDialog& dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(&dialog))
       count += box->text().startsWith("Cannot load the picture");

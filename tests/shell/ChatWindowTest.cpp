@@ -6,16 +6,16 @@
 #include <QTest>
 #include <string>
 
-#include "net/shell/Chat.h"
+#include "net/shell/ChatWindow.h"
 #include "support/FakeInternet.h"
 
 namespace kw::test {
 namespace {
 
 // The real chat window wired to a core with no connection.
-class ChatWindow : public ::testing::Test {
+class ChatWindowTest : public ::testing::Test {
  protected:
-  ChatWindow() : game(Ports{&h.ui, &window, &h.sounds, &h.clock, &h.net, &h.internet}) {
+  ChatWindowTest() : game(Ports{&h.ui, &window, &h.sounds, &h.clock, &h.net, &h.internet}) {
     window.Attach(game);
     game.s.PlayerNames[1] = "Anna";
   }
@@ -26,11 +26,11 @@ class ChatWindow : public ::testing::Test {
   }
 
   NetHarness h;  // the fakes; its own core is not used
-  TfrmChat window;
+  ChatWindow window;
   MainLogic game;
 };
 
-TEST_F(ChatWindow, ControlsHaveAccessibleNamesAndTheStatusReadsAsItsText) {
+TEST_F(ChatWindowTest, ControlsHaveAccessibleNamesAndTheStatusReadsAsItsText) {
   EXPECT_EQ(window.memoWindow()->accessibleName(), "MemoWindow");
   EXPECT_EQ(window.memoMsg()->accessibleName(), "MemoMsg");
   EXPECT_EQ(window.sendButton()->accessibleName(), "Send");
@@ -39,7 +39,7 @@ TEST_F(ChatWindow, ControlsHaveAccessibleNamesAndTheStatusReadsAsItsText) {
   EXPECT_EQ(window.findChild<QWidget*>("StatusBar1")->accessibleName(), "Disconnected");
 }
 
-TEST_F(ChatWindow, HasItsCaptionSizeAndControls) {
+TEST_F(ChatWindowTest, HasItsCaptionSizeAndControls) {
   EXPECT_EQ(window.windowTitle(), "KeelChat");
   EXPECT_EQ(window.size(), QSize(336, 263));
   EXPECT_EQ(window.pos(), QPoint(23, 330));
@@ -58,7 +58,7 @@ TEST_F(ChatWindow, HasItsCaptionSizeAndControls) {
   EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(ChatWindow, AnEmptySendPostsTheNameAndTheBreak) {
+TEST_F(ChatWindowTest, AnEmptySendPostsTheNameAndTheBreak) {
   game.PostMessage("Saving...");  // brings the window up, as saving does
   Type("");
   EXPECT_EQ(Lines(), (QStringList{"", "Saving...", "Anna says: ", ""}));
@@ -67,12 +67,12 @@ TEST_F(ChatWindow, AnEmptySendPostsTheNameAndTheBreak) {
   EXPECT_FALSE(game.s.Disconnected);
 }
 
-TEST_F(ChatWindow, SeveralTypedLinesShowAsSeveralLines) {
+TEST_F(ChatWindowTest, SeveralTypedLinesShowAsSeveralLines) {
   Type("one\ntwo\nthree");
   EXPECT_EQ(Lines(), (QStringList{"", "Anna says: ", "one", "two", "three"}));
 }
 
-TEST_F(ChatWindow, ALongLineShowsInFullAndMarkupStaysText) {
+TEST_F(ChatWindowTest, ALongLineShowsInFullAndMarkupStaysText) {
   const QString text = QString("<b>bold?</b> &amp; ").repeated(40);
   Type(text);
   EXPECT_EQ(Lines().last(), text);
@@ -80,7 +80,7 @@ TEST_F(ChatWindow, ALongLineShowsInFullAndMarkupStaysText) {
   EXPECT_EQ(window.memoWindow()->document()->toPlainText().count("<b>"), 40);
 }
 
-TEST_F(ChatWindow, ClosingOnlyHidesAndTheLogOnlyGrows) {
+TEST_F(ChatWindowTest, ClosingOnlyHidesAndTheLogOnlyGrows) {
   game.PostMessage("first");
   ASSERT_TRUE(window.isVisible());
   window.close();

@@ -7,16 +7,16 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "storage/shell/highscore.h"
-#include "ui/shell/NewGame.h"
+#include "storage/shell/HighScoreDialog.h"
+#include "ui/shell/NewGameDialog.h"
 
 namespace kw::test {
 namespace {
 
-using shell::TFrmNewGame;
+using shell::NewGameDialog;
 
 TEST(NewGameDialogTest, OpensWithItsLayoutAndTheFirstItemChosen) {
-  TFrmNewGame dialog(nullptr);
+  NewGameDialog dialog(nullptr);
   EXPECT_EQ(dialog.windowTitle(), "Keelwar - New Game");
   EXPECT_EQ(dialog.size(), QSize(276, 219));
   EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
@@ -36,7 +36,7 @@ TEST(NewGameDialogTest, OpensWithItsLayoutAndTheFirstItemChosen) {
 
 TEST(NewGameDialogTest, OkGivesTheChosenTypeAndCancelSetsCancelled) {
   for (int item = 0; item < 3; ++item) {
-    TFrmNewGame dialog(nullptr);
+    NewGameDialog dialog(nullptr);
     dialog.show();
     dialog.RadioGroup1->button(item)->click();
     dialog.Button1->click();
@@ -44,7 +44,7 @@ TEST(NewGameDialogTest, OkGivesTheChosenTypeAndCancelSetsCancelled) {
     EXPECT_EQ(dialog.result().ChosenType, item + 1);
     EXPECT_FALSE(dialog.result().Cancelled);
   }
-  TFrmNewGame dialog(nullptr);
+  NewGameDialog dialog(nullptr);
   dialog.show();
   dialog.Button2->click();
   EXPECT_FALSE(dialog.isVisible());
@@ -53,7 +53,7 @@ TEST(NewGameDialogTest, OkGivesTheChosenTypeAndCancelSetsCancelled) {
 }
 
 TEST(NewGameDialogTest, EscapeAndAnUnfocusedEnterDoNothing) {
-  TFrmNewGame dialog(nullptr);
+  NewGameDialog dialog(nullptr);
   dialog.show();
   QTest::keyClick(&dialog, Qt::Key_Escape);
   QTest::keyClick(dialog.RadioGroup1->button(1), Qt::Key_Escape);
@@ -71,7 +71,7 @@ TEST(NewGameDialogTest, EscapeAndAnUnfocusedEnterDoNothing) {
 }
 
 TEST(NewGameDialogTest, TheCloseBoxCountsAsCancel) {
-  TFrmNewGame dialog(nullptr);
+  NewGameDialog dialog(nullptr);
   dialog.show();
   dialog.RadioGroup1->button(2)->click();
   EXPECT_TRUE(dialog.close());
@@ -84,7 +84,7 @@ TEST(HighScoreDialogTest, StartsEmptyAndEachPressAppendsTheTable) {
   HighScoreTable table;
   table[0] = {"Ann", 5000, "01/02/2026 10:00"};
   table[1] = {"Battle Bob", 3000, ""};
-  shell::Tfrm_highscore dialog(table);
+  shell::HighScoreDialog dialog(table);
   EXPECT_EQ(dialog.windowTitle(), "High Scores..LOSER!");
   EXPECT_EQ(dialog.size(), QSize(252, 241));
   EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
@@ -114,7 +114,7 @@ TEST(HighScoreDialogTest, StartsEmptyAndEachPressAppendsTheTable) {
 
 TEST(HighScoreDialogTest, OnlyTheCloseBoxClosesIt) {
   HighScoreTable table;
-  shell::Tfrm_highscore dialog(table);
+  shell::HighScoreDialog dialog(table);
   dialog.show();
   QTest::keyClick(&dialog, Qt::Key_Escape);
   dialog.Button1->click();

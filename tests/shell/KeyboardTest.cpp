@@ -11,16 +11,16 @@
 #include <QTest>
 #include <vector>
 
-#include "net/shell/Chat.h"
-#include "net/shell/Internet.h"
-#include "storage/shell/highscore.h"
+#include "net/shell/ChatWindow.h"
+#include "net/shell/InternetDialog.h"
+#include "storage/shell/HighScoreDialog.h"
 #include "support/Fleets.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/CellDescription.h"
 #include "ui/GridGeometry.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/BoardGrid.h"
-#include "ui/shell/NewGame.h"
+#include "ui/shell/NewGameDialog.h"
 
 namespace kw::test {
 namespace {
@@ -235,9 +235,9 @@ TEST_F(KeyboardTest, EveryStatusTextIsAnnouncedEvenTheSameAgain) {
 }
 
 TEST_F(KeyboardTest, TabReachesEveryButtonOfEveryWindow) {
-  shell::TFrmNewGame newGame(&window());
-  QWidget* windows[] = {&window(), &newGame, &program_->frmInternet(), &program_->frmChat(),
-                        &program_->frm_highscore()};
+  shell::NewGameDialog newGame(&window());
+  QWidget* windows[] = {&window(), &newGame, &program_->internetDialog(), &program_->chatWindow(),
+                        &program_->highScoreWindow()};
   for (QWidget* root : windows)
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
       if (button->objectName().startsWith("qt_")) continue;  // Qt's own, as the menu bar's
@@ -250,12 +250,12 @@ TEST_F(KeyboardTest, TabReachesEveryButtonOfEveryWindow) {
 
 TEST_F(KeyboardTest, EveryLabelReadsAsTheTextItShows) {
   ExpectLabelsReadAsShown(&window());
-  shell::TFrmNewGame newGame(&window());
+  shell::NewGameDialog newGame(&window());
   ExpectLabelsReadAsShown(&newGame);
-  ExpectLabelsReadAsShown(&program_->frmChat());
-  ExpectLabelsReadAsShown(&program_->frm_highscore());
+  ExpectLabelsReadAsShown(&program_->chatWindow());
+  ExpectLabelsReadAsShown(&program_->highScoreWindow());
 
-  TfrmInternet& internet = program_->frmInternet();
+  InternetDialog& internet = program_->internetDialog();
   ExpectLabelsReadAsShown(&internet);
   // Texts the game sets later are read as they are shown, the address to give a friend first.
   internet.SetYourIP("127.0.0.1");

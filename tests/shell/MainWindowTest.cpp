@@ -19,18 +19,18 @@
 #include <QWindow>
 
 #include "net/shell/NetModule.h"
-#include "storage/shell/highscore.h"
+#include "storage/shell/HighScoreDialog.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/FakePorts.h"
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/FileFilter.h"
-#include "ui/shell/NewGame.h"
+#include "ui/shell/NewGameDialog.h"
 #include "ui/shell/Shape.h"
 
 namespace kw::test {
 namespace {
 
-using shell::TFrmKeelWar;
+using shell::MainWindow;
 
 constexpr Control kGameControls[] = {
     Control::ShapeP1,    Control::ShapeP2,      Control::btnDonePlacing, Control::btnRandomPlace,
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
     QWidget* widget;
     QRect client;  // in the client area below the menu; ship buttons in their group box
   };
-  const TFrmKeelWar& w = window();
+  const MainWindow& w = window();
   const Case cases[] = {
       {w.ShapeP1, {19, 64, 244, 35}},       {w.ShapeP2, {439, 64, 244, 35}},
       {w.lblTitle, {369, 1, 321, 49}},      {w.Shape1, {16, 48, 672, 4}},
@@ -126,9 +126,9 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
   const QWidget* client = w.centralWidget();
   EXPECT_EQ(client->size(), QSize(716, 413));
   EXPECT_EQ(w.StatusBar1->geometry(),
-            QRect(0, client->geometry().top() + 413, 716, TFrmKeelWar::kStatusHeight));
-  EXPECT_EQ(w.width(), TFrmKeelWar::kClientWidth);
-  EXPECT_EQ(w.height(), w.menuBar()->height() + TFrmKeelWar::kClientHeight);
+            QRect(0, client->geometry().top() + 413, 716, MainWindow::kStatusHeight));
+  EXPECT_EQ(w.width(), MainWindow::kClientWidth);
+  EXPECT_EQ(w.height(), w.menuBar()->height() + MainWindow::kClientHeight);
 }
 
 TEST_F(MainWindowTest, TheShipBoxHasItsTitleOnceShown) {
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, TheShipBoxHasItsTitleOnceShown) {
 }
 
 TEST_F(MainWindowTest, FontsAreNearestFacesAtTheirCharacterHeights) {
-  const TFrmKeelWar& w = window();
+  const MainWindow& w = window();
   struct Case {
     QWidget* widget;
     int pixels;
@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, FontsAreNearestFacesAtTheirCharacterHeights) {
 }
 
 TEST_F(MainWindowTest, AccessibleNamesAreCaptionsOrControlNames) {
-  const TFrmKeelWar& w = window();
+  const MainWindow& w = window();
   const std::pair<QWidget*, QString> cases[] = {
       {w.Board1, "Board1"},
       {w.Board2, "Board2"},
@@ -344,9 +344,9 @@ TEST_F(MainWindowTest, NewGameDialogIsMadeAfreshForEachCall) {
   QPointer<QDialog> first;
   window().modalHook = [&](QDialog& dialog) {
     first = &dialog;
-    auto& frm = dynamic_cast<shell::TFrmNewGame&>(dialog);
-    frm.RadioGroup1->button(1)->click();
-    frm.Button1->click();
+    auto& newGame = dynamic_cast<shell::NewGameDialog&>(dialog);
+    newGame.RadioGroup1->button(1)->click();
+    newGame.Button1->click();
   };
   const NewGameResult chosen = window().RunNewGameDialog();
   EXPECT_EQ(chosen.ChosenType, 2);
@@ -355,7 +355,7 @@ TEST_F(MainWindowTest, NewGameDialogIsMadeAfreshForEachCall) {
 
   window().modalHook = [](QDialog& dialog) {
     // A fresh dialog starts with the first item again.
-    EXPECT_TRUE(dynamic_cast<shell::TFrmNewGame&>(dialog).RadioGroup1->button(0)->isChecked());
+    EXPECT_TRUE(dynamic_cast<shell::NewGameDialog&>(dialog).RadioGroup1->button(0)->isChecked());
     dialog.close();
   };
   const NewGameResult closed = window().RunNewGameDialog();
@@ -368,20 +368,20 @@ TEST_F(MainWindowTest, TopScoresShowsTheOneHighScoreDialogModally) {
   int shown = 0;
   window().modalHook = [&](QDialog& dialog) {
     ++shown;
-    EXPECT_EQ(&dialog, &program_->frm_highscore());
+    EXPECT_EQ(&dialog, &program_->highScoreWindow());
     EXPECT_TRUE(dialog.isModal());
-    program_->frm_highscore().Button1->click();
+    program_->highScoreWindow().Button1->click();
     dialog.close();
   };
   window().ShowHighScoreDialog();
   window().ShowHighScoreDialog();
   EXPECT_EQ(shown, 2);
-  EXPECT_EQ(program_->frm_highscore().edit1->toPlainText().count("Ann\t5000\tt"), 2);
+  EXPECT_EQ(program_->highScoreWindow().edit1->toPlainText().count("Ann\t5000\tt"), 2);
 }
 
 TEST_F(MainWindowTest, ClosingRunsTheCloseHandlerOnce) {
   program_->Start();
-  QSignalSpy closed(&window(), &TFrmKeelWar::formClosed);
+  QSignalSpy closed(&window(), &MainWindow::formClosed);
   window().CloseMainWindow();
   window().close();
   EXPECT_EQ(closed.count(), 1);
@@ -395,7 +395,7 @@ TEST(ProgramTest, MissingTuneStopsStartUpWithItsFileNamed) {
   std::string error;
   EXPECT_FALSE(program.Build(error));
   EXPECT_NE(error.find("BackLoop8bit.wav"), std::string::npos) << error;
-  EXPECT_FALSE(program.FrmKeelWar().isVisible());
+  EXPECT_FALSE(program.mainWindow().isVisible());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "net/shell/NetModule.h"
-#include "net/shell/Internet.h"
+#include "net/shell/InternetDialog.h"
 #include "support/FakeInternet.h"
 #include "tests/shell/InternetDialogDriver.h"
 
@@ -33,7 +33,7 @@ class InternetWindow : public ::testing::Test {
   }
 
   NetHarness h;
-  TfrmInternet dialog{nullptr, LinkedNetModule().machineAddresses};
+  InternetDialog dialog{nullptr, LinkedNetModule().machineAddresses};
   MainLogic game;
 };
 

@@ -15,7 +15,7 @@
 #include <QTimer>
 
 #include "net/NetTexts.h"
-#include "net/shell/Internet.h"
+#include "net/shell/InternetDialog.h"
 #include "net/shell/LocalNetwork.h"
 #include "net/shell/RouterPort.h"
 #include "support/FakeInternet.h"
@@ -72,7 +72,7 @@ class LocalNetworkWindow : public ::testing::Test {
   }
 
   NetHarness h;
-  TfrmInternet dialog;
+  InternetDialog dialog;
   RouterPortMapper router;
   AvahiLocalGames lan;
   MainLogic game;

@@ -12,17 +12,17 @@
 #include <QTimer>
 
 #include "net/NetTexts.h"
-#include "net/shell/Internet.h"
+#include "net/shell/InternetDialog.h"
 #include "tests/shell/ShellFixture.h"
-#include "ui/shell/NewGame.h"
+#include "ui/shell/NewGameDialog.h"
 
 namespace kw::test {
 namespace {
 
 class PortTaken : public ShellFixture {
  protected:
-  shell::TFrmKeelWar& Window() { return window(); }
-  TfrmInternet& Dialog() { return program_->frmInternet(); }
+  shell::MainWindow& Window() { return window(); }
+  InternetDialog& Dialog() { return program_->internetDialog(); }
   QPushButton* Button(const char* name) { return Dialog().findChild<QPushButton*>(name); }
   QLabel* Label(const char* name) { return Dialog().findChild<QLabel*>(name); }
 };
@@ -36,7 +36,7 @@ TEST_F(PortTaken, TheHostPanelStopsWaitingAndTheBoxNamesTheCause) {
   std::string box, label2AtBox, statusAtBox;
   bool label3AtBox = true;
   window().modalHook = [&](QDialog& dialog) {
-    if (auto* newGame = dynamic_cast<shell::TFrmNewGame*>(&dialog)) {
+    if (auto* newGame = dynamic_cast<shell::NewGameDialog*>(&dialog)) {
       newGame->RadioGroup1->button(kInternetGame - 1)->click();
       newGame->Button1->click();
       // Once the Internet Game dialog is up, the player hosts.

@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "net/Framing.h"
-#include "net/shell/Chat.h"
-#include "net/shell/Internet.h"
+#include "net/shell/ChatWindow.h"
+#include "net/shell/InternetDialog.h"
 #include "shell/NetLoopback.h"
 
 namespace kw::test {
@@ -29,8 +29,8 @@ struct Machine {
 
   NetHarness h;  // the main window's fakes
   TcpTransport transport;
-  TfrmInternet dialog;
-  TfrmChat chat;
+  InternetDialog dialog;
+  ChatWindow chat;
   MainLogic game;
 };
 

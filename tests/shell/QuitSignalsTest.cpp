@@ -56,7 +56,7 @@ class CloseFromOutsideTest : public ShellFixture {
 // written, and the close handler runs once the win's handler has ended.
 TEST_F(CloseFromOutsideTest, ABoxUpClosesAndTheWinReachesTheFile) {
   logic().FormCreate();
-  QSignalSpy closed(&window(), &shell::TFrmKeelWar::formClosed);
+  QSignalSpy closed(&window(), &shell::MainWindow::formClosed);
   std::vector<QString> boxes;
   window().modalHook = [&](QDialog& dialog) {
     boxes.push_back(dialog.windowTitle());
@@ -104,7 +104,7 @@ TEST_F(CloseFromOutsideTest, EveryKindOfBoxGivesWay) {
 TEST_F(CloseFromOutsideTest, WithNoBoxUpTheWindowClosesAtOnce) {
   logic().FormCreate();
   window().show();
-  QSignalSpy closed(&window(), &shell::TFrmKeelWar::formClosed);
+  QSignalSpy closed(&window(), &shell::MainWindow::formClosed);
   window().CloseFromOutside();
   EXPECT_EQ(closed.count(), 1);
   EXPECT_FALSE(window().isVisible());

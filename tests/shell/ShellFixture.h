@@ -13,7 +13,7 @@
 #include "net/shell/NetModule.h"
 #include "tests/shell/TestMedia.h"
 #include "ui/flow/MainLogic.h"
-#include "ui/shell/Keelwar.h"
+#include "ui/shell/MainWindow.h"
 #include "ui/shell/Program.h"
 
 namespace kw::test {
@@ -33,7 +33,7 @@ class ShellFixture : public ::testing::Test {
     QDir::setCurrent(savedDir_);
   }
 
-  shell::TFrmKeelWar& window() { return program_->FrmKeelWar(); }
+  shell::MainWindow& window() { return program_->mainWindow(); }
   MainLogic& logic() { return program_->logic(); }
   void LoadAllPictures() {
     for (int i = 0; i < static_cast<int>(Picture::kCount); ++i)

@@ -18,7 +18,7 @@
 #include "tests/shell/TestMedia.h"
 #include "ui/flow/MainLogic.h"
 #include "ui/flow/SoundSwitch.h"
-#include "ui/shell/Keelwar.h"
+#include "ui/shell/MainWindow.h"
 #include "ui/shell/Program.h"
 #include "ui/shell/SoundSettings.h"
 
@@ -43,13 +43,13 @@ class SoundOptionsTest : public ::testing::Test {
     auto program = std::make_unique<Program>(media_.base(), [] { return &LinkedNetModule(); });
     std::string error;
     EXPECT_TRUE(program->Build(error)) << error;
-    program->FrmKeelWar().modalHook = [](QDialog& dialog) { dialog.close(); };
+    program->mainWindow().modalHook = [](QDialog& dialog) { dialog.close(); };
     program->Start();
     return program;
   }
   static SoundChoice Ticked(Program& program) {
-    return {.effects = program.FrmKeelWar().SoundEffects1->isChecked(),
-            .music = program.FrmKeelWar().Music1->isChecked()};
+    return {.effects = program.mainWindow().SoundEffects1->isChecked(),
+            .music = program.mainWindow().Music1->isChecked()};
   }
   QString SettingsFile() const { return config_.path() + "/keelwar/keelwar.conf"; }
 
@@ -59,7 +59,7 @@ class SoundOptionsTest : public ::testing::Test {
 
 TEST_F(SoundOptionsTest, TheMenuFollowsFileWithBothItemsTickedAtFirst) {
   auto program = Launch();
-  shell::TFrmKeelWar& w = program->FrmKeelWar();
+  shell::MainWindow& w = program->mainWindow();
   const QList<QAction*> top = w.menuBar()->actions();
   ASSERT_GE(top.size(), 2);
   EXPECT_EQ(top[0]->text(), "&File");
@@ -98,8 +98,8 @@ TEST_F(SoundOptionsTest, TheChoiceSurvivesARestart) {
     SCOPED_TRACE(testing::Message() << "effects " << choice.effects << ", music " << choice.music);
     {
       auto program = Launch();
-      program->FrmKeelWar().SoundEffects1->setChecked(choice.effects);
-      program->FrmKeelWar().Music1->setChecked(choice.music);
+      program->mainWindow().SoundEffects1->setChecked(choice.effects);
+      program->mainWindow().Music1->setChecked(choice.music);
       EXPECT_EQ(program->soundSwitch().choice(), choice);
     }
     auto program = Launch();
@@ -115,11 +115,11 @@ TEST_F(SoundOptionsTest, TheTuneTurnedOffIsNotHeardWhenTheAudioComesUpLater) {
     auto program = Launch();
     // The audio starts after the first frame; the tune with it.
     QTRY_VERIFY_WITH_TIMEOUT(program->sounds().TunePlaying(), 10000);
-    program->FrmKeelWar().Music1->setChecked(false);
+    program->mainWindow().Music1->setChecked(false);
     EXPECT_FALSE(program->sounds().TunePlaying()) << "stopped at once";
-    program->FrmKeelWar().Music1->setChecked(true);
+    program->mainWindow().Music1->setChecked(true);
     EXPECT_TRUE(program->sounds().TunePlaying()) << "and started again";
-    program->FrmKeelWar().Music1->setChecked(false);
+    program->mainWindow().Music1->setChecked(false);
   }
   auto program = Launch();
   EXPECT_FALSE(program->sounds().AudioStartAsked()) << "the audio is not up yet";
@@ -127,13 +127,13 @@ TEST_F(SoundOptionsTest, TheTuneTurnedOffIsNotHeardWhenTheAudioComesUpLater) {
   ASSERT_EQ(program->sounds().output(), shell::SdlSound::Output::Dummy);  // and now it is
   QTest::qWait(100);  // the start is told to the window's thread
   EXPECT_FALSE(program->sounds().TunePlaying());
-  program->FrmKeelWar().Music1->setChecked(true);
+  program->mainWindow().Music1->setChecked(true);
   EXPECT_TRUE(program->sounds().TunePlaying());
 }
 
 TEST_F(SoundOptionsTest, AltOOpensTheMenuAndEachItemHasItsKey) {
   auto program = Launch();
-  shell::TFrmKeelWar& w = program->FrmKeelWar();
+  shell::MainWindow& w = program->mainWindow();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   const std::pair<Qt::Key, QAction*> keys[] = {{Qt::Key_E, w.SoundEffects1}, {Qt::Key_M, w.Music1}};
@@ -195,10 +195,10 @@ TEST_F(SoundOptionsTest, ABadOrUnwritableSettingsFileNeverStopsTheGame) {
     c.spoil(folder);
     {
       auto program = Launch();
-      EXPECT_TRUE(program->FrmKeelWar().isVisible());
+      EXPECT_TRUE(program->mainWindow().isVisible());
       EXPECT_EQ(Ticked(*program), SoundChoice{});
       EXPECT_EQ(program->soundSwitch().choice(), SoundChoice{});
-      program->FrmKeelWar().Music1->setChecked(false);
+      program->mainWindow().Music1->setChecked(false);
       EXPECT_FALSE(program->soundSwitch().choice().music) << "the change holds for this run";
       EXPECT_EQ(shell::WriteSoundChoice(program->soundSwitch().choice()), c.keeps);
     }

@@ -22,16 +22,16 @@
 #include <vector>
 
 #include "net/NetTexts.h"
-#include "net/shell/Chat.h"
-#include "net/shell/Internet.h"
+#include "net/shell/ChatWindow.h"
+#include "net/shell/InternetDialog.h"
 #include "storage/StorageTexts.h"
-#include "storage/shell/highscore.h"
+#include "storage/shell/HighScoreDialog.h"
 #include "support/Fleets.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/GridGeometry.h"
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/DevicePixels.h"
-#include "ui/shell/NewGame.h"
+#include "ui/shell/NewGameDialog.h"
 #include "ui/shell/Shape.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowZoom.h"
@@ -177,10 +177,10 @@ TEST_F(WindowFitTest, EveryWindowOpensInsideTheAvailableArea) {
   EXPECT_TRUE(Area().contains(window().frameGeometry())) << window().frameGeometry().x();
   EXPECT_EQ(window().y(), 121) << "it fits at its own height, so it keeps it";
 
-  shell::TFrmNewGame newGame(&window());
-  TfrmInternet internet(&window());
-  shell::Tfrm_highscore highScores(logic().highScores.Table());
-  TfrmChat chat;
+  shell::NewGameDialog newGame(&window());
+  InternetDialog internet(&window());
+  shell::HighScoreDialog highScores(logic().highScores.Table());
+  ChatWindow chat;
   struct Case {
     QWidget* w;
     QPoint designed;  // kept when the window fits there
@@ -227,10 +227,10 @@ TEST_F(WindowFitTest, TheMainWindowKeepsItsSize) {
 // bar in view, drawn smaller only where it does not fit as designed, and the player can click
 // every cell and control there at once, with nothing to scroll.
 TEST_F(WindowFitTest, EveryCellAndControlCanBeReachedOnEveryScreen) {
-  shell::TFrmKeelWar& w = window();
+  shell::MainWindow& w = window();
   const QSize designed = w.size();  // before it is first shown, and so fitted
-  ASSERT_EQ(designed, QSize(shell::TFrmKeelWar::kClientWidth,
-                            w.menuBar()->sizeHint().height() + shell::TFrmKeelWar::kClientHeight));
+  ASSERT_EQ(designed, QSize(shell::MainWindow::kClientWidth,
+                            w.menuBar()->sizeHint().height() + shell::MainWindow::kClientHeight));
   program_->Start();
   logic().ShowGame();
   struct Target {
@@ -533,10 +533,10 @@ class WindowZoomTest : public ShellFixture {
 // Run by tests/CMakeLists.txt on a 1024 x 768 screen at Qt scale factors 1, 1.5 and 2, and on
 // 640 x 480 at 2, as well.
 TEST_F(WindowZoomTest, EveryWindowFitsWithEveryControlAndCellOnTheScreen) {
-  shell::TFrmNewGame newGame(&window());
-  TfrmInternet internet(&window());
-  shell::Tfrm_highscore highScores(logic().highScores.Table());
-  TfrmChat chat;
+  shell::NewGameDialog newGame(&window());
+  InternetDialog internet(&window());
+  shell::HighScoreDialog highScores(logic().highScores.Table());
+  ChatWindow chat;
   struct Case {
     QWidget* w;
     std::function<void()> show;
@@ -607,10 +607,10 @@ TEST_F(WindowZoomTest, EveryWindowFitsWithEveryControlAndCellOnTheScreen) {
 
 TEST_F(WindowZoomTest, EveryZoomStartsFromTheDesignAndZoomOneGivesItBackToThePixel) {
   ShowPlaying();
-  shell::TFrmNewGame newGame(&window());
-  TfrmInternet internet(&window());
-  shell::Tfrm_highscore highScores(logic().highScores.Table());
-  TfrmChat chat;
+  shell::NewGameDialog newGame(&window());
+  InternetDialog internet(&window());
+  shell::HighScoreDialog highScores(logic().highScores.Table());
+  ChatWindow chat;
   for (QWidget* w : {static_cast<QWidget*>(&window()), static_cast<QWidget*>(&newGame),
                      static_cast<QWidget*>(&internet), static_cast<QWidget*>(&highScores),
                      static_cast<QWidget*>(&chat)}) {

@@ -11,12 +11,12 @@
 #include <functional>
 
 #include "net/NetTexts.h"
-#include "net/shell/Chat.h"
-#include "net/shell/Internet.h"
+#include "net/shell/ChatWindow.h"
+#include "net/shell/InternetDialog.h"
 #include "net/shell/TcpTransport.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/flow/MainLogic.h"
-#include "ui/shell/Keelwar.h"
+#include "ui/shell/MainWindow.h"
 #include "ui/shell/SdlSound.h"
 
 namespace kw::test {
@@ -54,19 +54,19 @@ TEST_F(Wiring, TheHiddenWindowsAreBuiltWhenTheLogicFirstNeedsThem) {
 
   ports.internet->SetStatus("Over the port");
   ASSERT_TRUE(program_->InternetDialogBuilt());
-  EXPECT_EQ(program_->frmInternet().statusText(), "Over the port");
-  EXPECT_EQ(program_->frmInternet().parentWidget(), &window());
+  EXPECT_EQ(program_->internetDialog().statusText(), "Over the port");
+  EXPECT_EQ(program_->internetDialog().parentWidget(), &window());
 
   ports.chat->SetStatus("Online");
   ASSERT_TRUE(program_->ChatBuilt());
-  EXPECT_EQ(program_->frmChat().statusText(), "Online");
+  EXPECT_EQ(program_->chatWindow().statusText(), "Online");
   EXPECT_FALSE(program_->HighScoreDialogBuilt());
 }
 
 TEST_F(Wiring, EveryWindowHandsItsEventsToTheProgramsLogic) {
   program_->Start();
-  TfrmChat& chat = program_->frmChat();
-  TfrmInternet& dialog = program_->frmInternet();
+  ChatWindow& chat = program_->chatWindow();
+  InternetDialog& dialog = program_->internetDialog();
 
   // Main window to logic to chat window.
   ASSERT_FALSE(chat.isVisible());
@@ -148,23 +148,23 @@ TEST_F(WiringDeathTest, AnEventBeforeTheLogicIsAttachedStopsTheProgram) {
        [] {
          TestMedia media;
          shell::SdlSound sounds(media.base());
-         shell::TFrmKeelWar window(sounds, media.base());
+         shell::MainWindow window(sounds, media.base());
          window.btnChat->click();
        }},
       {"chat window's Send",
        [] {
-         TfrmChat chat;
+         ChatWindow chat;
          chat.memoMsg()->setPlainText("lost");
          chat.sendButton()->click();
        }},
       {"Internet Game dialog's button",
        [] {
-         TfrmInternet dialog;
+         InternetDialog dialog;
          dialog.findChild<QPushButton*>("btnJoin")->click();
        }},
       {"Internet Game dialog's Escape",
        [] {
-         TfrmInternet dialog;
+         InternetDialog dialog;
          QTest::keyClick(&dialog, Qt::Key_Escape);
        }},
       {"transport's failure to listen",
@@ -186,7 +186,7 @@ TEST_F(WiringDeathTest, TopScoresBeforeTheDialogIsAttachedStopsTheProgram) {
       {
         TestMedia media;
         shell::SdlSound sounds(media.base());
-        shell::TFrmKeelWar window(sounds, media.base());
+        shell::MainWindow window(sounds, media.base());
         window.ShowHighScoreDialog();
       },
       "before the high-score dialog was attached");

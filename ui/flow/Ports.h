@@ -74,7 +74,7 @@ class GameUi {
   virtual std::optional<std::string> OpenFileDialog(std::string_view title,
                                                     std::string_view filter) = 0;
   virtual NewGameResult RunNewGameDialog() = 0;
-  virtual void ShowHighScoreDialog() = 0;  // modal frm_highscore
+  virtual void ShowHighScoreDialog() = 0;  // the high-score dialog, modal
   virtual void CloseMainWindow() = 0;
 };
 
@@ -151,7 +151,7 @@ enum class InternetControl : std::uint8_t {
   kCount
 };
 
-// The Internet Game dialog, frmInternet.
+// The Internet Game dialog.
 class InternetUi {
  public:
   virtual ~InternetUi() = default;

@@ -5,14 +5,14 @@
 
 #include "net/NetTexts.h"
 #include "net/flow/NetEvents.h"
-#include "net/shell/Chat.h"
-#include "net/shell/Internet.h"
+#include "net/shell/ChatWindow.h"
+#include "net/shell/InternetDialog.h"
 #include "net/shell/LocalNetwork.h"
 #include "net/shell/NetModule.h"
 #include "net/shell/RouterPort.h"
-#include "storage/shell/highscore.h"
+#include "storage/shell/HighScoreDialog.h"
 #include "ui/flow/MainLogic.h"
-#include "ui/shell/Keelwar.h"
+#include "ui/shell/MainWindow.h"
 #include "ui/shell/SoundSettings.h"
 
 namespace kw::shell {
@@ -57,9 +57,9 @@ class Program::InternetOnFirstUse final : public InternetUi {
  public:
   explicit InternetOnFirstUse(Program& program) : program_(program) {}
 
-  TfrmInternet& Window() {
+  InternetDialog& Window() {
     if (!window_) {
-      window_ = std::make_unique<TfrmInternet>(program_.frmKeelWar_.get(), [this] {
+      window_ = std::make_unique<InternetDialog>(program_.mainWindow_.get(), [this] {
         const NetModule* net = program_.Net();
         return net ? net->machineAddresses() : std::string();
       });
@@ -88,7 +88,7 @@ class Program::InternetOnFirstUse final : public InternetUi {
   InternetOnFirstUse& Self() const { return const_cast<InternetOnFirstUse&>(*this); }
 
   Program& program_;
-  std::unique_ptr<TfrmInternet> window_;
+  std::unique_ptr<InternetDialog> window_;
 };
 
 // The chat window's port: built, and given the logic, at the first line or showing.
@@ -96,9 +96,9 @@ class Program::ChatOnFirstUse final : public ChatUi {
  public:
   explicit ChatOnFirstUse(Program& program) : program_(program) {}
 
-  TfrmChat& Window() {
+  ChatWindow& Window() {
     if (!window_) {
-      window_ = std::make_unique<TfrmChat>();
+      window_ = std::make_unique<ChatWindow>();
       window_->Attach(*program_.logic_);
     }
     return *window_;
@@ -113,7 +113,7 @@ class Program::ChatOnFirstUse final : public ChatUi {
 
  private:
   Program& program_;
-  std::unique_ptr<TfrmChat> window_;
+  std::unique_ptr<ChatWindow> window_;
 };
 
 // The transport's port: the network module is loaded, and the transport made, when the first
@@ -155,7 +155,7 @@ class Program::TransportOnFirstUse final : public Network {
   // Reported after the call that asked, as the socket's own errors are.
   void Unsupported(bool hosting) {
     TransportEvents& logic = *program_.logic_;
-    QTimer::singleShot(0, program_.frmKeelWar_.get(), [&logic, hosting] {
+    QTimer::singleShot(0, program_.mainWindow_.get(), [&logic, hosting] {
       logic.Gate().Run([&logic, hosting] {
         const net::WsaError& error = net::kWsaNotSupported;
         if (hosting)
@@ -187,44 +187,44 @@ const NetModule* Program::Net() {
 Program::~Program() = default;
 
 bool Program::Build(std::string& error) {
-  frmKeelWar_ = std::make_unique<TFrmKeelWar>(sounds_, base_);
-  if (!frmKeelWar_->tuneOpened()) {
-    error = frmKeelWar_->tuneError();
+  mainWindow_ = std::make_unique<MainWindow>(sounds_, base_);
+  if (!mainWindow_->tuneOpened()) {
+    error = mainWindow_->tuneError();
     return false;
   }
-  frmInternet_ = std::make_unique<InternetOnFirstUse>(*this);
-  frmChat_ = std::make_unique<ChatOnFirstUse>(*this);
+  internetDialog_ = std::make_unique<InternetOnFirstUse>(*this);
+  chatWindow_ = std::make_unique<ChatOnFirstUse>(*this);
   transport_ = std::make_unique<TransportOnFirstUse>(*this);
   router_ = std::make_unique<RouterPortMapper>(RouterPortMapper::OptionsFromEnvironment());
   lan_ = std::make_unique<AvahiLocalGames>();
-  logic_ = std::make_unique<MainLogic>(Ports{frmKeelWar_.get(), frmChat_.get(), &soundSwitch_,
-                                             &clock_, transport_.get(), frmInternet_.get(),
+  logic_ = std::make_unique<MainLogic>(Ports{mainWindow_.get(), chatWindow_.get(), &soundSwitch_,
+                                             &clock_, transport_.get(), internetDialog_.get(),
                                              router_.get(), lan_.get()});
-  frmKeelWar_->Attach(
-      *logic_, [this]() -> QDialog& { return frm_highscore(); }, soundSwitch_);
+  mainWindow_->Attach(
+      *logic_, [this]() -> QDialog& { return highScoreWindow(); }, soundSwitch_);
   router_->Attach(*logic_);
   lan_->Attach(*logic_);
   return true;
 }
 
-TfrmInternet& Program::frmInternet() { return frmInternet_->Window(); }
-TfrmChat& Program::frmChat() { return frmChat_->Window(); }
-bool Program::InternetDialogBuilt() const { return frmInternet_->Built(); }
-bool Program::ChatBuilt() const { return frmChat_->Built(); }
+InternetDialog& Program::internetDialog() { return internetDialog_->Window(); }
+ChatWindow& Program::chatWindow() { return chatWindow_->Window(); }
+bool Program::InternetDialogBuilt() const { return internetDialog_->Built(); }
+bool Program::ChatBuilt() const { return chatWindow_->Built(); }
 Network& Program::transport() { return *transport_; }
 bool Program::TransportMade() const { return transport_->Made(); }
 
-Tfrm_highscore& Program::frm_highscore() {
+HighScoreDialog& Program::highScoreWindow() {
   // The dialog reads the table at each press, and the table is the logic's.
-  if (!frm_highscore_) frm_highscore_ = std::make_unique<Tfrm_highscore>(logic_->highScores.Table());
-  return *frm_highscore_;
+  if (!highScoreWindow_) highScoreWindow_ = std::make_unique<HighScoreDialog>(logic_->highScores.Table());
+  return *highScoreWindow_;
 }
 
 void Program::Start() {
   MainLogic& logic = *logic_;
   logic.gate.Run([&logic] { logic.FormCreate(); });
-  new AudioAfterFirstFrame(*frmKeelWar_, sounds_);
-  frmKeelWar_->show();
+  new AudioAfterFirstFrame(*mainWindow_, sounds_);
+  mainWindow_->show();
 }
 
 }  // namespace kw::shell

@@ -22,13 +22,13 @@ class MainLogic;
 class Network;
 struct NetModule;
 class RouterPortMapper;
-class TfrmChat;
-class TfrmInternet;
+class ChatWindow;
+class InternetDialog;
 
 namespace shell {
 
-class TFrmKeelWar;
-class Tfrm_highscore;
+class MainWindow;
+class HighScoreDialog;
 
 // The folder that holds Media: the working directory, or KW_MEDIA_DIR when the tests set it.
 std::filesystem::path MediaBaseFromEnvironment();
@@ -50,19 +50,19 @@ class Program {
   // Runs FormCreate and shows the main window; the audio starts once the window is drawn.
   void Start();
 
-  TFrmKeelWar& FrmKeelWar() { return *frmKeelWar_; }
+  MainWindow& mainWindow() { return *mainWindow_; }
   // Each hidden window is built by the first call that needs it.
-  TfrmInternet& frmInternet();
-  TfrmChat& frmChat();
+  InternetDialog& internetDialog();
+  ChatWindow& chatWindow();
   Network& transport();
   RouterPortMapper& router() { return *router_; }
   AvahiLocalGames& localGames() { return *lan_; }
   MainLogic& logic() { return *logic_; }
-  Tfrm_highscore& frm_highscore();
+  HighScoreDialog& highScoreWindow();
   // Whether each hidden window has been built yet.
   bool InternetDialogBuilt() const;
   bool ChatBuilt() const;
-  bool HighScoreDialogBuilt() const { return frm_highscore_ != nullptr; }
+  bool HighScoreDialogBuilt() const { return highScoreWindow_ != nullptr; }
   bool TransportMade() const;
   SdlSound& sounds() { return sounds_; }
   SoundSwitch& soundSwitch() { return soundSwitch_; }
@@ -82,15 +82,15 @@ class Program {
   const NetModule* Net();  // loaded at the first call
   // Declared in the order of creation, so that they go in the reverse order: the high-score
   // dialog before the table it shows, the logic before its ports.
-  std::unique_ptr<TFrmKeelWar> frmKeelWar_;
-  std::unique_ptr<InternetOnFirstUse> frmInternet_;
-  std::unique_ptr<ChatOnFirstUse> frmChat_;
+  std::unique_ptr<MainWindow> mainWindow_;
+  std::unique_ptr<InternetOnFirstUse> internetDialog_;
+  std::unique_ptr<ChatOnFirstUse> chatWindow_;
   std::unique_ptr<TransportOnFirstUse> transport_;
   // Cheap to build: each loads its library when the host or join panel first needs it.
   std::unique_ptr<RouterPortMapper> router_;
   std::unique_ptr<AvahiLocalGames> lan_;
   std::unique_ptr<MainLogic> logic_;
-  std::unique_ptr<Tfrm_highscore> frm_highscore_;
+  std::unique_ptr<HighScoreDialog> highScoreWindow_;
 };
 
 }  // namespace shell

@@ -11,7 +11,7 @@
 #include "storage/FileReplace.h"
 #include "ui/flow/MainLogic.h"
 #include "ui/shell/AppStyle.h"
-#include "ui/shell/Keelwar.h"
+#include "ui/shell/MainWindow.h"
 #include "ui/shell/NetModuleFile.h"
 #include "ui/shell/Program.h"
 #include "ui/shell/QuitSignals.h"
@@ -50,12 +50,12 @@ int main(int argc, char** argv) {
     QMessageBox::critical(nullptr, app.applicationName(), QString::fromStdString(error));
     return 1;
   }
-  QObject::connect(&program.FrmKeelWar(), &kw::shell::TFrmKeelWar::formClosed, &app,
+  QObject::connect(&program.mainWindow(), &kw::shell::MainWindow::formClosed, &app,
                    &QCoreApplication::quit, Qt::QueuedConnection);
-  kw::shell::QuitSignals quitSignals([&program] { program.FrmKeelWar().CloseFromOutside(); });
+  kw::shell::QuitSignals quitSignals([&program] { program.mainWindow().CloseFromOutside(); });
   FirstFrameExit firstFrameExit;
   if (qEnvironmentVariableIsSet("KW_EXIT_WHEN_SHOWN"))
-    program.FrmKeelWar().installEventFilter(&firstFrameExit);
+    program.mainWindow().installEventFilter(&firstFrameExit);
   program.Start();
   return app.exec();
 }

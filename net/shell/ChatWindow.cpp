@@ -1,4 +1,4 @@
-#include "net/shell/Chat.h"
+#include "net/shell/ChatWindow.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -25,8 +25,8 @@ constexpr int kStatusHeight = 19;
 
 }  // namespace
 
-TfrmChat::TfrmChat(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName("frmChat");
+ChatWindow::ChatWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("ChatWindow");
   setWindowTitle("KeelChat");
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -65,7 +65,7 @@ TfrmChat::TfrmChat(QWidget* parent) : QWidget(parent, Qt::Window) {
   send_ = new QPushButton("&Send", this);
   send_->setObjectName("btnSend");
   send_->setGeometry(264, 188, 57, 41);
-  connect(send_, &QPushButton::clicked, this, &TfrmChat::btnSendClick);
+  connect(send_, &QPushButton::clicked, this, &ChatWindow::btnSendClick);
   setTabOrder(memoMsg_, send_);
   memoMsg_->setFocus();
 
@@ -80,7 +80,7 @@ TfrmChat::TfrmChat(QWidget* parent) : QWidget(parent, Qt::Window) {
   shell::NameControlsForAccessibility(this);
 }
 
-void TfrmChat::AppendLine(std::string_view text) {
+void ChatWindow::AppendLine(std::string_view text) {
   QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   line.replace("\r\n", "\n");
   line.replace('\r', '\n');
@@ -92,19 +92,19 @@ void TfrmChat::AppendLine(std::string_view text) {
   memoWindow_->ensureCursorVisible();
 }
 
-void TfrmChat::SetStatus(std::string_view text) {
+void ChatWindow::SetStatus(std::string_view text) {
   shell::SetStatusText(status_->parentWidget(), status_,
                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-QString TfrmChat::statusText() const { return status_->text(); }
+QString ChatWindow::statusText() const { return status_->text(); }
 
-void TfrmChat::closeEvent(QCloseEvent* event) {
+void ChatWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   hide();
 }
 
-void TfrmChat::btnSendClick() {
+void ChatWindow::btnSendClick() {
   const std::string text = memoMsg_->toPlainText().replace('\n', "\r\n").toStdString();
   ChatEvents& logic = *logic_;
   logic.Gate().Run([&logic, text] { logic.btnSendClick(text); });

@@ -12,11 +12,11 @@ class QPushButton;
 
 namespace kw::shell {
 
-class TFrmNewGame : public QDialog {
+class NewGameDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFrmNewGame(QWidget* owner);
+  explicit NewGameDialog(QWidget* owner);
 
   NewGameResult result() const { return {ChosenType, Cancelled}; }
 

@@ -1,4 +1,4 @@
-#include "ui/shell/Keelwar.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,7 +28,7 @@
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/FileFilter.h"
 #include "ui/shell/Fonts.h"
-#include "ui/shell/NewGame.h"
+#include "ui/shell/NewGameDialog.h"
 #include "ui/shell/SdlSound.h"
 #include "ui/shell/Shape.h"
 #include "ui/shell/SoundSettings.h"
@@ -86,13 +86,13 @@ int KeyCode(int qtKey) {
 
 }  // namespace
 
-TFrmKeelWar::TFrmKeelWar(SdlSound& sounds, std::filesystem::path mediaBase)
+MainWindow::MainWindow(SdlSound& sounds, std::filesystem::path mediaBase)
     : sounds_(sounds), mediaBase_(std::move(mediaBase)) {
   // The media player opens its file while the window is being built.
   tuneOpened_ = sounds_.OpenTune(media::kTune, tuneError_);
   sounds_.SetTuneFinished([this] { Enter([this] { logic_->MediaPlayerNotify(); }); });
 
-  setObjectName("FrmKeelWar");
+  setObjectName("MainWindow");
   setWindowTitle(Q(kAppTitle));
   // A status bar measures its font as soon as it is made. Made first, while the window has the
   // status text's font, it loads no face that nothing on the screen needs yet.
@@ -107,13 +107,13 @@ TFrmKeelWar::TFrmKeelWar(SdlSound& sounds, std::filesystem::path mediaBase)
   KeepOnScreen(this, WindowLayout::Fixed);
 }
 
-QSize TFrmKeelWar::DesignedSize() const {
+QSize MainWindow::DesignedSize() const {
   return QSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
 }
 
-TFrmKeelWar::~TFrmKeelWar() { sounds_.SetTuneFinished(nullptr); }
+MainWindow::~MainWindow() { sounds_.SetTuneFinished(nullptr); }
 
-void TFrmKeelWar::Attach(MainLogic& logic, std::function<QDialog&()> highScoreDialog,
+void MainWindow::Attach(MainLogic& logic, std::function<QDialog&()> highScoreDialog,
                          SoundSwitch& soundSwitch) {
   logic_.Attach(logic);
   highScoreDialog_ = std::move(highScoreDialog);
@@ -129,9 +129,9 @@ void TFrmKeelWar::Attach(MainLogic& logic, std::function<QDialog&()> highScoreDi
     });
 }
 
-void TFrmKeelWar::Enter(std::function<void()> event) { logic_->gate.Run(std::move(event)); }
+void MainWindow::Enter(std::function<void()> event) { logic_->gate.Run(std::move(event)); }
 
-QPushButton* TFrmKeelWar::Button(QWidget* parent, const char* name, const char* caption, int x,
+QPushButton* MainWindow::Button(QWidget* parent, const char* name, const char* caption, int x,
                                  int y, int w, int h, std::function<void()> click) {
   auto* button = Place(new QPushButton(caption, parent), name, x, y, w, h);
   button->setAccessibleName(caption);
@@ -139,7 +139,7 @@ QPushButton* TFrmKeelWar::Button(QWidget* parent, const char* name, const char* 
   return button;
 }
 
-void TFrmKeelWar::BuildControls() {
+void MainWindow::BuildControls() {
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
   client->setBackgroundRole(QPalette::Button);
@@ -207,7 +207,7 @@ void TFrmKeelWar::BuildControls() {
   btnPlay->setEnabled(false);
 }
 
-void TFrmKeelWar::BuildMenu() {
+void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
   // Menus are regular, at the system's size, in the window's family: the face is the status
@@ -259,7 +259,7 @@ void TFrmKeelWar::BuildMenu() {
   for (QMenu* menu : {File1, Options1, Help1}) menu->setFont(menuFont);
 }
 
-QWidget* TFrmKeelWar::ControlWidget(Control control) const {
+QWidget* MainWindow::ControlWidget(Control control) const {
   switch (control) {
     case Control::ShapeP1: return ShapeP1;
     case Control::ShapeP2: return ShapeP2;
@@ -283,17 +283,17 @@ QWidget* TFrmKeelWar::ControlWidget(Control control) const {
   return nullptr;
 }
 
-BoardGrid* TFrmKeelWar::Grid(int player) const { return player == 1 ? Board1 : Board2; }
+BoardGrid* MainWindow::Grid(int player) const { return player == 1 ? Board1 : Board2; }
 
-QString TFrmKeelWar::StatusText() const { return statusText_->text(); }
+QString MainWindow::StatusText() const { return statusText_->text(); }
 
 // ---- GameUi ------------------------------------------------------------------------------
 
-void TFrmKeelWar::SetStatus(std::string_view text) {
+void MainWindow::SetStatus(std::string_view text) {
   SetStatusText(StatusBar1, statusText_, Q(text));
 }
 
-void TFrmKeelWar::SetVisible(Control control, bool visible) {
+void MainWindow::SetVisible(Control control, bool visible) {
   if (control == Control::SaveGame1) {
     SaveGame1->setVisible(visible);
     return;
@@ -307,7 +307,7 @@ void TFrmKeelWar::SetVisible(Control control, bool visible) {
   widget->setVisible(visible);
 }
 
-void TFrmKeelWar::SetEnabled(Control control, bool enabled) {
+void MainWindow::SetEnabled(Control control, bool enabled) {
   if (control == Control::SaveGame1) {
     SaveGame1->setEnabled(enabled);
     return;
@@ -315,7 +315,7 @@ void TFrmKeelWar::SetEnabled(Control control, bool enabled) {
   if (QWidget* widget = ControlWidget(control)) widget->setEnabled(enabled);
 }
 
-void TFrmKeelWar::SetCaption(Control control, std::string_view caption) {
+void MainWindow::SetCaption(Control control, std::string_view caption) {
   const QString text = Q(caption);
   QWidget* widget = ControlWidget(control);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -333,19 +333,19 @@ void TFrmKeelWar::SetCaption(Control control, std::string_view caption) {
   widget->setAccessibleName(text);
 }
 
-bool TFrmKeelWar::LoadPicture(Picture picture, std::string_view file) {
+bool MainWindow::LoadPicture(Picture picture, std::string_view file) {
   return pictures_.Load(picture, file, mediaBase_);
 }
 
-void TFrmKeelWar::ReleasePictures() { pictures_.ReleaseAll(); }
+void MainWindow::ReleasePictures() { pictures_.ReleaseAll(); }
 
-void TFrmKeelWar::ColorCell(int player, const Rect& rect, std::uint32_t rgb) {
+void MainWindow::ColorCell(int player, const Rect& rect, std::uint32_t rgb) {
   Grid(player)->FillRect(rect, rgb);
 }
 
-void TFrmKeelWar::RefreshGrid(int player) { Grid(player)->Refresh(); }
+void MainWindow::RefreshGrid(int player) { Grid(player)->Refresh(); }
 
-bool TFrmKeelWar::PaintPic(int player, const Rect& rect, Picture picture) {
+bool MainWindow::PaintPic(int player, const Rect& rect, Picture picture) {
   // Stretched to the device pixels it covers, so that it is as sharp as the screen allows.
   BoardGrid* grid = Grid(player);
   const QRect area = grid->DeviceRect(rect);
@@ -354,7 +354,7 @@ bool TFrmKeelWar::PaintPic(int player, const Rect& rect, Picture picture) {
   return image != nullptr;
 }
 
-int TFrmKeelWar::RunModal(QDialog& dialog) {
+int MainWindow::RunModal(QDialog& dialog) {
   if (closingFromOutside_) return QDialog::Rejected;
   // Where the focus was before the box: nowhere stays nowhere afterwards, rather than Qt
   // handing it to the first control when the window is active again.
@@ -369,7 +369,7 @@ int TFrmKeelWar::RunModal(QDialog& dialog) {
   return result;
 }
 
-Answer TFrmKeelWar::MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
+Answer MainWindow::MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
                                BoxButtons buttons) {
   QMessageBox box(this);
   box.setObjectName("MessageBox");
@@ -401,7 +401,7 @@ Answer TFrmKeelWar::MessageBox(std::string_view text, std::string_view caption, 
   }
 }
 
-std::optional<std::string> TFrmKeelWar::InputBox(std::string_view caption, std::string_view prompt,
+std::optional<std::string> MainWindow::InputBox(std::string_view caption, std::string_view prompt,
                                                  std::string_view defaultText) {
   QInputDialog dialog(this);
   dialog.setObjectName("InputBox");
@@ -419,7 +419,7 @@ std::optional<std::string> TFrmKeelWar::InputBox(std::string_view caption, std::
   return dialog.textValue().left(kInputMaxLength).toStdString();
 }
 
-std::optional<std::string> TFrmKeelWar::SaveFileDialog(std::string_view title,
+std::optional<std::string> MainWindow::SaveFileDialog(std::string_view title,
                                                        std::string_view filter,
                                                        std::string_view defaultExt) {
   QFileDialog dialog(this, Q(title), QDir::currentPath(), QtFileFilter(filter));
@@ -436,7 +436,7 @@ std::optional<std::string> TFrmKeelWar::SaveFileDialog(std::string_view title,
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 
-std::optional<std::string> TFrmKeelWar::OpenFileDialog(std::string_view title,
+std::optional<std::string> MainWindow::OpenFileDialog(std::string_view title,
                                                        std::string_view filter) {
   QFileDialog dialog(this, Q(title), QDir::currentPath(), QtFileFilter(filter));
   dialog.setObjectName("OpenDialog");
@@ -448,20 +448,20 @@ std::optional<std::string> TFrmKeelWar::OpenFileDialog(std::string_view title,
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 
-NewGameResult TFrmKeelWar::RunNewGameDialog() {
-  TFrmNewGame dialog(this);
+NewGameResult MainWindow::RunNewGameDialog() {
+  NewGameDialog dialog(this);
   RunModal(dialog);
   return dialog.result();
 }
 
-void TFrmKeelWar::ShowHighScoreDialog() {
-  if (!highScoreDialog_) qFatal("FrmKeelWar: Top Scores before the high-score dialog was attached");
+void MainWindow::ShowHighScoreDialog() {
+  if (!highScoreDialog_) qFatal("mainWindow: Top Scores before the high-score dialog was attached");
   RunModal(highScoreDialog_());
 }
 
-void TFrmKeelWar::CloseMainWindow() { close(); }
+void MainWindow::CloseMainWindow() { close(); }
 
-void TFrmKeelWar::CloseFromOutside() {
+void MainWindow::CloseFromOutside() {
   closingFromOutside_ = true;
   close();
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -475,12 +475,12 @@ void TFrmKeelWar::CloseFromOutside() {
 
 // ---- Window events -----------------------------------------------------------------------
 
-bool TFrmKeelWar::NoControlHasFocus() const {
+bool MainWindow::NoControlHasFocus() const {
   const QWidget* focus = QApplication::focusWidget();
   return focus == nullptr || focus == this;
 }
 
-void TFrmKeelWar::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!focusWidget()) setFocus();
   if (!exposeWatched_ && windowHandle()) {
@@ -491,7 +491,7 @@ void TFrmKeelWar::showEvent(QShowEvent* event) {
 
 // The boards are drawn again whenever the window is exposed, not on every blit of a canvas,
 // so a repaint never feeds itself and an idle window costs nothing.
-bool TFrmKeelWar::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // Exposures that arrive while a box holds the window make one repaint after it, not many.
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
       !paintPending_) {
@@ -504,7 +504,7 @@ bool TFrmKeelWar::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TFrmKeelWar::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
   // Keys a control ignores come up to the window, but FormKeyDown hears them only while no
   // control has the focus.
   const int code = KeyCode(event->key());
@@ -516,7 +516,7 @@ void TFrmKeelWar::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
-void TFrmKeelWar::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // The window closes whatever FormClose meets on its way.
   event->accept();
   if (formClosed_) return;

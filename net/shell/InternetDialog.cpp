@@ -1,4 +1,4 @@
-#include "net/shell/Internet.h"
+#include "net/shell/InternetDialog.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -57,9 +57,9 @@ QFrame* MakeRule(QWidget* parent, QRect geometry) {
 
 }  // namespace
 
-TfrmInternet::TfrmInternet(QWidget* parent, std::function<std::string()> machineAddresses)
+InternetDialog::InternetDialog(QWidget* parent, std::function<std::string()> machineAddresses)
     : QDialog(parent), machineAddresses_(std::move(machineAddresses)) {
-  setObjectName("frmInternet");
+  setObjectName("InternetDialog");
   setWindowTitle("it ");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -174,13 +174,13 @@ TfrmInternet::TfrmInternet(QWidget* parent, std::function<std::string()> machine
           [this](QListWidgetItem* item) { ChooseGame(games_->row(item)); });
 }
 
-void TfrmInternet::ChooseGame(int index) {
+void InternetDialog::ChooseGame(int index) {
   if (index < 0) return;
   InternetDialogEvents& logic = *logic_;
   logic.Gate().Run([&logic, index] { logic.lstGamesChoose(index); });
 }
 
-bool TfrmInternet::eventFilter(QObject* watched, QEvent* event) {
+bool InternetDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == games_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && games_->currentRow() >= 0) {
     ChooseGame(games_->currentRow());
@@ -189,7 +189,7 @@ bool TfrmInternet::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TfrmInternet::SetLocalGames(const std::vector<std::string>& entries) {
+void InternetDialog::SetLocalGames(const std::vector<std::string>& entries) {
   const QString chosen = games_->currentItem() ? games_->currentItem()->text() : QString();
   games_->clear();
   for (const std::string& entry : entries) {
@@ -198,43 +198,43 @@ void TfrmInternet::SetLocalGames(const std::vector<std::string>& entries) {
   }
 }
 
-void TfrmInternet::SetHostIP(std::string_view text) { hostIP_->setText(Text(text)); }
+void InternetDialog::SetHostIP(std::string_view text) { hostIP_->setText(Text(text)); }
 
-void TfrmInternet::Forward(void (InternetDialogEvents::*handler)()) {
+void InternetDialog::Forward(void (InternetDialogEvents::*handler)()) {
   InternetDialogEvents& logic = *logic_;
   logic.Gate().Run([&logic, handler] { (logic.*handler)(); });
 }
 
-void TfrmInternet::SetVisible(InternetControl c, bool visible) {
+void InternetDialog::SetVisible(InternetControl c, bool visible) {
   if (QWidget* widget = control(c)) widget->setVisible(visible);
 }
 
-void TfrmInternet::SetLabel2(std::string_view caption) { label2_->setText(Text(caption)); }
+void InternetDialog::SetLabel2(std::string_view caption) { label2_->setText(Text(caption)); }
 
-void TfrmInternet::SetStatus(std::string_view text) {
+void InternetDialog::SetStatus(std::string_view text) {
   shell::SetStatusText(status_->parentWidget(), status_, Text(text));
 }
 
-QString TfrmInternet::statusText() const { return status_->text(); }
+QString InternetDialog::statusText() const { return status_->text(); }
 
-std::string TfrmInternet::HostIP() const { return hostIP_->text().trimmed().toStdString(); }
+std::string InternetDialog::HostIP() const { return hostIP_->text().trimmed().toStdString(); }
 
-void TfrmInternet::SetYourIP(std::string_view text) { yourIP_->setText(Text(text)); }
+void InternetDialog::SetYourIP(std::string_view text) { yourIP_->setText(Text(text)); }
 
-std::string TfrmInternet::MachineAddresses() const {
+std::string InternetDialog::MachineAddresses() const {
   return machineAddresses_ ? machineAddresses_() : std::string();
 }
 
-void TfrmInternet::Close() {
+void InternetDialog::Close() {
   closingByFlow_ = true;
   done(QDialog::Accepted);
   closingByFlow_ = false;
 }
 
-void TfrmInternet::RunModal() { exec(); }
+void InternetDialog::RunModal() { exec(); }
 
 // The close box and Escape count as Cancel; the flow then closes the dialog itself.
-void TfrmInternet::closeEvent(QCloseEvent* event) {
+void InternetDialog::closeEvent(QCloseEvent* event) {
   if (closingByFlow_) {
     event->accept();
     return;
@@ -243,6 +243,6 @@ void TfrmInternet::closeEvent(QCloseEvent* event) {
   Forward(&InternetDialogEvents::btnCancelClick);
 }
 
-void TfrmInternet::reject() { Forward(&InternetDialogEvents::btnCancelClick); }
+void InternetDialog::reject() { Forward(&InternetDialogEvents::btnCancelClick); }
 
 }  // namespace kw

@@ -1,4 +1,4 @@
-#include "ui/shell/NewGame.h"
+#include "ui/shell/NewGameDialog.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -27,10 +27,10 @@ W* Place(W* widget, const char* name, int x, int y, int w, int h) {
 
 }  // namespace
 
-TFrmNewGame::TFrmNewGame(QWidget* owner)
+NewGameDialog::NewGameDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
-  setObjectName("FrmNewGame");
+  setObjectName("NewGameDialog");
   setWindowTitle("Keelwar - New Game");
   setFont(SansFont(14));
   setFixedSize(276, 219);
@@ -65,22 +65,22 @@ TFrmNewGame::TFrmNewGame(QWidget* owner)
     button->setDefault(false);
     button->setAutoDefault(true);  // Enter presses the button while it has the focus
   }
-  connect(Button1, &QPushButton::clicked, this, &TFrmNewGame::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TFrmNewGame::Button2Click);
+  connect(Button1, &QPushButton::clicked, this, &NewGameDialog::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &NewGameDialog::Button2Click);
 }
 
-void TFrmNewGame::Button1Click() {
+void NewGameDialog::Button1Click() {
   const int index = RadioGroup1->checkedId();
   if (index >= 0 && index <= 2) ChosenType = static_cast<std::uint8_t>(index + 1);
   done(Accepted);
 }
 
-void TFrmNewGame::Button2Click() {
+void NewGameDialog::Button2Click() {
   Cancelled = true;
   done(Rejected);
 }
 
-void TFrmNewGame::keyPressEvent(QKeyEvent* event) {
+void NewGameDialog::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Enter:
@@ -91,7 +91,7 @@ void TFrmNewGame::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TFrmNewGame::closeEvent(QCloseEvent* event) {
+void NewGameDialog::closeEvent(QCloseEvent* event) {
   Cancelled = true;
   event->accept();
   done(Rejected);

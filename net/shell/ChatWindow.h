@@ -1,4 +1,4 @@
-// frmChat, the chat window and the program's message log. It only shows, grows and forwards:
+// The chat window, the program's message log. It only shows, grows and forwards:
 // what a line says and when it is sent is MainLogic's.
 #pragma once
 
@@ -15,11 +15,11 @@ namespace kw {
 
 class ChatEvents;
 
-class TfrmChat : public QWidget, public ChatUi {
+class ChatWindow : public QWidget, public ChatUi {
   Q_OBJECT
 
  public:
-  explicit TfrmChat(QWidget* parent = nullptr);
+  explicit ChatWindow(QWidget* parent = nullptr);
   void Attach(ChatEvents& logic) { logic_.Attach(logic); }
 
   void AppendLine(std::string_view text) override;
@@ -39,7 +39,7 @@ class TfrmChat : public QWidget, public ChatUi {
  private:
   void btnSendClick();
 
-  shell::LogicLink<ChatEvents> logic_{"frmChat"};
+  shell::LogicLink<ChatEvents> logic_{"ChatWindow"};
   QPlainTextEdit* memoWindow_ = nullptr;
   QPlainTextEdit* memoMsg_ = nullptr;
   QPushButton* send_ = nullptr;

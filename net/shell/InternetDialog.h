@@ -1,4 +1,4 @@
-// frmInternet, the Internet Game dialog: host or join, a name, the host's address. The flow is
+// The Internet Game dialog: host or join, a name, the host's address. The flow is
 // MainLogic's; this window only shows what it is told and forwards the clicks.
 #pragma once
 
@@ -22,12 +22,12 @@ namespace kw {
 
 class InternetDialogEvents;
 
-class TfrmInternet : public QDialog, public InternetUi {
+class InternetDialog : public QDialog, public InternetUi {
   Q_OBJECT
 
  public:
   // The machine's addresses come from the network module (net/shell/NetModule.h).
-  explicit TfrmInternet(QWidget* parent = nullptr,
+  explicit InternetDialog(QWidget* parent = nullptr,
                         std::function<std::string()> machineAddresses = {});
   void Attach(InternetDialogEvents& logic) { logic_.Attach(logic); }
 
@@ -54,7 +54,7 @@ class TfrmInternet : public QDialog, public InternetUi {
   void Forward(void (InternetDialogEvents::*handler)());
   void ChooseGame(int index);
 
-  shell::LogicLink<InternetDialogEvents> logic_{"frmInternet"};
+  shell::LogicLink<InternetDialogEvents> logic_{"InternetDialog"};
   std::array<QWidget*, static_cast<int>(InternetControl::kCount)> controls_{};
   QLabel* label2_ = nullptr;
   QLabel* yourIP_ = nullptr;

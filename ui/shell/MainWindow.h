@@ -32,7 +32,7 @@ class BoardGrid;
 class SdlSound;
 class Shape;
 
-class TFrmKeelWar : public QMainWindow, public GameUi {
+class MainWindow : public QMainWindow, public GameUi {
   Q_OBJECT
 
  public:
@@ -46,8 +46,8 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   static constexpr int kStatusHeight = 30;
 
   // Opens the tune (see tuneOpened) and builds the controls; FormCreate is left to the caller.
-  TFrmKeelWar(SdlSound& sounds, std::filesystem::path mediaBase);
-  ~TFrmKeelWar() override;
+  MainWindow(SdlSound& sounds, std::filesystem::path mediaBase);
+  ~MainWindow() override;
 
   bool tuneOpened() const { return tuneOpened_; }
   const std::string& tuneError() const { return tuneError_; }
@@ -147,7 +147,7 @@ class TFrmKeelWar : public QMainWindow, public GameUi {
   bool NoControlHasFocus() const;
   int RunModal(QDialog& dialog);
 
-  LogicLink<MainLogic> logic_{"FrmKeelWar"};
+  LogicLink<MainLogic> logic_{"MainWindow"};
   SdlSound& sounds_;
   std::filesystem::path mediaBase_;
   bool tuneOpened_ = false;

@@ -1,4 +1,4 @@
-#include "storage/shell/highscore.h"
+#include "storage/shell/HighScoreDialog.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -35,11 +35,11 @@ class TabStops : public QObject {
 
 }  // namespace
 
-Tfrm_highscore::Tfrm_highscore(const HighScoreTable& table, QWidget* parent)
+HighScoreDialog::HighScoreDialog(const HighScoreTable& table, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       table_(table) {
-  setObjectName("frm_highscore");
+  setObjectName("HighScoreDialog");
   setWindowTitle("High Scores..LOSER!");
   setFont(SansFont(11));
   setFixedSize(252, 241);
@@ -59,13 +59,13 @@ Tfrm_highscore::Tfrm_highscore(const HighScoreTable& table, QWidget* parent)
   Button1->setObjectName("Button1");
   Button1->setGeometry(88, 200, 89, 33);
   Button1->setAccessibleName(Button1->text());
-  connect(Button1, &QPushButton::clicked, this, &Tfrm_highscore::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &HighScoreDialog::Button1Click);
 
   FormCreate();
 }
 
 // Only the close box closes the dialog.
-void Tfrm_highscore::keyPressEvent(QKeyEvent* event) {
+void HighScoreDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     event->accept();
     return;
@@ -73,11 +73,11 @@ void Tfrm_highscore::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void Tfrm_highscore::FormCreate() { edit1->clear(); }
+void HighScoreDialog::FormCreate() { edit1->clear(); }
 
 // The dialog is modal and opened from inside the Top Scores handler, so the table cannot change
 // while it is up; the press only reads it.
-void Tfrm_highscore::Button1Click() {
+void HighScoreDialog::Button1Click() {
   QString added = QString::fromStdString(displayScores(table_));
   added.replace("\r\n", "\n");
   edit1->setPlainText(edit1->toPlainText() + added);

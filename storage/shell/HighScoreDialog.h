@@ -11,12 +11,12 @@ class QPushButton;
 
 namespace kw::shell {
 
-class Tfrm_highscore : public QDialog {
+class HighScoreDialog : public QDialog {
   Q_OBJECT
 
  public:
   // The table is read at each press; it lives in the main window's logic for the whole run.
-  explicit Tfrm_highscore(const HighScoreTable& table, QWidget* parent = nullptr);
+  explicit HighScoreDialog(const HighScoreTable& table, QWidget* parent = nullptr);
 
   QPlainTextEdit* edit1 = nullptr;
   QPushButton* Button1 = nullptr;
