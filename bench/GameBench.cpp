@@ -29,7 +29,7 @@ void BM_PlaceForMe(benchmark::State& state) {
   for (auto _ : state) {
     const std::uint64_t before = g.randomDraws;
     g.ResetGame();
-    g.btnRandomPlaceClick();
+    g.PlaceForMe();
     ++fleets;
     if (g.randomDraws - before > most) most = g.randomDraws - before;
   }

@@ -43,7 +43,7 @@ void BM_DecodeSavedGame(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeSavedGame);
 
-// SaveGame1Click: the record, the notes and the file written unnamed beside the last, then put
+// SaveGameToFile: the record, the notes and the file written unnamed beside the last, then put
 // in its place.
 void BM_SaveGameToFile(benchmark::State& state) {
   test::TempDir dir;
@@ -52,14 +52,14 @@ void BM_SaveGameToFile(benchmark::State& state) {
   h.game.s = FullBoardGame();
   for (auto _ : state) {
     h.ui.fileAnswers.push_back(path);
-    h.game.SaveGame1Click();
+    h.game.SaveGameToFile();
     h.Forget();
   }
   if (!h.ui.boxes.empty()) state.SkipWithError("the save failed");
 }
 BENCHMARK(BM_SaveGameToFile);
 
-// LoadGame1Click: the file read, checked and made the live game.
+// LoadGameFromFile: the file read, checked and made the live game.
 void BM_LoadGameFromFile(benchmark::State& state) {
   test::TempDir dir;
   const std::string path = dir / "bench.kwr";
@@ -67,12 +67,12 @@ void BM_LoadGameFromFile(benchmark::State& state) {
     QuietHarness writer;
     writer.game.s = FullBoardGame();
     writer.ui.fileAnswers.push_back(path);
-    writer.game.SaveGame1Click();
+    writer.game.SaveGameToFile();
   }
   QuietHarness h;
   for (auto _ : state) {
     h.ui.fileAnswers.push_back(path);
-    h.game.LoadGame1Click();
+    h.game.LoadGameFromFile();
     if (!h.ui.boxes.empty()) state.SkipWithError("the load failed");
     h.Forget();
   }

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (r == FrameReader::Result::TooLarge) return 0;  // the transport drops the peer
         break;
       }
-      case 'P': g.gate.Run([&g] { g.btnRandomPlaceClick(); }); break;
+      case 'P': g.gate.Run([&g] { g.PlaceForMe(); }); break;
       case 'D': DonePlacing(g); break;
       case 'Y': Play(g); break;
       case 'C':

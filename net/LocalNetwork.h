@@ -40,7 +40,7 @@ std::string InstanceName(std::string_view playerName, std::string_view fallback)
 // shared (carrier-grade), loopback, link-local, documentation, benchmark, multicast or reserved.
 bool IsPublicIPv4(std::string_view address);
 
-// lblYourIP on a mapped port: the external address first, then the machine's own.
+// "Your IP" on a mapped port: the external address first, then the machine's own.
 std::string YourIpWithExternal(std::string_view external, std::string_view machineAddresses);
 
 }  // namespace kw::net

@@ -60,10 +60,10 @@ inline constexpr std::string_view kInvalidMessageNote =
     "An invalid message from the opponent was ignored.";
 
 // The Internet Game dialog.
-inline constexpr std::string_view kLabel2Waiting =
+inline constexpr std::string_view kHostWaitingText =
     "Keelwar is now waiting for your opponent to connect.   ";
-inline constexpr std::string_view kLabel2PleaseWait = "Please wait...";
-inline constexpr std::string_view kLabel2CannotListen =
+inline constexpr std::string_view kHostPleaseWaitText = "Please wait...";
+inline constexpr std::string_view kHostCannotListenText =
     "Keelwar cannot wait for your opponent to connect.";
 inline constexpr std::string_view kStatusReady = "Ready.";
 inline constexpr std::string_view kStatusListening = "Listening...";

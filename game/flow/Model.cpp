@@ -10,8 +10,8 @@ void MainLogic::ResetGame() {
       for (int row = 0; row < kGridSize; ++row)
         s.Board(player, column, row) = TCell{kNoShip, kUntouched, -1, -1, -1, -1};
   ShowButtons();
-  p_.ui->SetEnabled(Control::btnPlay, false);
-  p_.ui->SetVisible(Control::btnChat, false);
+  p_.ui->SetEnabled(Control::PlayButton, false);
+  p_.ui->SetVisible(Control::ChatButton, false);
   s.Sunk[1] = {};
   s.Sunk[2] = {};
   s.PlacingPhase = true;

@@ -8,7 +8,7 @@
 
 namespace kw {
 
-void MainLogic::btnPlaceShipClick(Control button) {
+void MainLogic::ChooseShip(Control button) {
   if (s.Disconnected) return;
   if (s.PlacementPending) {
     // The click only cancels; the player presses a ship button again to choose.

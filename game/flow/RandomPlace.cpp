@@ -4,7 +4,7 @@
 
 namespace kw {
 
-void MainLogic::btnRandomPlaceClick() {
+void MainLogic::PlaceForMe() {
   // A placement begun by hand is given up first, as a ship button gives it up: its marks would
   // stay on the board, under the new ships too, where no shot could ever hit them.
   if (s.PlacementPending) {
@@ -13,7 +13,7 @@ void MainLogic::btnRandomPlaceClick() {
     ClearPlacements(2);
   }
   RandomPlace(BoardOf(s, SeatedPlayer(s)));
-  if (s.GameType == kSinglePlayer) p_.ui->SetVisible(Control::btnRandomPlace, false);
+  if (s.GameType == kSinglePlayer) p_.ui->SetVisible(Control::PlaceForMeButton, false);
   // Each ship was drawn as it was placed; the grids show the view again, the cleared marks
   // gone and no fleet that the view keeps hidden.
   PaintGame();

@@ -67,8 +67,8 @@ void MainLogic::DeclareVictory(int winner) {
   ResetGame();
   s.GameOver = true;
   // The reset made player 1 current; the markers follow, whoever fired the last shot.
-  p_.ui->SetVisible(Control::ShapeP1, true);
-  p_.ui->SetVisible(Control::ShapeP2, false);
+  p_.ui->SetVisible(Control::TurnMarker1, true);
+  p_.ui->SetVisible(Control::TurnMarker2, false);
 }
 
 void MainLogic::DeclareLoss(int loser) {

@@ -24,8 +24,8 @@ void MainLogic::PostMessage(std::string_view text) {
   p_.chat->BringToFront();
 }
 
-void MainLogic::btnChatClick() { p_.chat->Show(); }
+void MainLogic::ShowChat() { p_.chat->Show(); }
 
-void MainLogic::btnSendClick(std::string_view text) { SendMessage(text); }
+void MainLogic::OnSend(std::string_view text) { SendMessage(text); }
 
 }  // namespace kw

@@ -54,8 +54,8 @@ void MainLogic::TCPServerConnectionRequest() {
   connectedThisShowing = true;
   const bool problemShown = s.Disconnected;  // by an earlier try in this showing
   s.Disconnected = false;
-  p_.internet->SetLabel2(net::kLabel2PleaseWait);
-  p_.internet->SetVisible(InternetControl::Label3, false);
+  p_.internet->SetHostProgress(net::kHostPleaseWaitText);
+  p_.internet->SetVisible(InternetControl::HostAdvice, false);
   p_.chat->SetStatus(net::kChatOnline);
   if (problemShown) p_.ui->SetStatus(kInternetGameStatus);
   SendData(wire::EncodeName(s.PlayerNames[1]));
@@ -92,8 +92,8 @@ void MainLogic::TCPServerError(int number, std::string_view description) {
   // stops saying that it waits, and the box gives the cause.
   link = Link::Idle;
   StopHosting();
-  p_.internet->SetLabel2(net::kLabel2CannotListen);
-  p_.internet->SetVisible(InternetControl::Label3, false);
+  p_.internet->SetHostProgress(net::kHostCannotListenText);
+  p_.internet->SetVisible(InternetControl::HostAdvice, false);
   ReportConnectionProblem(
       p_, s, std::string(net::kCannotListenBox) + std::string(net::kSentenceGap) + cause,
       net::kCannotListenStatus);

@@ -13,15 +13,15 @@ namespace kw {
 
 void MainLogic::ShowTurnMarker() {
   const bool left = BoardOf(s, s.CurrentPlayer) == 1;
-  p_.ui->SetVisible(left ? Control::ShapeP1 : Control::ShapeP2, true);
-  p_.ui->SetVisible(left ? Control::ShapeP2 : Control::ShapeP1, false);
+  p_.ui->SetVisible(left ? Control::TurnMarker1 : Control::TurnMarker2, true);
+  p_.ui->SetVisible(left ? Control::TurnMarker2 : Control::TurnMarker1, false);
 }
 
 // ---- The Internet Game dialog ------------------------------------------------------------
 
 void MainLogic::StartInternetGame() {
   if (!p_.internet) {
-    btnCancelClick();
+    OnCancel();
     return;
   }
   invalidNoted = false;
@@ -30,66 +30,68 @@ void MainLogic::StartInternetGame() {
   StopBrowsing();
   // The dialog must see connection events while it is up: they are what closes it.
   gate.OpenWhile([this] {
-    FormShow();
+    ResetInternetDialog();
     p_.internet->RunModal();
   });
   // A dialog closed any other way than by a connection (its close box) counts as Cancel:
   // there is no peer to play.
-  if (!Cancelled && !connectedThisShowing) btnCancelClick();
+  if (!Cancelled && !connectedThisShowing) OnCancel();
   if (Cancelled) return;
   s.BoardBinding = Binding::Internet;  // first, so that the labels name the boards' owners
   ShowGame();
-  p_.ui->SetVisible(Control::btnChat, true);
+  p_.ui->SetVisible(Control::ChatButton, true);
   p_.ui->SetVisible(Control::Board1, false);
-  p_.ui->SetVisible(Control::ShapeP2, true);
+  p_.ui->SetVisible(Control::TurnMarker2, true);
 }
 
-void MainLogic::FormShow() {
+void MainLogic::ResetInternetDialog() {
   Cancelled = false;
   connectedThisShowing = false;
-  p_.internet->SetLabel2(net::kLabel2Waiting);
+  p_.internet->SetHostProgress(net::kHostWaitingText);
   HideAllPanels();
-  for (InternetControl c : {InternetControl::btnNew, InternetControl::btnJoin,
-                            InternetControl::GroupBox1, InternetControl::btnCancel})
+  for (InternetControl c : {InternetControl::HostButton, InternetControl::JoinButton,
+                            InternetControl::ChoicePanel, InternetControl::CancelButton})
     p_.internet->SetVisible(c, true);
   p_.internet->SetStatus(net::kStatusReady);
 }
 
 void MainLogic::HideAllPanels() {
   for (InternetControl c :
-       {InternetControl::btnNew, InternetControl::btnJoin, InternetControl::GroupBox1,
-        InternetControl::btnBack, InternetControl::Label1, InternetControl::lblYourIP,
-        InternetControl::Label2, InternetControl::Label3, InternetControl::Label4,
-        InternetControl::Label5, InternetControl::txtHostIP, InternetControl::btnConnect,
-        InternetControl::lblRouter, InternetControl::lblGames, InternetControl::lstGames,
-        InternetControl::lblLocalSearch})
+       {InternetControl::HostButton, InternetControl::JoinButton, InternetControl::ChoicePanel,
+        InternetControl::BackButton, InternetControl::YourAddressCaption,
+        InternetControl::YourAddress, InternetControl::HostProgress, InternetControl::HostAdvice,
+        InternetControl::FriendAddressCaption, InternetControl::JoinAdvice,
+        InternetControl::FriendAddress, InternetControl::ConnectButton, InternetControl::RouterNote,
+        InternetControl::FoundGamesCaption, InternetControl::FoundGames,
+        InternetControl::LocalSearchNote})
     p_.internet->SetVisible(c, false);
 }
 
 void MainLogic::ShowHostPanel() {
   for (InternetControl c :
-       {InternetControl::Label1, InternetControl::lblYourIP, InternetControl::Label2,
-        InternetControl::Label3, InternetControl::btnBack})
+       {InternetControl::YourAddressCaption, InternetControl::YourAddress,
+        InternetControl::HostProgress, InternetControl::HostAdvice, InternetControl::BackButton})
     p_.internet->SetVisible(c, true);
-  p_.internet->SetVisible(InternetControl::btnCancel, false);
+  p_.internet->SetVisible(InternetControl::CancelButton, false);
 }
 
 void MainLogic::ShowJoinPanel() {
   for (InternetControl c :
-       {InternetControl::Label4, InternetControl::Label5, InternetControl::txtHostIP,
-        InternetControl::btnConnect, InternetControl::btnBack, InternetControl::lblGames,
-        InternetControl::lstGames})
+       {InternetControl::FriendAddressCaption, InternetControl::JoinAdvice,
+        InternetControl::FriendAddress, InternetControl::ConnectButton, InternetControl::BackButton,
+        InternetControl::FoundGamesCaption, InternetControl::FoundGames})
     p_.internet->SetVisible(c, true);
-  p_.internet->SetVisible(InternetControl::btnCancel, false);
+  p_.internet->SetVisible(InternetControl::CancelButton, false);
 }
 
-void MainLogic::btnNewClick() {
+void MainLogic::OnHost() {
   StopBrowsing();
   HideAllPanels();
-  p_.internet->SetLabel2(net::kLabel2Waiting);  // a failed listen before may have changed it
+  // A failed listen before may have changed it.
+  p_.internet->SetHostProgress(net::kHostWaitingText);
   s.Role = 1;
   ShowHostPanel();
-  p_.internet->SetYourIP(p_.internet->MachineAddresses());
+  p_.internet->SetYourAddress(p_.internet->MachineAddresses());
   const std::optional<std::string> name =
       p_.ui->InputBox(net::kNameCaption, net::kNamePrompt, net::kHostDefaultName);
   s.PlayerNames[1] = name ? *name : std::string(net::kHostDefaultName);
@@ -99,7 +101,7 @@ void MainLogic::btnNewClick() {
   StartHosting();
 }
 
-void MainLogic::btnJoinClick() {
+void MainLogic::OnJoin() {
   StopHosting();  // nothing is ever opened or announced for a joiner
   HideAllPanels();
   s.Role = 2;
@@ -111,23 +113,23 @@ void MainLogic::btnJoinClick() {
   p_.internet->SetStatus(net::kStatusEnterIp);
 }
 
-void MainLogic::btnConnectClick() {
+void MainLogic::OnConnect() {
   p_.internet->SetStatus(net::kStatusConnecting);
   link = Link::Connecting;
-  joinHost = p_.internet->HostIP();
+  joinHost = p_.internet->FriendAddress();
   p_.net->Connect(joinHost);
 }
 
-void MainLogic::btnBackClick() {
+void MainLogic::OnBack() {
   CloseConnection();
   HideAllPanels();
-  for (InternetControl c : {InternetControl::btnNew, InternetControl::btnJoin,
-                            InternetControl::GroupBox1, InternetControl::btnCancel})
+  for (InternetControl c : {InternetControl::HostButton, InternetControl::JoinButton,
+                            InternetControl::ChoicePanel, InternetControl::CancelButton})
     p_.internet->SetVisible(c, true);
   p_.internet->SetStatus(net::kStatusCanceled);
 }
 
-void MainLogic::btnCancelClick() {
+void MainLogic::OnCancel() {
   CloseConnection();
   s.GameType = kNoGame;
   Cancelled = true;
@@ -165,14 +167,14 @@ void MainLogic::InternetBoardMouseDown(Control grid, int x, int y) {
   PaintGame();
 }
 
-void MainLogic::InternetbtnDonePlacingClick() {
+void MainLogic::InternetDonePlacing() {
   if (s.Disconnected) return;
   if (!CheckStatus()) {
     p_.ui->SetStatus(kPlaceAllText);
     return;
   }
   s.LocalDonePlacing = true;
-  p_.ui->SetVisible(Control::ShapeP2, true);
+  p_.ui->SetVisible(Control::TurnMarker2, true);
   // The fleet goes first. Each ship names the board of its owner's opponent, board 1: the
   // receiver keeps our fleet there, as we keep theirs.
   const int local = BoardOf(s, s.Role);
@@ -188,8 +190,8 @@ void MainLogic::InternetbtnDonePlacingClick() {
       }
   }
   SendData(wire::kReadyText);
-  p_.ui->SetVisible(Control::btnDonePlacing, false);
-  p_.ui->SetVisible(Control::btnRandomPlace, false);
+  p_.ui->SetVisible(Control::DonePlacingButton, false);
+  p_.ui->SetVisible(Control::PlaceForMeButton, false);
   if (s.OpponentDonePlacing)
     BeginInternetPlay();
   else
@@ -201,7 +203,7 @@ void MainLogic::BeginInternetPlay() {
   s.CurrentPlayer = 1;
   s.Opponent = 2;
   ShowTurnMarker();
-  p_.ui->SetEnabled(Control::btnPlay, true);
+  p_.ui->SetEnabled(Control::PlayButton, true);
   p_.ui->SetStatus(kPressPlayText);
 }
 

@@ -29,8 +29,8 @@ void MainLogic::StopHosting() {
     routerPort = RouterPort::Closed;
     if (p_.router) p_.router->Close();
     if (p_.internet) {
-      p_.internet->SetVisible(InternetControl::lblRouter, false);
-      if (shownExternal) p_.internet->SetYourIP(p_.internet->MachineAddresses());
+      p_.internet->SetVisible(InternetControl::RouterNote, false);
+      if (shownExternal) p_.internet->SetYourAddress(p_.internet->MachineAddresses());
     }
   }
   if (published) {
@@ -47,15 +47,16 @@ void MainLogic::OnPortMapped(std::string_view externalAddress) {
     return OnPortNotMapped();
   }
   routerPort = RouterPort::Open;
-  p_.internet->SetYourIP(net::YourIpWithExternal(externalAddress, p_.internet->MachineAddresses()));
-  p_.internet->SetVisible(InternetControl::lblRouter, false);
+  p_.internet->SetYourAddress(
+      net::YourIpWithExternal(externalAddress, p_.internet->MachineAddresses()));
+  p_.internet->SetVisible(InternetControl::RouterNote, false);
 }
 
 void MainLogic::OnPortNotMapped() {
   if (routerPort == RouterPort::Closed || link != Link::Listening) return;
   routerPort = RouterPort::NotOpen;
-  p_.internet->SetYourIP(p_.internet->MachineAddresses());
-  p_.internet->SetVisible(InternetControl::lblRouter, true);
+  p_.internet->SetYourAddress(p_.internet->MachineAddresses());
+  p_.internet->SetVisible(InternetControl::RouterNote, true);
 }
 
 // ---- The joiner: games on the local network -----------------------------------------------
@@ -63,8 +64,8 @@ void MainLogic::OnPortNotMapped() {
 void MainLogic::StartBrowsing() {
   StopBrowsing();
   localGames.clear();
-  p_.internet->SetLocalGames({});
-  p_.internet->SetVisible(InternetControl::lblLocalSearch, !p_.lan);
+  p_.internet->SetFoundGames({});
+  p_.internet->SetVisible(InternetControl::LocalSearchNote, !p_.lan);
   if (!p_.lan) return;
   browsing = true;
   p_.lan->Browse();
@@ -82,20 +83,20 @@ void MainLogic::OnLocalGamesChanged(const std::vector<net::FoundGame>& found) {
   localGames = net::MergeFoundGames(found);
   std::vector<std::string> entries;
   for (const net::LocalGame& game : localGames) entries.push_back(game.name);
-  p_.internet->SetLocalGames(entries);
-  p_.internet->SetVisible(InternetControl::lblLocalSearch, false);
+  p_.internet->SetFoundGames(entries);
+  p_.internet->SetVisible(InternetControl::LocalSearchNote, false);
 }
 
 void MainLogic::OnLocalSearchUnavailable() {
   if (!browsing) return;
   localGames.clear();
-  p_.internet->SetLocalGames({});
-  p_.internet->SetVisible(InternetControl::lblLocalSearch, true);
+  p_.internet->SetFoundGames({});
+  p_.internet->SetVisible(InternetControl::LocalSearchNote, true);
 }
 
-void MainLogic::lstGamesChoose(int index) {
+void MainLogic::OnFoundGameChosen(int index) {
   if (!browsing || index < 0 || index >= static_cast<int>(localGames.size())) return;
-  p_.internet->SetHostIP(localGames[static_cast<std::size_t>(index)].addresses.front());
+  p_.internet->SetFriendAddress(localGames[static_cast<std::size_t>(index)].addresses.front());
 }
 
 }  // namespace kw

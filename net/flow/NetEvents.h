@@ -14,7 +14,7 @@ namespace kw {
 class ChatEvents {
  public:
   virtual EventGate& Gate() = 0;
-  virtual void btnSendClick(std::string_view text) = 0;  // the chat window's "&Send"
+  virtual void OnSend(std::string_view text) = 0;  // the chat window's "&Send"
 
  protected:
   ~ChatEvents() = default;
@@ -23,13 +23,13 @@ class ChatEvents {
 class InternetDialogEvents {
  public:
   virtual EventGate& Gate() = 0;
-  virtual void btnNewClick() = 0;
-  virtual void btnJoinClick() = 0;
-  virtual void btnConnectClick() = 0;
-  virtual void btnBackClick() = 0;
-  virtual void btnCancelClick() = 0;  // also the dialog's close box
-  // An entry of lstGames chosen by click, Enter or Space: its index in the list shown.
-  virtual void lstGamesChoose(int index) = 0;
+  virtual void OnHost() = 0;
+  virtual void OnJoin() = 0;
+  virtual void OnConnect() = 0;
+  virtual void OnBack() = 0;
+  virtual void OnCancel() = 0;  // also the dialog's close box
+  // An entry of the found games chosen by click, Enter or Space: its index in the list shown.
+  virtual void OnFoundGameChosen(int index) = 0;
 
  protected:
   ~InternetDialogEvents() = default;

@@ -77,7 +77,7 @@ void MainLogic::DecodeOther(std::string_view body) {
     const int opponent = 3 - s.Role;
     s.PlayerNames[opponent] = notice->name;
     // The name may come while the dialog is still up, before the internet handlers are bound.
-    p_.ui->SetCaption(BoardOf(opponent, s.Role) == 1 ? Control::lblPlayer1 : Control::lblPlayer2,
+    p_.ui->SetCaption(BoardOf(opponent, s.Role) == 1 ? Control::Player1Name : Control::Player2Name,
                       notice->name);
     return;
   }

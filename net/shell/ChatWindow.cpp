@@ -65,7 +65,7 @@ ChatWindow::ChatWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   send_ = new QPushButton("&Send", this);
   send_->setObjectName("btnSend");
   send_->setGeometry(264, 188, 57, 41);
-  connect(send_, &QPushButton::clicked, this, &ChatWindow::btnSendClick);
+  connect(send_, &QPushButton::clicked, this, &ChatWindow::OnSend);
   setTabOrder(memoMsg_, send_);
   memoMsg_->setFocus();
 
@@ -104,10 +104,10 @@ void ChatWindow::closeEvent(QCloseEvent* event) {
   hide();
 }
 
-void ChatWindow::btnSendClick() {
+void ChatWindow::OnSend() {
   const std::string text = memoMsg_->toPlainText().replace('\n', "\r\n").toStdString();
   ChatEvents& logic = *logic_;
-  logic.Gate().Run([&logic, text] { logic.btnSendClick(text); });
+  logic.Gate().Run([&logic, text] { logic.OnSend(text); });
   memoMsg_->clear();
   memoMsg_->setFocus();
 }

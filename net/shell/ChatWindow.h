@@ -37,7 +37,7 @@ class ChatWindow : public QWidget, public ChatUi {
   void closeEvent(QCloseEvent* event) override;  // only hides; the log stays
 
  private:
-  void btnSendClick();
+  void OnSend();
 
   shell::LogicLink<ChatEvents> logic_{"ChatWindow"};
   QPlainTextEdit* memoWindow_ = nullptr;

@@ -89,7 +89,7 @@ InternetDialog::InternetDialog(QWidget* parent, std::function<std::string()> mac
 
   QLabel* label1 = MakeLabel(this, "Your IP :", QRect(8, 56, 57, 17), true, false);
   yourIP_ = MakeLabel(this, "     ", QRect(64, 56, kClientWidth - 64 - 4, 13), true, false);
-  label2_ = MakeLabel(this, Text(net::kLabel2Waiting), QRect(16, 80, 177, 49), false, true);
+  label2_ = MakeLabel(this, Text(net::kHostWaitingText), QRect(16, 80, 177, 49), false, true);
   QLabel* label3 =
       MakeLabel(this, "For your opponent to connect he or she must have your IP number.  ",
                 QRect(16, 128, 185, 57), false, true);
@@ -128,23 +128,23 @@ InternetDialog::InternetDialog(QWidget* parent, std::function<std::string()> mac
   bar->addWidget(status_, 1);
 
   using C = InternetControl;
-  const std::pair<C, QWidget*> named[] = {{C::GroupBox1, group},
-                                          {C::btnNew, btnNew},
-                                          {C::btnJoin, btnJoin},
-                                          {C::btnCancel, btnCancel},
-                                          {C::Label1, label1},
-                                          {C::lblYourIP, yourIP_},
-                                          {C::Label2, label2_},
-                                          {C::Label3, label3},
-                                          {C::Label4, label4},
-                                          {C::txtHostIP, hostIP_},
-                                          {C::Label5, label5},
-                                          {C::btnConnect, btnConnect},
-                                          {C::btnBack, btnBack},
-                                          {C::lblRouter, lblRouter_},
-                                          {C::lblGames, lblGames},
-                                          {C::lstGames, games_},
-                                          {C::lblLocalSearch, lblLocalSearch}};
+  const std::pair<C, QWidget*> named[] = {{C::ChoicePanel, group},
+                                          {C::HostButton, btnNew},
+                                          {C::JoinButton, btnJoin},
+                                          {C::CancelButton, btnCancel},
+                                          {C::YourAddressCaption, label1},
+                                          {C::YourAddress, yourIP_},
+                                          {C::HostProgress, label2_},
+                                          {C::HostAdvice, label3},
+                                          {C::FriendAddressCaption, label4},
+                                          {C::FriendAddress, hostIP_},
+                                          {C::JoinAdvice, label5},
+                                          {C::ConnectButton, btnConnect},
+                                          {C::BackButton, btnBack},
+                                          {C::RouterNote, lblRouter_},
+                                          {C::FoundGamesCaption, lblGames},
+                                          {C::FoundGames, games_},
+                                          {C::LocalSearchNote, lblLocalSearch}};
   static const char* const kNames[] = {
       "GroupBox1", "btnNew",    "btnJoin",  "btnCancel", "Label1",        "lblYourIP",
       "Label2",    "Label3",    "Label4",   "txtHostIP", "Label5",        "btnConnect",
@@ -157,16 +157,13 @@ InternetDialog::InternetDialog(QWidget* parent, std::function<std::string()> mac
   shell::SetStatusText(bar, status_, status_->text());
   shell::NameControlsForAccessibility(this);
 
-  connect(btnNew, &QPushButton::clicked, this,
-          [this] { Forward(&InternetDialogEvents::btnNewClick); });
-  connect(btnJoin, &QPushButton::clicked, this,
-          [this] { Forward(&InternetDialogEvents::btnJoinClick); });
+  connect(btnNew, &QPushButton::clicked, this, [this] { Forward(&InternetDialogEvents::OnHost); });
+  connect(btnJoin, &QPushButton::clicked, this, [this] { Forward(&InternetDialogEvents::OnJoin); });
   connect(btnConnect, &QPushButton::clicked, this,
-          [this] { Forward(&InternetDialogEvents::btnConnectClick); });
-  connect(btnBack, &QPushButton::clicked, this,
-          [this] { Forward(&InternetDialogEvents::btnBackClick); });
+          [this] { Forward(&InternetDialogEvents::OnConnect); });
+  connect(btnBack, &QPushButton::clicked, this, [this] { Forward(&InternetDialogEvents::OnBack); });
   connect(btnCancel, &QPushButton::clicked, this,
-          [this] { Forward(&InternetDialogEvents::btnCancelClick); });
+          [this] { Forward(&InternetDialogEvents::OnCancel); });
   // A click, or Enter on the entry the arrows moved to; Space too (eventFilter).
   connect(games_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ChooseGame(games_->row(item)); });
@@ -177,7 +174,7 @@ InternetDialog::InternetDialog(QWidget* parent, std::function<std::string()> mac
 void InternetDialog::ChooseGame(int index) {
   if (index < 0) return;
   InternetDialogEvents& logic = *logic_;
-  logic.Gate().Run([&logic, index] { logic.lstGamesChoose(index); });
+  logic.Gate().Run([&logic, index] { logic.OnFoundGameChosen(index); });
 }
 
 bool InternetDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -189,7 +186,7 @@ bool InternetDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void InternetDialog::SetLocalGames(const std::vector<std::string>& entries) {
+void InternetDialog::SetFoundGames(const std::vector<std::string>& entries) {
   const QString chosen = games_->currentItem() ? games_->currentItem()->text() : QString();
   games_->clear();
   for (const std::string& entry : entries) {
@@ -198,7 +195,7 @@ void InternetDialog::SetLocalGames(const std::vector<std::string>& entries) {
   }
 }
 
-void InternetDialog::SetHostIP(std::string_view text) { hostIP_->setText(Text(text)); }
+void InternetDialog::SetFriendAddress(std::string_view text) { hostIP_->setText(Text(text)); }
 
 void InternetDialog::Forward(void (InternetDialogEvents::*handler)()) {
   InternetDialogEvents& logic = *logic_;
@@ -209,7 +206,7 @@ void InternetDialog::SetVisible(InternetControl c, bool visible) {
   if (QWidget* widget = control(c)) widget->setVisible(visible);
 }
 
-void InternetDialog::SetLabel2(std::string_view caption) { label2_->setText(Text(caption)); }
+void InternetDialog::SetHostProgress(std::string_view caption) { label2_->setText(Text(caption)); }
 
 void InternetDialog::SetStatus(std::string_view text) {
   shell::SetStatusText(status_->parentWidget(), status_, Text(text));
@@ -217,9 +214,11 @@ void InternetDialog::SetStatus(std::string_view text) {
 
 QString InternetDialog::statusText() const { return status_->text(); }
 
-std::string InternetDialog::HostIP() const { return hostIP_->text().trimmed().toStdString(); }
+std::string InternetDialog::FriendAddress() const {
+  return hostIP_->text().trimmed().toStdString();
+}
 
-void InternetDialog::SetYourIP(std::string_view text) { yourIP_->setText(Text(text)); }
+void InternetDialog::SetYourAddress(std::string_view text) { yourIP_->setText(Text(text)); }
 
 std::string InternetDialog::MachineAddresses() const {
   return machineAddresses_ ? machineAddresses_() : std::string();
@@ -240,9 +239,9 @@ void InternetDialog::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
-  Forward(&InternetDialogEvents::btnCancelClick);
+  Forward(&InternetDialogEvents::OnCancel);
 }
 
-void InternetDialog::reject() { Forward(&InternetDialogEvents::btnCancelClick); }
+void InternetDialog::reject() { Forward(&InternetDialogEvents::OnCancel); }
 
 }  // namespace kw

@@ -32,13 +32,13 @@ class InternetDialog : public QDialog, public InternetUi {
   void Attach(InternetDialogEvents& logic) { logic_.Attach(logic); }
 
   void SetVisible(InternetControl control, bool visible) override;
-  void SetLabel2(std::string_view caption) override;
+  void SetHostProgress(std::string_view caption) override;
   void SetStatus(std::string_view text) override;
-  std::string HostIP() const override;
-  void SetYourIP(std::string_view text) override;
+  std::string FriendAddress() const override;
+  void SetYourAddress(std::string_view text) override;
   std::string MachineAddresses() const override;
-  void SetHostIP(std::string_view text) override;
-  void SetLocalGames(const std::vector<std::string>& entries) override;
+  void SetFriendAddress(std::string_view text) override;
+  void SetFoundGames(const std::vector<std::string>& entries) override;
   void Close() override;
   void RunModal() override;
 

@@ -17,7 +17,7 @@ void MainLogic::searchScores(std::int32_t score, int player) {
   highScores.Enter({s.PlayerNames[player], score, p_.clock->NowText()});
 }
 
-void MainLogic::TopScores1Click() {
+void MainLogic::ShowTopScores() {
   // Another program in the folder may have won since the table was read.
   highScores.Refresh();
   p_.ui->ShowHighScoreDialog();

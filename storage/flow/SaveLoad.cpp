@@ -29,10 +29,10 @@ void ResumePlacement(MainLogic& g) {
   if (bothPlaced) {
     s.PlacingRound = 3;
     for (Control c :
-         {Control::Board1, Control::Board2, Control::btnDonePlacing, Control::btnRandomPlace})
+         {Control::Board1, Control::Board2, Control::DonePlacingButton, Control::PlaceForMeButton})
       ui.SetVisible(c, false);
-    ui.SetVisible(Control::btnPlay, true);
-    ui.SetEnabled(Control::btnPlay, true);
+    ui.SetVisible(Control::PlayButton, true);
+    ui.SetEnabled(Control::PlayButton, true);
     ui.SetStatus(kPressPlayText);
     return;
   }
@@ -40,16 +40,16 @@ void ResumePlacement(MainLogic& g) {
   s.PlacingRound = placing;
   g.ShowButtons();
   g.MarkPlacedShips(placing);
-  ui.SetVisible(Control::btnRandomPlace, true);
-  ui.SetVisible(Control::btnPlay, true);
-  ui.SetEnabled(Control::btnPlay, false);
+  ui.SetVisible(Control::PlaceForMeButton, true);
+  ui.SetVisible(Control::PlayButton, true);
+  ui.SetEnabled(Control::PlayButton, false);
   ui.SetVisible(placing == 1 ? Control::Board2 : Control::Board1, false);
   ui.SetStatus(PlaceYourShipsText(s.PlayerNames[placing]));
 }
 
 }  // namespace
 
-void MainLogic::SaveGame1Click() {
+void MainLogic::SaveGameToFile() {
   TSavedGame record = SaveGame();
   std::optional<std::string> answer =
       p_.ui->SaveFileDialog(kSaveDialogTitle, kSavedGameFilter, kSavedGameExtension);
@@ -63,7 +63,7 @@ void MainLogic::SaveGame1Click() {
   PostMessage(std::string(kFileSavedAsNote) + path);
 }
 
-void MainLogic::LoadGame1Click() {
+void MainLogic::LoadGameFromFile() {
   std::optional<std::string> answer = p_.ui->OpenFileDialog(kOpenDialogTitle, kSavedGameFilter);
   if (!answer || answer->empty()) return;
   RegularFile file;
@@ -131,14 +131,14 @@ void MainLogic::LoadGame(const TSavedGame& record) {
 
   ShowGame();
   GameUi& ui = *p_.ui;
-  for (Control c : {Control::btnACarrier, Control::btnCarrier, Control::btnDestroyer,
-                    Control::btnSubmarine, Control::btnKeelWar})
+  for (Control c : {Control::AircraftCarrierButton, Control::CarrierButton,
+                    Control::DestroyerButton, Control::SubmarineButton, Control::KeelwarButton})
     ui.SetEnabled(c, false);
-  ui.SetVisible(Control::btnPlay, false);
-  ui.SetVisible(Control::btnRandomPlace, false);
-  ui.SetVisible(Control::btnChat, s.GameType == kInternetGame);
-  ui.SetVisible(Control::ShapeP1, s.CurrentPlayer == 1);
-  ui.SetVisible(Control::ShapeP2, s.CurrentPlayer == 2);
+  ui.SetVisible(Control::PlayButton, false);
+  ui.SetVisible(Control::PlaceForMeButton, false);
+  ui.SetVisible(Control::ChatButton, s.GameType == kInternetGame);
+  ui.SetVisible(Control::TurnMarker1, s.CurrentPlayer == 1);
+  ui.SetVisible(Control::TurnMarker2, s.CurrentPlayer == 2);
   // Neither placing nor playing, such a game would have no way on.
   if (!s.Playing && !s.GameOver) ResumePlacement(*this);
   PostMessage(kGameLoadedNote);

@@ -61,7 +61,7 @@ HighScoreDialog::HighScoreDialog(const HighScoreTable& table, QWidget* parent)
   Button1->setAccessibleName(Button1->text());
   connect(Button1, &QPushButton::clicked, this, &HighScoreDialog::Button1Click);
 
-  FormCreate();
+  StartUp();
 }
 
 // Only the close box closes the dialog.
@@ -73,7 +73,7 @@ void HighScoreDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void HighScoreDialog::FormCreate() { edit1->clear(); }
+void HighScoreDialog::StartUp() { edit1->clear(); }
 
 // The dialog is modal and opened from inside the Top Scores handler, so the table cannot change
 // while it is up; the press only reads it.

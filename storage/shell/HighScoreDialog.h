@@ -25,7 +25,7 @@ class HighScoreDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void FormCreate();
+  void StartUp();
   void Button1Click();
 
   const HighScoreTable& table_;

@@ -91,7 +91,7 @@ TEST_F(Computer, ChoosesItsTargetByTheSearchAroundItsHits) {
     EXPECT_EQ(g.s.Tally[2], -1);
     EXPECT_EQ(g.s.Tally[1], 0);
     EXPECT_EQ(g.s.CurrentPlayer, 1);
-    EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
+    EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
   }
 }
 
@@ -180,8 +180,8 @@ TEST_F(Computer, SinksShipsInItsOwnNameAndWinsWithTheLastOne) {
   // No EndTurn after the winning shot: the new game is player 1's.
   EXPECT_EQ(g.s.CurrentPlayer, 1);
   EXPECT_EQ(g.s.Opponent, 2);
-  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
-  EXPECT_FALSE(h.ui.isVisible(Control::ShapeP2));
+  EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
+  EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker2));
 }
 
 }  // namespace

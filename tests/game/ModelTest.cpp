@@ -55,7 +55,7 @@ TEST(ResetGame, ClearsBoardsAndPhaseButKeepsKindNamesAndAnchor) {
 TEST(ResetGame, EnablesTheShipButtonsDisablesPlayHidesChatAndNothingElse) {
   Harness h;
   for (Control button : kShipButtons) h.ui.SetEnabled(button, false);
-  h.ui.SetEnabled(Control::btnPlay, true);
+  h.ui.SetEnabled(Control::PlayButton, true);
   h.log.clear();
 
   h.game.ResetGame();
@@ -81,10 +81,12 @@ TEST(CheckStatus, IsFalseWhileAnyOneShipIsMissing) {
 }
 
 TEST(ShipButtons, EachButtonChoosesItsShipAndIsDisabledByThatShipsSlot) {
-  const std::pair<Control, int> rows[] = {
-      {Control::btnACarrier, kAircraftCarrier}, {Control::btnKeelWar, kKeelwar},
-      {Control::btnCarrier, kCarrier},          {Control::btnSubmarine, kSubmarine},
-      {Control::btnDestroyer, kDestroyer},      {Control::btnPlay, kNoShip}};
+  const std::pair<Control, int> rows[] = {{Control::AircraftCarrierButton, kAircraftCarrier},
+                                          {Control::KeelwarButton, kKeelwar},
+                                          {Control::CarrierButton, kCarrier},
+                                          {Control::SubmarineButton, kSubmarine},
+                                          {Control::DestroyerButton, kDestroyer},
+                                          {Control::PlayButton, kNoShip}};
   for (const auto& [button, type] : rows) {
     EXPECT_EQ(ShipOfButton(button), type);
     if (type != kNoShip) EXPECT_EQ(kShipButtons[FleetSlot(type)], button);

@@ -25,7 +25,7 @@ class Placement : public ::testing::Test {
   }
   void Click(int c, int r) { g.OnBoardMouseDown(Control::Board1, CellX(c), CellY(r)); }
   void Place(Control button, int c1, int r1, int c2, int r2) {
-    g.btnPlaceShipClick(button);
+    g.ChooseShip(button);
     Click(c1, r1);
     Click(c2, r2);
   }
@@ -111,7 +111,7 @@ TEST_F(Placement, AnEndIsOfferedOnlyWhenTheLineToItHoldsNoShip) {
     g.ResetGame();
     PutShip(g, 1, line.existing);
     const Cell far = FarEnd(line);
-    g.btnPlaceShipClick(kShipButtons[FleetSlot(line.type)]);
+    g.ChooseShip(kShipButtons[FleetSlot(line.type)]);
     Click(line.first.first, line.first.second);
     EXPECT_EQ(Candidates().count(far), line.fits ? 1u : 0u);
 
@@ -136,7 +136,7 @@ TEST_F(Placement, AnEndIsOfferedOnlyWhenTheLineToItHoldsNoShip) {
 }
 
 TEST_F(Placement, ClickingACandidatePlacesTheShipAndClearsTheMarks) {
-  g.btnPlaceShipClick(Control::btnDestroyer);
+  g.ChooseShip(Control::DestroyerButton);
   Click(0, 0);
   EXPECT_EQ(h.ui.status(), "Anna select the end point for your Destroyer.");
   Click(1, 0);
@@ -147,7 +147,7 @@ TEST_F(Placement, ClickingACandidatePlacesTheShipAndClearsTheMarks) {
   EXPECT_FALSE(g.s.PlacementPending);
   EXPECT_EQ(g.s.SelectedShip, 0);
   EXPECT_TRUE(g.s.ShipPlaced[FleetSlot(kDestroyer)]);
-  EXPECT_FALSE(h.ui.isEnabled(Control::btnDestroyer));
+  EXPECT_FALSE(h.ui.isEnabled(Control::DestroyerButton));
 
   // The next ship needs its own button.
   Click(5, 5);
@@ -164,10 +164,18 @@ TEST_F(Placement, TheTopOrLeftEndIsTheStartWhicheverEndIsClickedFirst) {
     TCell expected;
   };
   const Case cases[] = {
-      {Control::btnKeelWar, kKeelwar, {3, 5}, {3, 2}, {kKeelwar, 0, 3, 2, 3, 5}},
-      {Control::btnKeelWar, kKeelwar, {3, 2}, {3, 5}, {kKeelwar, 0, 3, 2, 3, 5}},
-      {Control::btnACarrier, kAircraftCarrier, {5, 7}, {1, 7}, {kAircraftCarrier, 0, 1, 7, 5, 7}},
-      {Control::btnACarrier, kAircraftCarrier, {1, 7}, {5, 7}, {kAircraftCarrier, 0, 1, 7, 5, 7}},
+      {Control::KeelwarButton, kKeelwar, {3, 5}, {3, 2}, {kKeelwar, 0, 3, 2, 3, 5}},
+      {Control::KeelwarButton, kKeelwar, {3, 2}, {3, 5}, {kKeelwar, 0, 3, 2, 3, 5}},
+      {Control::AircraftCarrierButton,
+       kAircraftCarrier,
+       {5, 7},
+       {1, 7},
+       {kAircraftCarrier, 0, 1, 7, 5, 7}},
+      {Control::AircraftCarrierButton,
+       kAircraftCarrier,
+       {1, 7},
+       {5, 7},
+       {kAircraftCarrier, 0, 1, 7, 5, 7}},
   };
   for (const Case& tc : cases) {
     g.ResetGame();
@@ -184,7 +192,7 @@ TEST_F(Placement, TheTopOrLeftEndIsTheStartWhicheverEndIsClickedFirst) {
 }
 
 TEST_F(Placement, ClickingAnotherEmptyCellOrTheAnchorStartsAgainThere) {
-  g.btnPlaceShipClick(Control::btnDestroyer);
+  g.ChooseShip(Control::DestroyerButton);
   Click(0, 0);
   Click(5, 5);  // not a candidate
   EXPECT_EQ(Candidates(), (std::set<Cell>{{4, 5}, {6, 5}, {5, 4}, {5, 6}}));
@@ -197,7 +205,7 @@ TEST_F(Placement, ClickingAnotherEmptyCellOrTheAnchorStartsAgainThere) {
 
 TEST_F(Placement, AClickOnAShipCellChangesNothingEvenWhilePending) {
   PutShip(g, 1, {kCarrier, 2, 2, 4, 2});
-  g.btnPlaceShipClick(Control::btnDestroyer);
+  g.ChooseShip(Control::DestroyerButton);
   Click(3, 3);
   const Boards before = g.s.Board;
   Click(3, 2);
@@ -209,10 +217,10 @@ TEST_F(Placement, AClickOnAShipCellChangesNothingEvenWhilePending) {
 
 TEST_F(Placement, AShipButtonWhilePendingOnlyCancels) {
   g.s.Board(2, 0, 0).State = kCandidate;  // marks on either board go
-  g.btnPlaceShipClick(Control::btnDestroyer);
+  g.ChooseShip(Control::DestroyerButton);
   Click(4, 4);
   h.ui.ClearDrawing();
-  g.btnPlaceShipClick(Control::btnKeelWar);
+  g.ChooseShip(Control::KeelwarButton);
 
   EXPECT_FALSE(g.s.PlacementPending);
   EXPECT_TRUE(Candidates(1).empty());
@@ -227,10 +235,10 @@ TEST_F(Placement, AShipButtonWhilePendingOnlyCancels) {
 
 TEST_F(Placement, ShipButtonsDoNothingWhileDisconnected) {
   g.s.Disconnected = true;
-  g.btnPlaceShipClick(Control::btnCarrier);
+  g.ChooseShip(Control::CarrierButton);
   EXPECT_EQ(g.s.SelectedShip, 0);
   g.s.Disconnected = false;
-  g.btnPlaceShipClick(Control::btnCarrier);
+  g.ChooseShip(Control::CarrierButton);
   EXPECT_EQ(g.s.SelectedShip, kCarrier);
 }
 

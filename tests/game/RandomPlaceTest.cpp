@@ -241,7 +241,7 @@ TEST(RandomPlace, LeavesAPendingManualPlacementAndItsMarks) {
   g.ResetGame();
   g.s.GameType = kMultiPlayer;
   g.s.PlayerNames[1] = "Anna";
-  g.btnPlaceShipClick(Control::btnDestroyer);
+  g.ChooseShip(Control::DestroyerButton);
   g.OnBoardMouseDown(Control::Board1, CellX(4), CellY(4));
   const std::set<Cell> marks = CellsWithState(g, 1, kCandidate);
   ASSERT_EQ(marks.size(), 4u);
@@ -264,11 +264,11 @@ TEST(PlaceForMe, GivesUpAPlacementBegunByHand) {
     g.ResetGame();
     g.s.GameType = kMultiPlayer;
     g.s.PlayerNames[1] = "Anna";
-    g.btnPlaceShipClick(Control::btnDestroyer);
+    g.ChooseShip(Control::DestroyerButton);
     g.OnBoardMouseDown(grid, CellX(4), CellY(4));
     ASSERT_EQ(CellsWithState(g, 1, kCandidate).size(), 4u);
 
-    g.btnRandomPlaceClick();
+    g.PlaceForMe();
 
     EXPECT_EQ(FleetFault(g, 1), "");
     EXPECT_FALSE(g.s.PlacementPending);
@@ -289,7 +289,7 @@ TEST(PlaceForMe, LeavesTheGridsShowingTheView) {
     g.ResetGame();
     g.s.GameType = kMultiPlayer;
     g.s.ShowAllShots = handOver;
-    g.btnRandomPlaceClick();
+    g.PlaceForMe();
     for (int grid : {1, 2}) EXPECT_EQ(ViewFault(g, h.ui, grid), "") << handOver;
   }
 }
@@ -300,14 +300,14 @@ TEST(PlaceForMe, HidesItselfAfterOneUseOnlyInASinglePlayerGame) {
     MainLogic& g = h.game;
     g.ResetGame();
     g.s.GameType = type;
-    h.ui.SetVisible(Control::btnRandomPlace, true);
-    g.btnRandomPlaceClick();
+    h.ui.SetVisible(Control::PlaceForMeButton, true);
+    g.PlaceForMe();
     EXPECT_EQ(FleetFault(g, 1), "");
-    EXPECT_EQ(h.ui.isVisible(Control::btnRandomPlace), type != kSinglePlayer);
+    EXPECT_EQ(h.ui.isVisible(Control::PlaceForMeButton), type != kSinglePlayer);
 
     const Boards placed = g.s.Board;
     const auto draws = g.randomDraws;
-    g.btnRandomPlaceClick();  // a further press finds nothing left to place
+    g.PlaceForMe();  // a further press finds nothing left to place
     EXPECT_EQ(g.s.Board, placed);
     EXPECT_EQ(g.randomDraws, draws);
   }
@@ -320,7 +320,7 @@ TEST(PlaceForMe, PlacesForThePlayerWhoseTurnItIs) {
   g.s.GameType = kMultiPlayer;
   g.s.CurrentPlayer = 2;
   g.s.Opponent = 1;
-  g.btnRandomPlaceClick();
+  g.PlaceForMe();
   EXPECT_EQ(FleetFault(g, 2), "");
   EXPECT_EQ(FleetFault(g, 1), "ship 1 has 0 cells");
 }

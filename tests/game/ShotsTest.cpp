@@ -137,8 +137,8 @@ TEST_F(Shots, SinkingTheFleetWinsWithAThousandPerPointOfTheTally) {
   EXPECT_EQ(g.s.Sunk[2], FleetFlags{});
   EXPECT_EQ(FleetFault(g, 2), "ship 1 has 0 cells");
   EXPECT_EQ(g.s.CurrentPlayer, 1);
-  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
-  EXPECT_FALSE(h.ui.isVisible(Control::ShapeP2));
+  EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
+  EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker2));
   EXPECT_EQ(g.s.PlayerNames[1], "Anna");
 }
 

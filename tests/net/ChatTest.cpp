@@ -71,7 +71,7 @@ TEST(Chat, WithNoConnectionTheLineStaysInTheLogAndNothingIsReported) {
   NetHarness h;
   h.game.s.PlayerNames[1] = "Anna";
   h.game.s.PlayerNames[2] = "Carl";
-  h.game.gate.Run([&] { h.game.btnSendClick("anyone?"); });
+  h.game.gate.Run([&] { h.game.OnSend("anyone?"); });
   EXPECT_EQ(h.chat.lines, (Strings{"Anna says: \r\nanyone?"})) << "Role 0 speaks as player 1";
   EXPECT_TRUE(h.Only("send").empty());
   EXPECT_TRUE(h.Only("box").empty());
@@ -80,7 +80,7 @@ TEST(Chat, WithNoConnectionTheLineStaysInTheLogAndNothingIsReported) {
   EXPECT_EQ(h.chat.status, "Online");
 
   h.game.s.Role = 2;
-  h.game.gate.Run([&] { h.game.btnSendClick("me"); });
+  h.game.gate.Run([&] { h.game.OnSend("me"); });
   EXPECT_EQ(h.chat.lines.back(), "Carl says: \r\nme");
 }
 
@@ -90,7 +90,7 @@ TEST(Chat, APostedLineBringsTheHiddenWindowUpAndTheLogOnlyGrows) {
   EXPECT_TRUE(h.chat.visible);
   EXPECT_EQ(h.chat.raised, 1);
   h.chat.visible = false;  // closed with its title-bar button
-  h.game.btnChatClick();
+  h.game.ShowChat();
   EXPECT_TRUE(h.chat.visible);
   h.game.PostMessage("Game saved.");
   EXPECT_EQ(h.chat.lines, (Strings{"Saving game...", "Game saved."}));

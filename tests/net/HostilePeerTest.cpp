@@ -172,7 +172,7 @@ void ExpectShip(const MainLogic& g, int type, int c1, int r1, int c2, int r2) {
 void ExpectOpponentNamed(const MainLogic& g, const NetHarness& side, const std::string& name) {
   EXPECT_EQ(g.s.PlayerNames[2], name);
   EXPECT_EQ(g.s.PlayerNames[1], "Anna");
-  EXPECT_EQ(side.ui.captions.at(Control::lblPlayer1), name) << "over the opponent's board";
+  EXPECT_EQ(side.ui.captions.at(Control::Player1Name), name) << "over the opponent's board";
 }
 
 const std::vector<Taken> kTaken = {
@@ -297,7 +297,7 @@ TEST_F(HostilePeer, TheNoteComesOnceAGameAndLegalMessagesStillCount) {
 
   // The next internet game notes its first invalid message again.
   j.ui.newGameAnswers.push_back({kMultiPlayer, false});
-  joiner.gate.Run([&] { joiner.NewGame1Click(); });
+  joiner.gate.Run([&] { joiner.NewGame(); });
   Pump();
   pair.Connect("Anna", "Bea");
   ASSERT_FALSE(host.s.Disconnected);
@@ -316,7 +316,7 @@ TEST_F(HostilePeer, AFloodOfMessagesIsTakenInTurnAndNothingPilesUp) {
 TEST_F(HostilePeer, ANameIsCutAndCleanedAndShownOverTheOpponentsBoard) {
   Deliver("=OTH=N=Eve\x07\r\nwith a name far longer than thirty=");
   EXPECT_EQ(host.s.PlayerNames[2], "Evewith a name far longer t");
-  EXPECT_EQ(h.ui.captions[Control::lblPlayer1], host.s.PlayerNames[2]);
+  EXPECT_EQ(h.ui.captions[Control::Player1Name], host.s.PlayerNames[2]);
   EXPECT_EQ(host.s.PlayerNames[1], "Anna");
 }
 

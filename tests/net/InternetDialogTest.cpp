@@ -50,7 +50,7 @@ TEST_F(InternetDialog, OpensOnTheChoicePanel) {
   Strings shown;
   Start([&] {
     shown = Visible();
-    Do([&] { g.btnCancelClick(); });
+    Do([&] { g.OnCancel(); });
   });
   EXPECT_EQ(shown, (Strings{"GroupBox1", "btnNew", "btnJoin", "btnCancel"}));
   EXPECT_EQ(h.internet.label2, "Keelwar is now waiting for your opponent to connect.   ");
@@ -65,29 +65,29 @@ TEST_F(InternetDialog, ReopensOnTheChoicePanelWhateverPanelItWasLeftOn) {
     std::function<void()> firstShowing;
   };
   const Row rows[] = {
-      {"the join panel, left by the close box", [&] { Do([&] { g.btnJoinClick(); }); }},
+      {"the join panel, left by the close box", [&] { Do([&] { g.OnJoin(); }); }},
       {"the join panel after a refused connect",
        [&] {
-         Do([&] { g.btnJoinClick(); });
-         Do([&] { g.btnConnectClick(); });
+         Do([&] { g.OnJoin(); });
+         Do([&] { g.OnConnect(); });
          Do([&] { g.TCPClientError(10061, "Connection refused"); });
        }},
-      {"the host panel, left by the close box", [&] { Do([&] { g.btnNewClick(); }); }},
+      {"the host panel, left by the close box", [&] { Do([&] { g.OnHost(); }); }},
       {"the host panel after a failed listen",
        [&] {
-         Do([&] { g.btnNewClick(); });
+         Do([&] { g.OnHost(); });
          Do([&] { g.TCPServerError(10048, "Address already in use"); });
        }},
       {"the host panel closed by a connection",
        [&] {
-         Do([&] { g.btnNewClick(); });
+         Do([&] { g.OnHost(); });
          h.net.open = true;
          Do([&] { g.TCPServerConnectionRequest(); });
        }},
       {"the join panel closed by a connection",
        [&] {
-         Do([&] { g.btnJoinClick(); });
-         Do([&] { g.btnConnectClick(); });
+         Do([&] { g.OnJoin(); });
+         Do([&] { g.OnConnect(); });
          h.net.open = true;
          Do([&] { g.TCPClientConnect(); });
        }},
@@ -102,7 +102,7 @@ TEST_F(InternetDialog, ReopensOnTheChoicePanelWhateverPanelItWasLeftOn) {
       shown = Visible();
       label2 = h.internet.label2;
       status = h.internet.status();
-      Do([&] { g.btnCancelClick(); });
+      Do([&] { g.OnCancel(); });
     });
     EXPECT_EQ(shown, (Strings{"GroupBox1", "btnNew", "btnJoin", "btnCancel"}));
     EXPECT_EQ(label2, "Keelwar is now waiting for your opponent to connect.   ");
@@ -115,7 +115,7 @@ TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) 
   Strings hostPanel;
   std::size_t mark = 0;
   Start([&] {
-    Do([&] { g.btnNewClick(); });
+    Do([&] { g.OnHost(); });
     hostPanel = Visible();
     EXPECT_EQ(h.net.listens, 1);
     EXPECT_EQ(h.internet.status(), "Listening...");
@@ -130,7 +130,7 @@ TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) 
   EXPECT_EQ(hostPanel, (Strings{"Label1", "lblYourIP", "Label2", "Label3", "btnBack"}));
   EXPECT_EQ(h.internet.yourIP, "192.0.2.7");
   EXPECT_EQ(h.internet.label2, "Please wait...");
-  EXPECT_FALSE(h.internet.isVisible(IC::Label3));
+  EXPECT_FALSE(h.internet.isVisible(IC::HostAdvice));
   const std::vector<Event> afterRequest(h.log.begin() + static_cast<long>(mark),
                                         h.log.begin() + static_cast<long>(mark) + 3);
   EXPECT_EQ(afterRequest,
@@ -139,12 +139,12 @@ TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) 
   // The game screen: the local fleet on the right, its label the host's own name.
   EXPECT_EQ(g.s.BoardBinding, Binding::Internet);
   EXPECT_EQ(g.s.GameType, kInternetGame);
-  EXPECT_TRUE(h.ui.isVisible(Control::btnChat));
+  EXPECT_TRUE(h.ui.isVisible(Control::ChatButton));
   EXPECT_FALSE(h.ui.isVisible(Control::Board1));
   EXPECT_TRUE(h.ui.isVisible(Control::Board2));
-  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP2));
-  EXPECT_EQ(h.ui.captions[Control::lblPlayer1], "Player2");
-  EXPECT_EQ(h.ui.captions[Control::lblPlayer2], "Anna");
+  EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker2));
+  EXPECT_EQ(h.ui.captions[Control::Player1Name], "Player2");
+  EXPECT_EQ(h.ui.captions[Control::Player2Name], "Anna");
 }
 
 TEST_F(InternetDialog, TheJoinerConnectsToTheTypedAddressAndAnnouncesItself) {
@@ -153,11 +153,11 @@ TEST_F(InternetDialog, TheJoinerConnectsToTheTypedAddressAndAnnouncesItself) {
   Strings joinPanel;
   std::size_t mark = 0;
   Start([&] {
-    Do([&] { g.btnJoinClick(); });
+    Do([&] { g.OnJoin(); });
     joinPanel = Visible();
     EXPECT_EQ(h.internet.status(), "Enter friends IP to join.");
     EXPECT_TRUE(h.net.connects.empty()) << "nothing is opened before Connect";
-    Do([&] { g.btnConnectClick(); });
+    Do([&] { g.OnConnect(); });
     EXPECT_EQ(h.internet.status(), "Connecting...");
     mark = h.log.size();
     h.net.open = true;
@@ -176,25 +176,25 @@ TEST_F(InternetDialog, TheJoinerConnectsToTheTypedAddressAndAnnouncesItself) {
   EXPECT_EQ(afterConnect,
             (std::vector<Event>{
                 {"dialog-close", ""}, {"chat-status", "Online"}, {"send", "=OTH=N=Player2="}}));
-  EXPECT_EQ(h.ui.captions[Control::lblPlayer1], "Player1") << "the host, on the left";
-  EXPECT_EQ(h.ui.captions[Control::lblPlayer2], "Player2");
+  EXPECT_EQ(h.ui.captions[Control::Player1Name], "Player1") << "the host, on the left";
+  EXPECT_EQ(h.ui.captions[Control::Player2Name], "Player2");
 }
 
 TEST_F(InternetDialog, CancelEndsTheGameChoiceAndALaterShowingStartsAfresh) {
-  Start([&] { Do([&] { g.btnCancelClick(); }); });
+  Start([&] { Do([&] { g.OnCancel(); }); });
 
   EXPECT_EQ(g.s.GameType, kNoGame);
   EXPECT_TRUE(g.Cancelled);
   EXPECT_EQ(g.s.Role, 0);
   EXPECT_FALSE(h.ui.isVisible(Control::Board1));
   EXPECT_FALSE(h.ui.isVisible(Control::Board2));
-  EXPECT_FALSE(h.ui.isVisible(Control::btnChat));
+  EXPECT_FALSE(h.ui.isVisible(Control::ChatButton));
   EXPECT_EQ(h.ui.status(), "Internet Game");
   EXPECT_EQ(g.s.BoardBinding, Binding::Local);
 
   Start([&] {
     EXPECT_FALSE(g.Cancelled);
-    Do([&] { g.btnNewClick(); });
+    Do([&] { g.OnHost(); });
     h.net.open = true;
     Do([&] { g.TCPServerConnectionRequest(); });
   });
@@ -204,7 +204,7 @@ TEST_F(InternetDialog, CancelEndsTheGameChoiceAndALaterShowingStartsAfresh) {
 }
 
 TEST_F(InternetDialog, TheCloseBoxCountsAsCancelAndStopsTheListening) {
-  Start([&] { Do([&] { g.btnNewClick(); }); });  // then the close box
+  Start([&] { Do([&] { g.OnHost(); }); });  // then the close box
 
   EXPECT_TRUE(g.Cancelled);
   EXPECT_EQ(g.s.GameType, kNoGame);
@@ -216,7 +216,7 @@ TEST_F(InternetDialog, TheCloseBoxCountsAsCancelAndStopsTheListening) {
 
 TEST_F(InternetDialog, ADialogThatEndsWithoutAConnectionCountsAsCancel) {
   h.internet.onCloseBox = nullptr;  // the window went away without a word to the flow
-  Start([&] { Do([&] { g.btnJoinClick(); }); });
+  Start([&] { Do([&] { g.OnJoin(); }); });
   EXPECT_TRUE(g.Cancelled);
   EXPECT_EQ(g.s.GameType, kNoGame);
   EXPECT_FALSE(h.ui.isVisible(Control::Board2));
@@ -228,14 +228,14 @@ TEST_F(InternetDialog, BackStopsListeningAndKeepsRoleAndName) {
   Strings afterBack;
   int closesBefore = 0;
   Start([&] {
-    Do([&] { g.btnNewClick(); });
+    Do([&] { g.OnHost(); });
     closesBefore = h.net.closes;
-    Do([&] { g.btnBackClick(); });
+    Do([&] { g.OnBack(); });
     afterBack = Visible();
     // A connection that was on its way when the player went back is not taken.
     Do([&] { g.TCPServerConnectionRequest(); });
     EXPECT_TRUE(h.internet.open);
-    Do([&] { g.btnCancelClick(); });
+    Do([&] { g.OnCancel(); });
   });
   EXPECT_EQ(h.net.closes, closesBefore + 2);
   EXPECT_EQ(afterBack, (Strings{"GroupBox1", "btnNew", "btnJoin", "btnCancel"}));
@@ -248,14 +248,14 @@ TEST_F(InternetDialog, ARefusedJoinReportsAndTheJoinerMayTryAgain) {
   std::size_t mark = 0;
   Strings panelAfterRefusal;
   Start([&] {
-    Do([&] { g.btnJoinClick(); });
-    Do([&] { g.btnConnectClick(); });
+    Do([&] { g.OnJoin(); });
+    Do([&] { g.OnConnect(); });
     mark = h.log.size();
     Do([&] { g.TCPClientError(10061, "Connection refused"); });
     panelAfterRefusal = Visible();
     EXPECT_TRUE(g.s.Disconnected);
     EXPECT_TRUE(h.internet.open);
-    Do([&] { g.btnConnectClick(); });
+    Do([&] { g.OnConnect(); });
     h.net.open = true;
     Do([&] { g.TCPClientConnect(); });
   });
@@ -281,16 +281,16 @@ TEST_F(InternetDialog, ARefusedJoinReportsAndTheJoinerMayTryAgain) {
 TEST_F(InternetDialog, TheTypedTextIsJoinedAsItIsAndANameNotFoundIsNamedInTheBox) {
   std::size_t mark = 0;
   Start([&] {
-    Do([&] { g.btnJoinClick(); });
+    Do([&] { g.OnJoin(); });
     for (const char* typed : {"::1", "localhost", "nosuchhost.invalid"}) {
       h.internet.hostIP = typed;
-      Do([&] { g.btnConnectClick(); });
+      Do([&] { g.OnConnect(); });
     }
     h.internet.hostIP = "edited meanwhile";
     mark = h.log.size();
     Do([&] { g.TCPClientError(11001, "Host not found"); });
     EXPECT_TRUE(h.internet.open) << "the joiner may correct the name and try again";
-    Do([&] { g.btnCancelClick(); });
+    Do([&] { g.OnCancel(); });
   });
 
   EXPECT_EQ(h.net.connects, (Strings{"::1", "localhost", "nosuchhost.invalid"}));
@@ -323,19 +323,19 @@ TEST_F(InternetDialog, APlacementThatArrivesWhileTheDialogIsUpIsRefused) {
     k.ui.newGameAnswers.push_back({kInternetGame, false});
     k.internet.onRun = [&] {
       if (row.joining) {
-        game.gate.Run([&] { game.btnJoinClick(); });
-        game.gate.Run([&] { game.btnConnectClick(); });
+        game.gate.Run([&] { game.OnJoin(); });
+        game.gate.Run([&] { game.OnConnect(); });
         k.net.open = true;
         game.gate.Run([&] { game.TCPClientDataArrival(row.text); });
         game.gate.Run([&] { game.TCPClientConnect(); });
       } else {
-        game.gate.Run([&] { game.btnNewClick(); });
+        game.gate.Run([&] { game.OnHost(); });
         k.net.open = true;
         game.gate.Run([&] { game.TCPServerDataArrival(row.text); });
         game.gate.Run([&] { game.TCPServerConnectionRequest(); });
       }
     };
-    game.gate.Run([&] { game.NewGame1Click(); });
+    game.gate.Run([&] { game.NewGame(); });
 
     ASSERT_EQ(game.s.BoardBinding, Binding::Internet);
     EXPECT_EQ(CellsWithState(game, 1, kUntouched).size(), 100u);
@@ -362,12 +362,12 @@ TEST_F(InternetDialog, DonePlacingAfterAConnectionFailureSendsNothing) {
     MainLogic& game = k.game;
     k.ui.newGameAnswers.push_back({kInternetGame, false});
     k.internet.onRun = [&] {
-      game.gate.Run([&] { game.btnNewClick(); });
+      game.gate.Run([&] { game.OnHost(); });
       k.net.open = true;
       game.gate.Run([&] { game.TCPServerConnectionRequest(); });
     };
-    game.gate.Run([&] { game.NewGame1Click(); });
-    game.gate.Run([&] { game.btnRandomPlaceClick(); });
+    game.gate.Run([&] { game.NewGame(); });
+    game.gate.Run([&] { game.PlaceForMe(); });
     ASSERT_TRUE(game.CheckStatus());
     ASSERT_EQ(k.Only("send").size(), 1u) << "the name notice";
     if (row.failDuringPress) {
@@ -392,7 +392,7 @@ TEST_F(InternetDialog, DonePlacingAfterAConnectionFailureSendsNothing) {
     if (!row.failDuringPress) {
       EXPECT_EQ(after, std::vector<Event>{}) << "the press does nothing at all";
       EXPECT_FALSE(game.s.LocalDonePlacing);
-      EXPECT_TRUE(k.ui.isVisible(Control::btnDonePlacing));
+      EXPECT_TRUE(k.ui.isVisible(Control::DonePlacingButton));
     }
   }
 }
@@ -417,17 +417,17 @@ TEST_F(InternetDialog, FailuresWhileConnectingCannotConnectFailuresLaterDisconne
     NetHarness k;
     k.ui.newGameAnswers.push_back({kInternetGame, false});
     k.internet.onRun = [&] {
-      k.game.gate.Run([&] { k.game.btnJoinClick(); });
-      k.game.gate.Run([&] { k.game.btnConnectClick(); });
+      k.game.gate.Run([&] { k.game.OnJoin(); });
+      k.game.gate.Run([&] { k.game.OnConnect(); });
       if (row.connected) {
         k.net.open = true;
         k.game.gate.Run([&] { k.game.TCPClientConnect(); });
       } else {
         k.game.gate.Run([&] { k.game.TCPClientError(row.number, row.description); });
-        k.game.gate.Run([&] { k.game.btnCancelClick(); });
+        k.game.gate.Run([&] { k.game.OnCancel(); });
       }
     };
-    k.game.gate.Run([&] { k.game.NewGame1Click(); });
+    k.game.gate.Run([&] { k.game.NewGame(); });
     if (row.connected) k.game.gate.Run([&] { k.game.TCPClientError(row.number, row.description); });
 
     EXPECT_EQ(k.Only("box"), (Strings{row.box})) << row.number;
@@ -439,13 +439,13 @@ TEST_F(InternetDialog, FailuresWhileConnectingCannotConnectFailuresLaterDisconne
 TEST_F(InternetDialog, APortInUseIsReportedAndTheDialogStaysOnItsPanel) {
   Strings panel;
   Start([&] {
-    Do([&] { g.btnNewClick(); });
+    Do([&] { g.OnHost(); });
     Do([&] { g.TCPServerError(10048, "Address already in use"); });
     panel = Visible();
     EXPECT_TRUE(h.internet.open);
     // The player goes back and hosts again once the port is free.
-    Do([&] { g.btnBackClick(); });
-    Do([&] { g.btnNewClick(); });
+    Do([&] { g.OnBack(); });
+    Do([&] { g.OnHost(); });
     h.net.open = true;
     Do([&] { g.TCPServerConnectionRequest(); });
   });
@@ -465,19 +465,19 @@ TEST_F(InternetDialog, AFailedListenSaysSoInThePanelAndTheBoxWithItsCause) {
   bool label3AtBox = true;
   h.ui.onBox = [&] {
     label2AtBox = h.internet.label2;
-    label3AtBox = h.internet.isVisible(IC::Label3);
+    label3AtBox = h.internet.isVisible(IC::HostAdvice);
   };
   std::string label2Again;
   bool label3Again = false;
   Start([&] {
-    Do([&] { g.btnNewClick(); });
+    Do([&] { g.OnHost(); });
     Do([&] { g.TCPServerError(10048, "Address already in use"); });
     h.ui.onBox = nullptr;
-    Do([&] { g.btnBackClick(); });
-    Do([&] { g.btnNewClick(); });
+    Do([&] { g.OnBack(); });
+    Do([&] { g.OnHost(); });
     label2Again = h.internet.label2;
-    label3Again = h.internet.isVisible(IC::Label3);
-    Do([&] { g.btnCancelClick(); });
+    label3Again = h.internet.isVisible(IC::HostAdvice);
+    Do([&] { g.OnCancel(); });
   });
   EXPECT_EQ(h.Only("box"), (Strings{kCannotListen}));
   EXPECT_EQ(label2AtBox, "Keelwar cannot wait for your opponent to connect.");
@@ -511,25 +511,25 @@ TEST(InternetRetry, AConnectionMadeAfterAFailedTryLeavesNoProblemShowing) {
     pair.link.a.portTaken = first == First::HostPortTaken;
     h.internet.onRun = [&] {
       if (first == First::HostPortTaken) {
-        h.game.gate.Run([&] { h.game.btnNewClick(); });
+        h.game.gate.Run([&] { h.game.OnHost(); });
         pair.link.PumpAll();
         pair.link.a.portTaken = false;  // the other program has gone
-        h.game.gate.Run([&] { h.game.btnBackClick(); });
+        h.game.gate.Run([&] { h.game.OnBack(); });
       }
-      j.game.gate.Run([&] { j.game.NewGame1Click(); });
+      j.game.gate.Run([&] { j.game.NewGame(); });
       pair.link.PumpUntil([&] { return !h.internet.open; });
     };
     j.internet.onRun = [&] {
-      j.game.gate.Run([&] { j.game.btnJoinClick(); });
+      j.game.gate.Run([&] { j.game.OnJoin(); });
       if (first == First::JoinerRefused) {
-        j.game.gate.Run([&] { j.game.btnConnectClick(); });
+        j.game.gate.Run([&] { j.game.OnConnect(); });
         pair.link.PumpAll();
       }
-      h.game.gate.Run([&] { h.game.btnNewClick(); });
-      j.game.gate.Run([&] { j.game.btnConnectClick(); });
+      h.game.gate.Run([&] { h.game.OnHost(); });
+      j.game.gate.Run([&] { j.game.OnConnect(); });
       pair.link.PumpUntil([&] { return !j.internet.open; });
     };
-    h.game.gate.Run([&] { h.game.NewGame1Click(); });
+    h.game.gate.Run([&] { h.game.NewGame(); });
     pair.link.PumpAll();
 
     const std::size_t boxes = h.ui.boxes.size() + j.ui.boxes.size();
@@ -549,13 +549,13 @@ TEST(InternetRetry, AConnectionMadeAfterAFailedTryLeavesNoProblemShowing) {
 
 TEST_F(InternetDialog, ANewGameOfAnyKindClosesTheConnectionWithoutAWord) {
   Start([&] {
-    Do([&] { g.btnNewClick(); });
+    Do([&] { g.OnHost(); });
     h.net.open = true;
     Do([&] { g.TCPServerConnectionRequest(); });
   });
   h.log.clear();
   h.ui.newGameAnswers.push_back({kMultiPlayer, false});
-  g.gate.Run([&] { g.NewGame1Click(); });
+  g.gate.Run([&] { g.NewGame(); });
   EXPECT_FALSE(h.net.open);
   EXPECT_GE(h.net.closes, 1);
   EXPECT_TRUE(h.Only("box").empty());

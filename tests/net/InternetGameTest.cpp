@@ -15,10 +15,10 @@ TEST_F(InternetGame, NamesFollowTheRolesAndEachLabelNamesItsBoardsOwner) {
     EXPECT_EQ(g->s.PlayerNames[1], "Anna");
     EXPECT_EQ(g->s.PlayerNames[2], "Bea");
   }
-  EXPECT_EQ(h.ui.captions[Control::lblPlayer1], "Bea");
-  EXPECT_EQ(h.ui.captions[Control::lblPlayer2], "Anna");
-  EXPECT_EQ(j.ui.captions[Control::lblPlayer1], "Anna");
-  EXPECT_EQ(j.ui.captions[Control::lblPlayer2], "Bea");
+  EXPECT_EQ(h.ui.captions[Control::Player1Name], "Bea");
+  EXPECT_EQ(h.ui.captions[Control::Player2Name], "Anna");
+  EXPECT_EQ(j.ui.captions[Control::Player1Name], "Anna");
+  EXPECT_EQ(j.ui.captions[Control::Player2Name], "Bea");
   EXPECT_EQ(h.chat.status, "Online");
   EXPECT_EQ(j.chat.status, "Online");
   EXPECT_TRUE(h.chat.lines.empty()) << "nothing was refused";
@@ -26,7 +26,7 @@ TEST_F(InternetGame, NamesFollowTheRolesAndEachLabelNamesItsBoardsOwner) {
 }
 
 TEST_F(InternetGame, TheOpponentsFleetArrivesWithoutDisturbingTheLocalPlacement) {
-  j.game.gate.Run([&] { joiner.btnRandomPlaceClick(); });
+  j.game.gate.Run([&] { joiner.PlaceForMe(); });
   EXPECT_EQ(FleetFault(joiner, 2), "") << "Place for me fills the local board";
   EXPECT_EQ(CellsWithState(joiner, 1, kUntouched).size(), 100u);
   for (int c = 0; c < kGridSize; ++c)
@@ -40,28 +40,28 @@ TEST_F(InternetGame, TheOpponentsFleetArrivesWithoutDisturbingTheLocalPlacement)
   EXPECT_EQ(h.ui.status(), "You must place ALL your ships.");
   EXPECT_EQ(pair.link.a.sent.size(), sentBefore) << "nothing is sent";
   EXPECT_FALSE(host.s.LocalDonePlacing);
-  host.gate.Run([&] { host.btnPlaceShipClick(Control::btnCarrier); });
+  host.gate.Run([&] { host.ChooseShip(Control::CarrierButton); });
   Click(host, Control::Board2, 2, 2);
   const FleetFlags placed = host.s.ShipPlaced;
   const Boards localBefore = host.s.Board;
 
   DonePlacing(joiner);
   EXPECT_EQ(j.ui.status(), "Waiting for Anna to finish placing");
-  EXPECT_FALSE(j.ui.isVisible(Control::btnDonePlacing));
-  EXPECT_FALSE(j.ui.isVisible(Control::btnRandomPlace));
+  EXPECT_FALSE(j.ui.isVisible(Control::DonePlacingButton));
+  EXPECT_FALSE(j.ui.isVisible(Control::PlaceForMeButton));
   Pump();
 
   EXPECT_EQ(host.s.ShipPlaced, placed);
   EXPECT_EQ(host.s.SelectedShip, kCarrier);
   EXPECT_TRUE(host.s.PlacementPending);
-  EXPECT_TRUE(h.ui.isEnabled(Control::btnSubmarine));
-  EXPECT_TRUE(h.ui.isEnabled(Control::btnDestroyer));
+  EXPECT_TRUE(h.ui.isEnabled(Control::SubmarineButton));
+  EXPECT_TRUE(h.ui.isEnabled(Control::DestroyerButton));
   EXPECT_TRUE(SameShips(host, 1, joiner, 2)) << "the joiner's fleet is on the host's board 1";
   for (int c = 0; c < kGridSize; ++c)
     for (int r = 0; r < kGridSize; ++r)
       ASSERT_EQ(host.s.Board(2, c, r), localBefore(2, c, r)) << c << "," << r;
   EXPECT_TRUE(host.s.OpponentDonePlacing);
-  EXPECT_FALSE(h.ui.isEnabled(Control::btnPlay));
+  EXPECT_FALSE(h.ui.isEnabled(Control::PlayButton));
   EXPECT_TRUE(h.chat.lines.empty());
 
   // The host finishes later; play starts on both machines with the host to fire.
@@ -74,13 +74,13 @@ TEST_F(InternetGame, TheOpponentsFleetArrivesWithoutDisturbingTheLocalPlacement)
   for (NetHarness* side : {&h, &j}) {
     EXPECT_EQ(side->game.s.CurrentPlayer, 1);
     EXPECT_EQ(side->game.s.Opponent, 2);
-    EXPECT_TRUE(side->ui.isEnabled(Control::btnPlay));
+    EXPECT_TRUE(side->ui.isEnabled(Control::PlayButton));
     EXPECT_EQ(side->ui.status(), "Press Play to start the game.");
   }
-  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP2)) << "the host's own name is on the right";
-  EXPECT_FALSE(h.ui.isVisible(Control::ShapeP1));
-  EXPECT_TRUE(j.ui.isVisible(Control::ShapeP1)) << "the host is on the joiner's left";
-  EXPECT_FALSE(j.ui.isVisible(Control::ShapeP2));
+  EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker2)) << "the host's own name is on the right";
+  EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker1));
+  EXPECT_TRUE(j.ui.isVisible(Control::TurnMarker1)) << "the host is on the joiner's left";
+  EXPECT_FALSE(j.ui.isVisible(Control::TurnMarker2));
 }
 
 TEST_F(InternetGame, PlacementClicksGoToTheLocalBoardAndStopAfterDonePlacing) {
@@ -91,14 +91,14 @@ TEST_F(InternetGame, PlacementClicksGoToTheLocalBoardAndStopAfterDonePlacing) {
   EXPECT_EQ(CellsWithState(host, 2, kUntouched).size(), 100u);
 
   // Either grid places on the local board.
-  host.gate.Run([&] { host.btnPlaceShipClick(Control::btnDestroyer); });
+  host.gate.Run([&] { host.ChooseShip(Control::DestroyerButton); });
   Click(host, Control::Board1, 3, 3);
   EXPECT_EQ(h.ui.status(), "Anna select the end point for your Destroyer.");
   EXPECT_EQ(host.s.Board(2, 4, 3).State, kCandidate);
   EXPECT_EQ(host.s.Board(1, 4, 3).State, kUntouched);
 
-  host.gate.Run([&] { host.btnPlaceShipClick(Control::btnDestroyer); });  // cancels
-  host.gate.Run([&] { host.btnRandomPlaceClick(); });
+  host.gate.Run([&] { host.ChooseShip(Control::DestroyerButton); });  // cancels
+  host.gate.Run([&] { host.PlaceForMe(); });
   DonePlacing(host);
   const Boards placed = host.s.Board;
   EXPECT_EQ(host.s.SelectedShip, kNoShip);
@@ -221,8 +221,8 @@ TEST_F(InternetGame, TheJoinerWinsAndOnlyTheJoinersTableTakesTheScore) {
   EXPECT_EQ(joiner.highScores.Table()[0].Name, "Bea");
   EXPECT_EQ(host.highScores.Table(), HighScoreTable{});
   // The winner's marker frames the winner's name on both screens.
-  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
-  EXPECT_TRUE(j.ui.isVisible(Control::ShapeP2));
+  EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
+  EXPECT_TRUE(j.ui.isVisible(Control::TurnMarker2));
 }
 
 TEST_F(InternetGame, APeerThatLeavesMidGameIsReportedAndTheBoardsStop) {
@@ -233,7 +233,7 @@ TEST_F(InternetGame, APeerThatLeavesMidGameIsReportedAndTheBoardsStop) {
   Pump();
   // The joiner starts a game at the machine: its own connection closes without a word.
   j.ui.newGameAnswers.push_back({kMultiPlayer, false});
-  joiner.gate.Run([&] { joiner.NewGame1Click(); });
+  joiner.gate.Run([&] { joiner.NewGame(); });
   EXPECT_TRUE(j.Only("beep").empty());
   EXPECT_EQ(j.Only("box"), (Strings{"Notice: Are you sure.  This will end your current game?"}));
   Pump();
@@ -278,15 +278,15 @@ TEST(AfterAnInternetGame, AGameAtOneMachineHasLocalSeatingItsWinnerAndTheReset) 
     const std::string second = row.type == kSinglePlayer ? "Battle Bob" : "Emil";
     side.ui.newGameAnswers.push_back({row.type, false});
     side.ui.inputAnswers = {std::string("Dora"), std::string("Emil")};
-    g.gate.Run([&] { g.NewGame1Click(); });
+    g.gate.Run([&] { g.NewGame(); });
     pair.link.PumpAll();
     side.log.clear();
 
-    EXPECT_EQ(side.ui.captions[Control::lblPlayer1], "Dora");
-    EXPECT_EQ(side.ui.captions[Control::lblPlayer2], second);
-    EXPECT_TRUE(side.ui.isVisible(Control::ShapeP1));
-    EXPECT_FALSE(side.ui.isVisible(Control::ShapeP2));
-    g.gate.Run([&] { g.btnRandomPlaceClick(); });
+    EXPECT_EQ(side.ui.captions[Control::Player1Name], "Dora");
+    EXPECT_EQ(side.ui.captions[Control::Player2Name], second);
+    EXPECT_TRUE(side.ui.isVisible(Control::TurnMarker1));
+    EXPECT_FALSE(side.ui.isVisible(Control::TurnMarker2));
+    g.gate.Run([&] { g.PlaceForMe(); });
     EXPECT_EQ(FleetFault(g, 1), "") << "player 1's fleet is on board 1";
     EXPECT_EQ(CellsWithState(g, 2, kUntouched).size(), 100u);
     EXPECT_EQ(FleetFault(g, 2), "ship 1 has 0 cells");
@@ -294,7 +294,7 @@ TEST(AfterAnInternetGame, AGameAtOneMachineHasLocalSeatingItsWinnerAndTheReset) 
     if (row.type == kMultiPlayer) {
       EXPECT_EQ(g.s.CurrentPlayer, 2);
       EXPECT_TRUE(side.ui.isVisible(Control::Board2));
-      g.gate.Run([&] { g.btnRandomPlaceClick(); });
+      g.gate.Run([&] { g.PlaceForMe(); });
       DonePlacing(g);
     }
     EXPECT_EQ(FleetFault(g, 2), "") << "player 2's fleet is on board 2";
@@ -324,8 +324,8 @@ TEST(AfterAnInternetGame, AGameAtOneMachineHasLocalSeatingItsWinnerAndTheReset) 
     EXPECT_EQ(FleetFault(g, 1), "ship 1 has 0 cells");
     EXPECT_EQ(FleetFault(g, 2), "ship 1 has 0 cells");
     EXPECT_EQ(g.s.CurrentPlayer, 1);
-    EXPECT_TRUE(side.ui.isVisible(Control::ShapeP1));
-    EXPECT_FALSE(side.ui.isVisible(Control::ShapeP2));
+    EXPECT_TRUE(side.ui.isVisible(Control::TurnMarker1));
+    EXPECT_FALSE(side.ui.isVisible(Control::TurnMarker2));
   }
 }
 

@@ -21,11 +21,11 @@ class LocalNetworkFlow : public ::testing::Test {
   void Do(std::function<void()> event) { g.gate.Run(std::move(event)); }
   void Host(const std::string& name = "Anna") {
     h.ui.inputAnswers.push_back(name);
-    Do([&] { g.btnNewClick(); });
+    Do([&] { g.OnHost(); });
   }
   void Join() {
     h.ui.inputAnswers.push_back(std::string("Ben"));
-    Do([&] { g.btnJoinClick(); });
+    Do([&] { g.OnJoin(); });
   }
 
   NetHarness h;
@@ -37,7 +37,7 @@ TEST_F(LocalNetworkFlow, TheHostAsksTheRouterAndAnnouncesItsNameOnceListening) {
   Start([&] {
     Host();
     hosting = h.log;
-    Do([&] { g.btnBackClick(); });
+    Do([&] { g.OnBack(); });
   });
   std::vector<Event> tail;
   bool listened = false;
@@ -59,8 +59,8 @@ TEST_F(LocalNetworkFlow, AMappedPortShowsTheExternalAddressFirst) {
     Host();
     Do([&] { g.OnPortMapped("11.77.0.1"); });
     yourIP = h.internet.yourIP;
-    lineShown = h.internet.isVisible(IC::lblRouter);
-    Do([&] { g.btnBackClick(); });
+    lineShown = h.internet.isVisible(IC::RouterNote);
+    Do([&] { g.OnBack(); });
   });
   EXPECT_EQ(yourIP, "11.77.0.1 192.0.2.7");
   EXPECT_FALSE(lineShown);
@@ -95,17 +95,17 @@ TEST_F(LocalNetworkFlow, APortTheRouterDidNotOpenLeavesTheHostListeningWithALine
     fresh.ui.newGameAnswers.push_back({kInternetGame, false});
     fresh.ui.inputAnswers.push_back(std::string("Anna"));
     fresh.internet.onRun = [&] {
-      game.gate.Run([&] { game.btnNewClick(); });
+      game.gate.Run([&] { game.OnHost(); });
       game.gate.Run([&] { row.answer(game); });
-      lineShown = fresh.internet.isVisible(IC::lblRouter);
+      lineShown = fresh.internet.isVisible(IC::RouterNote);
       yourIP = fresh.internet.yourIP;
       status = fresh.internet.status();
       listening = game.link == MainLogic::Link::Listening;
       closesMeanwhile = fresh.router.closes;
       netCloses = fresh.net.closes;
-      game.gate.Run([&] { game.btnBackClick(); });
+      game.gate.Run([&] { game.OnBack(); });
     };
-    game.gate.Run([&] { game.NewGame1Click(); });
+    game.gate.Run([&] { game.NewGame(); });
     EXPECT_TRUE(lineShown);
     EXPECT_EQ(yourIP, "192.0.2.7");
     EXPECT_EQ(status, "Listening...");
@@ -130,20 +130,20 @@ TEST_F(LocalNetworkFlow, EveryWayOfNoLongerListeningClosesThePortAndWithdrawsThe
          x.net.open = true;
          x.game.gate.Run([&] { x.game.TCPServerConnectionRequest(); });
        }},
-      {"Back", [](NetHarness& x) { x.game.gate.Run([&] { x.game.btnBackClick(); }); }},
+      {"Back", [](NetHarness& x) { x.game.gate.Run([&] { x.game.OnBack(); }); }},
       {"Cancel by the close box",
-       [](NetHarness& x) { x.game.gate.Run([&] { x.game.btnCancelClick(); }); }},
+       [](NetHarness& x) { x.game.gate.Run([&] { x.game.OnCancel(); }); }},
       {"a new game",
        [](NetHarness& x) {
          x.ui.newGameAnswers.push_back({kSinglePlayer, false});
-         x.game.gate.Run([&] { x.game.NewGame1Click(); });
+         x.game.gate.Run([&] { x.game.NewGame(); });
        }},
-      {"Quit", [](NetHarness& x) { x.game.gate.Run([&] { x.game.FormClose(); }); }},
+      {"Quit", [](NetHarness& x) { x.game.gate.Run([&] { x.game.ShutDown(); }); }},
       {"the listen failed",
        [](NetHarness& x) {
          x.game.gate.Run([&] { x.game.TCPServerError(10048, "Address already in use"); });
        }},
-      {"the join panel", [](NetHarness& x) { x.game.gate.Run([&] { x.game.btnJoinClick(); }); }},
+      {"the join panel", [](NetHarness& x) { x.game.gate.Run([&] { x.game.OnJoin(); }); }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -155,7 +155,7 @@ TEST_F(LocalNetworkFlow, EveryWayOfNoLongerListeningClosesThePortAndWithdrawsThe
     x.ui.newGameAnswers.push_back({kInternetGame, false});
     x.ui.inputAnswers.push_back(std::string("Anna"));
     x.internet.onRun = [&] {
-      x.game.gate.Run([&] { x.game.btnNewClick(); });
+      x.game.gate.Run([&] { x.game.OnHost(); });
       x.game.gate.Run([&] { x.game.OnPortMapped("11.77.0.1"); });
       openWhileListening = x.router.open;
       publishedWhileListening = x.lan.published;
@@ -164,10 +164,10 @@ TEST_F(LocalNetworkFlow, EveryWayOfNoLongerListeningClosesThePortAndWithdrawsThe
       x.game.gate.Run([&] { x.game.OnPortNotMapped(); });
       x.game.gate.Run([&] { x.game.OnPortMapped("11.77.0.2"); });
       yourIPAfter = x.internet.yourIP;
-      lineAfter = x.internet.isVisible(IC::lblRouter);
-      if (x.internet.open) x.game.gate.Run([&] { x.game.btnCancelClick(); });
+      lineAfter = x.internet.isVisible(IC::RouterNote);
+      if (x.internet.open) x.game.gate.Run([&] { x.game.OnCancel(); });
     };
-    x.game.gate.Run([&] { x.game.NewGame1Click(); });
+    x.game.gate.Run([&] { x.game.NewGame(); });
     EXPECT_TRUE(openWhileListening);
     EXPECT_EQ(publishedWhileListening, std::optional<std::string>("Anna"));
     EXPECT_FALSE(x.router.open);
@@ -186,13 +186,13 @@ TEST_F(LocalNetworkFlow, TheAnnouncedNameIsTheHostsNameAsOneLabel) {
   Start([&] {
     Host("Ann\tMarie");
     published = h.lan.published;
-    Do([&] { g.btnBackClick(); });
+    Do([&] { g.OnBack(); });
   });
   EXPECT_EQ(published, std::optional<std::string>("AnnMarie"));
   Start([&] {
     Host("");
     published = h.lan.published;
-    Do([&] { g.btnBackClick(); });
+    Do([&] { g.OnBack(); });
   });
   EXPECT_EQ(published, std::optional<std::string>("Player1"));
 }
@@ -212,11 +212,11 @@ TEST_F(LocalNetworkFlow, AJoinerNeverMapsOrAnnouncesAndListsTheGamesFound) {
                              {"Zoe", "192.168.7.9"}});
     });
     listed = h.internet.games;
-    Do([&] { g.lstGamesChoose(1); });
+    Do([&] { g.OnFoundGameChosen(1); });
     chosen = h.internet.hostIP;
-    Do([&] { g.lstGamesChoose(2); });  // past the end: nothing
-    Do([&] { g.lstGamesChoose(-1); });
-    Do([&] { g.btnConnectClick(); });
+    Do([&] { g.OnFoundGameChosen(2); });  // past the end: nothing
+    Do([&] { g.OnFoundGameChosen(-1); });
+    Do([&] { g.OnConnect(); });
     h.net.open = true;
     Do([&] { g.TCPClientConnect(); });
   });
@@ -227,9 +227,9 @@ TEST_F(LocalNetworkFlow, AJoinerNeverMapsOrAnnouncesAndListsTheGamesFound) {
   EXPECT_EQ(chosen, "192.168.7.9");
   EXPECT_EQ(h.net.connects, (Strings{"192.168.7.9"}));
   EXPECT_FALSE(h.lan.browsing);  // the dialog closed with the connection
-  EXPECT_TRUE(h.internet.isVisible(IC::lstGames));
-  EXPECT_TRUE(h.internet.isVisible(IC::lblGames));
-  EXPECT_FALSE(h.internet.isVisible(IC::lblLocalSearch));
+  EXPECT_TRUE(h.internet.isVisible(IC::FoundGames));
+  EXPECT_TRUE(h.internet.isVisible(IC::FoundGamesCaption));
+  EXPECT_FALSE(h.internet.isVisible(IC::LocalSearchNote));
 }
 
 TEST_F(LocalNetworkFlow, TheListFollowsTheNetworkOnlyWhileTheJoinPanelIsUp) {
@@ -240,16 +240,16 @@ TEST_F(LocalNetworkFlow, TheListFollowsTheNetworkOnlyWhileTheJoinPanelIsUp) {
     Do([&] { g.OnLocalGamesChanged({}); });  // the host went away
     EXPECT_TRUE(h.internet.games.empty());
     Do([&] { g.OnLocalGamesChanged({{"Anna", "192.168.7.5"}}); });
-    Do([&] { g.btnBackClick(); });
+    Do([&] { g.OnBack(); });
     EXPECT_FALSE(h.lan.browsing);
     Do([&] { g.OnLocalGamesChanged({{"Carl", "192.168.7.6"}}); });
-    Do([&] { g.lstGamesChoose(0); });
+    Do([&] { g.OnFoundGameChosen(0); });
     afterBack = h.internet.games;
     EXPECT_EQ(h.internet.hostIP, "127.0.0.1");
     Join();
     afterReturn = h.internet.games;
     EXPECT_EQ(h.lan.browses, 2);
-    Do([&] { g.btnCancelClick(); });
+    Do([&] { g.OnCancel(); });
   });
   EXPECT_EQ(afterBack, (Strings{"Anna"}));  // hidden, and no longer changed
   EXPECT_TRUE(afterReturn.empty());         // a new search starts from nothing
@@ -265,10 +265,10 @@ TEST_F(LocalNetworkFlow, WithoutADaemonTheListStaysEmptyAndOneLineSaysSo) {
     Do([&] { g.OnLocalSearchUnavailable(); });
     status = h.internet.status();
     listed = h.internet.games;
-    line = h.internet.isVisible(IC::lblLocalSearch);
-    list = h.internet.isVisible(IC::lstGames);
-    Do([&] { g.btnConnectClick(); });  // joining by address goes on as before
-    Do([&] { g.btnCancelClick(); });
+    line = h.internet.isVisible(IC::LocalSearchNote);
+    list = h.internet.isVisible(IC::FoundGames);
+    Do([&] { g.OnConnect(); });  // joining by address goes on as before
+    Do([&] { g.OnCancel(); });
   });
   EXPECT_EQ(status, "Enter friends IP to join.");
   EXPECT_TRUE(listed.empty());
@@ -291,14 +291,14 @@ TEST(LocalNetworkFlowWithoutPorts, TheDialogWorksAsBefore) {
   ui.newGameAnswers.push_back({kInternetGame, false});
   bool line = false;
   internet.onRun = [&] {
-    g.gate.Run([&] { g.btnNewClick(); });
+    g.gate.Run([&] { g.OnHost(); });
     g.gate.Run([&] { g.OnPortMapped("11.77.0.1"); });
-    g.gate.Run([&] { g.btnBackClick(); });
-    g.gate.Run([&] { g.btnJoinClick(); });
-    line = internet.isVisible(IC::lblLocalSearch);
-    g.gate.Run([&] { g.btnCancelClick(); });
+    g.gate.Run([&] { g.OnBack(); });
+    g.gate.Run([&] { g.OnJoin(); });
+    line = internet.isVisible(IC::LocalSearchNote);
+    g.gate.Run([&] { g.OnCancel(); });
   };
-  g.gate.Run([&] { g.NewGame1Click(); });
+  g.gate.Run([&] { g.NewGame(); });
   EXPECT_EQ(net.listens, 1);
   EXPECT_EQ(internet.yourIP, "192.0.2.7");
   EXPECT_TRUE(line);

@@ -85,7 +85,7 @@ TEST_F(ChatWindowTest, ClosingOnlyHidesAndTheLogOnlyGrows) {
   ASSERT_TRUE(window.isVisible());
   window.close();
   EXPECT_FALSE(window.isVisible());
-  game.btnChatClick();
+  game.ShowChat();
   EXPECT_TRUE(window.isVisible());
   game.PostMessage("second\r\nthird");
   EXPECT_EQ(Lines(), (QStringList{"", "first", "second", "third"}));

@@ -90,7 +90,8 @@ class CrispTest : public ShellFixture {
 
 TEST_F(CrispTest, EveryFrameAndGridLineIsWholeAndEvenlyWide) {
   LoadAllPictures();
-  for (Control control : {Control::ShapeP1, Control::ShapeP2, Control::Board1, Control::Board2})
+  for (Control control :
+       {Control::TurnMarker1, Control::TurnMarker2, Control::Board1, Control::Board2})
     window().SetVisible(control, true);
   window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));

@@ -25,7 +25,7 @@ inline void StartInternetGameWith(NetHarness& h, MainLogic& game, QWidget& dialo
                                   std::function<void()> whileUp) {
   h.ui.newGameAnswers.push_back({kInternetGame, false});
   QTimer::singleShot(0, &dialog, std::move(whileUp));
-  game.gate.Run([&game] { game.NewGame1Click(); });
+  game.gate.Run([&game] { game.NewGame(); });
 }
 
 }  // namespace kw::test

@@ -258,8 +258,8 @@ TEST_F(KeyboardTest, EveryLabelReadsAsTheTextItShows) {
   InternetDialog& internet = program_->internetDialog();
   ExpectLabelsReadAsShown(&internet);
   // Texts the game sets later are read as they are shown, the address to give a friend first.
-  internet.SetYourIP("127.0.0.1");
-  internet.SetLabel2("Keelwar is now waiting for your opponent to connect.   ");
+  internet.SetYourAddress("127.0.0.1");
+  internet.SetHostProgress("Keelwar is now waiting for your opponent to connect.   ");
   internet.SetStatus("Listening...");
   ExpectLabelsReadAsShown(&internet);
   EXPECT_EQ(AccessibleName(internet.findChild<QLabel*>("lblYourIP")), "127.0.0.1");

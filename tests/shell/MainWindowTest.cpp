@@ -33,10 +33,11 @@ namespace {
 using shell::MainWindow;
 
 constexpr Control kGameControls[] = {
-    Control::ShapeP1,    Control::ShapeP2,      Control::btnDonePlacing, Control::btnRandomPlace,
-    Control::btnPlay,    Control::gbPlace,      Control::btnACarrier,    Control::btnKeelWar,
-    Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer,   Control::lblPlayer1,
-    Control::lblPlayer2, Control::Board1,       Control::Board2};
+    Control::TurnMarker1,           Control::TurnMarker2,     Control::DonePlacingButton,
+    Control::PlaceForMeButton,      Control::PlayButton,      Control::PlaceShipsBox,
+    Control::AircraftCarrierButton, Control::KeelwarButton,   Control::CarrierButton,
+    Control::SubmarineButton,       Control::DestroyerButton, Control::Player1Name,
+    Control::Player2Name,           Control::Board1,          Control::Board2};
 
 class MainWindowTest : public ShellFixture {
  protected:
@@ -62,7 +63,7 @@ class MainWindowTest : public ShellFixture {
 };
 
 TEST_F(MainWindowTest, EveryControlMapsToTheWidgetOfItsName) {
-  for (int i = 0; i < static_cast<int>(Control::SaveGame1); ++i) {
+  for (int i = 0; i < static_cast<int>(Control::SaveGameItem); ++i) {
     const auto control = static_cast<Control>(i);
     QWidget* widget = window().ControlWidget(control);
     ASSERT_NE(widget, nullptr) << FakeUi::Name(control);
@@ -76,7 +77,7 @@ TEST_F(MainWindowTest, EveryControlMapsToTheWidgetOfItsName) {
     window().SetEnabled(control, true);
     EXPECT_TRUE(widget->isEnabled()) << FakeUi::Name(control);
   }
-  window().SetEnabled(Control::SaveGame1, true);
+  window().SetEnabled(Control::SaveGameItem, true);
   EXPECT_TRUE(window().SaveGame1->isEnabled());
 }
 
@@ -134,7 +135,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
 TEST_F(MainWindowTest, TheShipBoxHasItsTitleOnceShown) {
   window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-  window().SetVisible(Control::gbPlace, true);
+  window().SetVisible(Control::PlaceShipsBox, true);
   EXPECT_EQ(window().gbPlace->title(), "Place Ships");
   EXPECT_EQ(window().gbPlace->accessibleName(), "Place Ships");
 }
@@ -233,7 +234,7 @@ TEST_F(MainWindowTest, F8ReachesTheGameOnlyWhileNoControlHasTheFocus) {
   EXPECT_TRUE(PressF8().empty());
 
   // Hiding the focused control leaves the focus with no control.
-  window().SetVisible(Control::btnDonePlacing, false);
+  window().SetVisible(Control::DonePlacingButton, false);
   EXPECT_EQ(PressF8(), std::vector<int>{kKeyF8});
 
   // A click on a grid gives it the focus.

@@ -46,8 +46,8 @@ class LoopbackGame : public ::testing::Test {
 };
 
 TEST_F(LoopbackGame, TheHostWinsWithChatBothWaysAndTheSlowerSidePlacingLast) {
-  EXPECT_EQ(h.ui.captions[Control::lblPlayer1], "Bea");
-  EXPECT_EQ(j.ui.captions[Control::lblPlayer1], "Anna");
+  EXPECT_EQ(h.ui.captions[Control::Player1Name], "Bea");
+  EXPECT_EQ(j.ui.captions[Control::Player1Name], "Anna");
 
   // The joiner is done first, while the host is still placing.
   PlaceShipByHand(host, kFleetA[0]);
@@ -165,8 +165,8 @@ TEST_P(JoinByText, TheJoinerReachesTheHostAndTheyPlayAGame) {
   MainLogic& host = pair.host.game;
   MainLogic& joiner = pair.joiner.game;
   ASSERT_TRUE(pair.joiner.transport.IsOpen()) << pair.joiner.h.internet.status();
-  EXPECT_EQ(pair.joiner.h.ui.captions[Control::lblPlayer1], "Anna");
-  EXPECT_EQ(pair.host.h.ui.captions[Control::lblPlayer1], "Bea");
+  EXPECT_EQ(pair.joiner.h.ui.captions[Control::Player1Name], "Anna");
+  EXPECT_EQ(pair.host.h.ui.captions[Control::Player1Name], "Bea");
 
   for (const ShipAt& ship : kFleetA) PlaceShipByHand(host, ship);
   for (const ShipAt& ship : kFleetB) PlaceShipByHand(joiner, ship);

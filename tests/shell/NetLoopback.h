@@ -50,7 +50,7 @@ struct Side {
     h.game.s.Role = 2;
     h.internet.open = true;
     h.internet.hostIP = std::move(typed);
-    h.game.gate.Run([this] { h.game.btnConnectClick(); });
+    h.game.gate.Run([this] { h.game.OnConnect(); });
   }
 
   TcpTransport transport;
@@ -74,14 +74,14 @@ struct LoopbackPair {
     joiner.h.ui.newGameAnswers.push_back({kInternetGame, false});
     joiner.h.ui.inputAnswers.push_back(std::move(joinerName));
     host.h.internet.onRun = [this] {
-      host.game.gate.Run([this] { host.game.btnNewClick(); });
-      joiner.game.gate.Run([this] { joiner.game.NewGame1Click(); });
+      host.game.gate.Run([this] { host.game.OnHost(); });
+      joiner.game.gate.Run([this] { joiner.game.NewGame(); });
     };
     joiner.h.internet.onRun = [this] {
-      joiner.game.gate.Run([this] { joiner.game.btnJoinClick(); });
-      joiner.game.gate.Run([this] { joiner.game.btnConnectClick(); });
+      joiner.game.gate.Run([this] { joiner.game.OnJoin(); });
+      joiner.game.gate.Run([this] { joiner.game.OnConnect(); });
     };
-    host.game.gate.Run([this] { host.game.NewGame1Click(); });
+    host.game.gate.Run([this] { host.game.NewGame(); });
     Settle();
   }
 

@@ -60,7 +60,7 @@ TEST_F(PortTaken, TheHostPanelStopsWaitingAndTheBoxNamesTheCause) {
       dialog.close();
     }
   };
-  logic().gate.Run([this] { logic().NewGame1Click(); });
+  logic().gate.Run([this] { logic().NewGame(); });
 
   EXPECT_EQ(box, "Cannot wait for your opponent to connect.  10048  -  Address already in use");
   EXPECT_EQ(statusAtBox, "10048  -  Address already in use");

@@ -52,9 +52,9 @@ TEST(NetWindows, TwoMachinesConnectThroughTheirDialogsAndChat) {
       joiner.dialog.findChild<QLineEdit*>("txtHostIP")->setText("127.0.0.1");
       QTest::mouseClick(joiner.Button("btnConnect"), Qt::LeftButton);
     });
-    joiner.game.gate.Run([&] { joiner.game.NewGame1Click(); });
+    joiner.game.gate.Run([&] { joiner.game.NewGame(); });
   });
-  host.game.gate.Run([&] { host.game.NewGame1Click(); });
+  host.game.gate.Run([&] { host.game.NewGame(); });
 
   ASSERT_TRUE(WaitFor([&] {
     return host.game.s.PlayerNames[2] == "Bea" && joiner.game.s.PlayerNames[1] == "Anna";
@@ -63,7 +63,7 @@ TEST(NetWindows, TwoMachinesConnectThroughTheirDialogsAndChat) {
   EXPECT_FALSE(joiner.dialog.isVisible());
   EXPECT_EQ(host.chat.statusText(), "Online");
   EXPECT_EQ(joiner.chat.statusText(), "Online");
-  EXPECT_EQ(host.h.ui.captions[Control::lblPlayer1], "Bea");
+  EXPECT_EQ(host.h.ui.captions[Control::Player1Name], "Bea");
 
   joiner.chat.memoMsg()->setPlainText("hi Anna\n<i>two</i> lines");
   QTest::mouseClick(joiner.chat.sendButton(), Qt::LeftButton);
@@ -92,9 +92,9 @@ TEST(NetWindows, AJoinAfterARefusedOneLeavesNothingSayingTheConnectionFailed) {
       QTest::mouseClick(host.Button("btnNew"), Qt::LeftButton);
       QTest::mouseClick(joiner.Button("btnConnect"), Qt::LeftButton);
     });
-    host.game.gate.Run([&] { host.game.NewGame1Click(); });
+    host.game.gate.Run([&] { host.game.NewGame(); });
   });
-  joiner.game.gate.Run([&] { joiner.game.NewGame1Click(); });
+  joiner.game.gate.Run([&] { joiner.game.NewGame(); });
 
   ASSERT_TRUE(WaitFor([&] {
     return host.game.s.PlayerNames[2] == "Player2" && joiner.game.s.PlayerNames[1] == "Player1" &&
@@ -123,7 +123,7 @@ TEST(NetWindows, AnOversizedFrameInAGameShowsTheBoxWhileItsNumberStaysInTheClose
     QTest::mouseClick(host.Button("btnNew"), Qt::LeftButton);
     peer.connectToHost(QHostAddress::LocalHost, port);
   });
-  host.game.gate.Run([&] { host.game.NewGame1Click(); });
+  host.game.gate.Run([&] { host.game.NewGame(); });
   ASSERT_EQ(host.game.s.BoardBinding, Binding::Internet);
   ASSERT_FALSE(host.dialog.isVisible());
 

@@ -55,7 +55,7 @@ class CloseFromOutsideTest : public ShellFixture {
 // Asked to close while the first box of a win is up: the boxes close, the win is entered and
 // written, and the close handler runs once the win's handler has ended.
 TEST_F(CloseFromOutsideTest, ABoxUpClosesAndTheWinReachesTheFile) {
-  logic().FormCreate();
+  logic().StartUp();
   QSignalSpy closed(&window(), &shell::MainWindow::formClosed);
   std::vector<QString> boxes;
   window().modalHook = [&](QDialog& dialog) {
@@ -77,8 +77,8 @@ TEST_F(CloseFromOutsideTest, ABoxUpClosesAndTheWinReachesTheFile) {
 // the name box and the file dialogs.
 TEST_F(CloseFromOutsideTest, EveryKindOfBoxGivesWay) {
   const std::pair<const char*, std::function<void()>> opens[] = {
-      {"Keelwar - New Game", [&] { logic().NewGame1Click(); }},
-      {"Open Ship Data", [&] { logic().LoadGame1Click(); }},
+      {"Keelwar - New Game", [&] { logic().NewGame(); }},
+      {"Open Ship Data", [&] { logic().LoadGameFromFile(); }},
       {"Please enter your name: ",
        [&] { window().InputBox("Please enter your name: ", "", "Player1"); }},
   };
@@ -88,7 +88,7 @@ TEST_F(CloseFromOutsideTest, EveryKindOfBoxGivesWay) {
     std::string error;
     ASSERT_TRUE(program_->Build(error)) << error;
     window().modalHook = [](QDialog& dialog) { dialog.close(); };
-    logic().FormCreate();
+    logic().StartUp();
     std::vector<QString> boxes;
     window().modalHook = [&](QDialog& dialog) {
       boxes.push_back(dialog.windowTitle());
@@ -102,7 +102,7 @@ TEST_F(CloseFromOutsideTest, EveryKindOfBoxGivesWay) {
 }
 
 TEST_F(CloseFromOutsideTest, WithNoBoxUpTheWindowClosesAtOnce) {
-  logic().FormCreate();
+  logic().StartUp();
   window().show();
   QSignalSpy closed(&window(), &shell::MainWindow::formClosed);
   window().CloseFromOutside();

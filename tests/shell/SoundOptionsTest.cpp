@@ -38,7 +38,7 @@ class SoundOptionsTest : public ::testing::Test {
                        qEnvironmentVariable("XDG_CONFIG_HOME"));
   }
 
-  // The program as it starts: built, FormCreate run, its window shown.
+  // The program as it starts: built, StartUp run, its window shown.
   std::unique_ptr<Program> Launch() {
     auto program = std::make_unique<Program>(media_.base(), [] { return &LinkedNetModule(); });
     std::string error;

@@ -672,7 +672,7 @@ TEST_F(WindowZoomTest, AZoomedGridDrawsCrisplyAndAClickOrTheCursorFindsTheCellDr
   for (shell::BoardGrid* grid : {window().Board1, window().Board2})
     QObject::disconnect(grid, &shell::BoardGrid::mouseDown, nullptr, nullptr);
   shell::BoardGrid& bob = *window().Board2;  // shows neither ships nor shots yet
-  window().SetVisible(Control::ShapeP2, true);
+  window().SetVisible(Control::TurnMarker2, true);
   const qreal ratio = window().devicePixelRatioF();
   for (qreal zoom : {0.9, 0.7, 0.55, 0.4}) {
     SCOPED_TRACE("at zoom " + std::to_string(zoom));

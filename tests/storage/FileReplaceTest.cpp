@@ -80,7 +80,7 @@ TEST_F(ReadOnlyFolder, AWinAndASaveAreWrittenInPlace) {
   h.game.s = test::SampleGame();
   ChildEnd end = AsPlayer([&] {
     h.ui.fileAnswers.push_back(game);
-    h.game.SaveGame1Click();
+    h.game.SaveGameToFile();
     h.game.writehighScores();
     return ShowedBoxes(h, {});
   });
@@ -110,7 +110,7 @@ TEST_F(ReadOnlyFolder, WhatMayNotBeWrittenIsRefusedAndKept) {
     h.game.s = test::SampleGame();
     ChildEnd end = AsPlayer([&] {
       h.ui.fileAnswers.push_back(row.path);
-      h.game.SaveGame1Click();
+      h.game.SaveGameToFile();
       return ShowedBoxes(h, {row.box});
     });
     EXPECT_TRUE(end.exited && end.code == 0) << "other boxes, or killed by " << end.signal;
@@ -130,7 +130,7 @@ TEST_F(ReadOnlyFolder, ARewriteThatCannotFitLeavesTheFileAsItWas) {
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
     IgnoreFileSizeSignal();
     h.ui.fileAnswers.push_back(game);
-    h.game.SaveGame1Click();
+    h.game.SaveGameToFile();
     return ShowedBoxes(h, {"Disk full."});
   });
   EXPECT_TRUE(end.exited && end.code == 0) << "other boxes, or killed by " << end.signal;

@@ -102,7 +102,7 @@ TEST(TopScores, OpensTheDialogOnTheFileAsItIsNow) {
   ASSERT_EQ(other.Save(), std::nullopt);
   h.game.s.PlayerNames = {"", "Anna", "Battle Bob"};
   h.game.searchScores(3000, 1);  // not yet written
-  h.game.TopScores1Click();
+  h.game.ShowTopScores();
   EXPECT_EQ(h.ui.highScoreDialogs, 1);
   EXPECT_EQ(h.game.highScores.Table()[0].Name, "Bert");
   EXPECT_EQ(h.game.highScores.Table()[1].Name, "Anna");
@@ -320,7 +320,7 @@ class HighScoreFile : public testing::Test {
     }
     return texts;
   }
-  // FormClose's part.
+  // ShutDown's part.
   void Shutdown() { h.game.writehighScores(); }
   const HighScoreTable& Table() const { return h.game.highScores.Table(); }
   // A win of this run, as a won game enters it.

@@ -235,16 +235,16 @@ TEST(LoadGame, EndsAPlacementAndShowsTheLoadedGame) {
   EXPECT_EQ(h.Only("disable"),
             (std::vector<std::string>{"btnACarrier", "btnCarrier", "btnDestroyer", "btnSubmarine",
                                       "btnKeelWar"}));
-  EXPECT_FALSE(ui.isVisible(Control::btnPlay));
-  EXPECT_FALSE(ui.isVisible(Control::btnRandomPlace));
-  EXPECT_TRUE(ui.isVisible(Control::btnDonePlacing));
+  EXPECT_FALSE(ui.isVisible(Control::PlayButton));
+  EXPECT_FALSE(ui.isVisible(Control::PlaceForMeButton));
+  EXPECT_TRUE(ui.isVisible(Control::DonePlacingButton));
   EXPECT_TRUE(ui.isVisible(Control::Board1));
   EXPECT_TRUE(ui.isVisible(Control::Board2));
-  EXPECT_EQ(ui.captions.at(Control::lblPlayer1), "Anna");
-  EXPECT_EQ(ui.captions.at(Control::lblPlayer2), "Carl");
-  EXPECT_FALSE(ui.isVisible(Control::btnChat));
-  EXPECT_FALSE(ui.isVisible(Control::ShapeP1));
-  EXPECT_TRUE(ui.isVisible(Control::ShapeP2));
+  EXPECT_EQ(ui.captions.at(Control::Player1Name), "Anna");
+  EXPECT_EQ(ui.captions.at(Control::Player2Name), "Carl");
+  EXPECT_FALSE(ui.isVisible(Control::ChatButton));
+  EXPECT_FALSE(ui.isVisible(Control::TurnMarker1));
+  EXPECT_TRUE(ui.isVisible(Control::TurnMarker2));
   EXPECT_EQ(h.chat.lines, std::vector<std::string>{"Game Loaded."});
   EXPECT_TRUE(h.chat.visible);
   EXPECT_TRUE(ui.statusHistory.empty());
@@ -282,7 +282,7 @@ TEST(LoadGame, BindsTheLocalHandlersAndShowsChatByGameType) {
     record.bytes[1248] = 2;
     h.game.LoadGame(record);
     EXPECT_EQ(h.game.s.GameType, row.after);
-    EXPECT_EQ(h.ui.isVisible(Control::btnChat), row.chat);
+    EXPECT_EQ(h.ui.isVisible(Control::ChatButton), row.chat);
     EXPECT_EQ(h.game.s.BoardBinding, Binding::Local);
     EXPECT_EQ(h.net.closes, row.connected ? 1 : 0);
     EXPECT_FALSE(h.net.open);
@@ -375,8 +375,8 @@ TEST(LoadGame, ShowsTheTurnMarkerOfThePlayerOnTurn) {
     record.bytes[1244] = static_cast<std::uint8_t>(player);
     record.bytes[1248] = static_cast<std::uint8_t>(3 - player);
     h.game.LoadGame(record);
-    EXPECT_EQ(h.ui.isVisible(Control::ShapeP1), player == 1);
-    EXPECT_EQ(h.ui.isVisible(Control::ShapeP2), player == 2);
+    EXPECT_EQ(h.ui.isVisible(Control::TurnMarker1), player == 1);
+    EXPECT_EQ(h.ui.isVisible(Control::TurnMarker2), player == 2);
   }
 }
 
@@ -399,7 +399,8 @@ TEST(LoadGame, AGameSavedBeforeItsShootingGoesOnWithItsPlacement) {
        {kCarrier, kDestroyer},
        {},
        1,
-       {Control::Board1, Control::btnDonePlacing, Control::btnRandomPlace, Control::btnPlay},
+       {Control::Board1, Control::DonePlacingButton, Control::PlaceForMeButton,
+        Control::PlayButton},
        {Control::Board2},
        "Anna place your ships."},
       {"player 2 placing",
@@ -407,7 +408,8 @@ TEST(LoadGame, AGameSavedBeforeItsShootingGoesOnWithItsPlacement) {
        all,
        {kKeelwar},
        2,
-       {Control::Board2, Control::btnDonePlacing, Control::btnRandomPlace, Control::btnPlay},
+       {Control::Board2, Control::DonePlacingButton, Control::PlaceForMeButton,
+        Control::PlayButton},
        {Control::Board1},
        "Carl place your ships."},
       {"both placed",
@@ -415,8 +417,8 @@ TEST(LoadGame, AGameSavedBeforeItsShootingGoesOnWithItsPlacement) {
        all,
        all,
        3,
-       {Control::btnPlay},
-       {Control::Board1, Control::Board2, Control::btnDonePlacing, Control::btnRandomPlace},
+       {Control::PlayButton},
+       {Control::Board1, Control::Board2, Control::DonePlacingButton, Control::PlaceForMeButton},
        "Press Play to start the game."},
   };
   for (const Row& row : rows) {
@@ -449,7 +451,7 @@ TEST(LoadGame, AGameSavedBeforeItsShootingGoesOnWithItsPlacement) {
     EXPECT_EQ(s.CurrentPlayer, row.current);
     for (Control c : row.shown) EXPECT_TRUE(h.ui.isVisible(c)) << test::FakeUi::Name(c);
     for (Control c : row.hidden) EXPECT_FALSE(h.ui.isVisible(c)) << test::FakeUi::Name(c);
-    EXPECT_EQ(h.ui.isEnabled(Control::btnPlay), row.round == 3);
+    EXPECT_EQ(h.ui.isEnabled(Control::PlayButton), row.round == 3);
     EXPECT_EQ(h.ui.status(), row.status);
     EXPECT_EQ(s.Board(1, 9, 0).State, kUntouched) << "no placement is pending any more";
     if (row.round == 3) continue;
@@ -461,7 +463,7 @@ TEST(LoadGame, AGameSavedBeforeItsShootingGoesOnWithItsPlacement) {
       EXPECT_EQ(s.ShipPlaced[slot], placed) << slot;
       EXPECT_EQ(h.ui.isEnabled(kShipButtons[slot]), !placed) << slot;
     }
-    h.game.btnRandomPlaceClick();
+    h.game.PlaceForMe();
     EXPECT_TRUE(h.game.CheckStatus());
   }
 }
@@ -486,8 +488,8 @@ TEST(LoadGame, AResumedPlacementHandsOnWithTheShipsOnTheNextBoard) {
   saved.Opponent = 2;
   Harness h;
   h.game.LoadGame(EncodeSavedGame(saved));
-  h.game.btnRandomPlaceClick();
-  h.game.OnDonePlacingClick();
+  h.game.PlaceForMe();
+  h.game.OnDonePlacing();
 
   EXPECT_EQ(h.game.s.CurrentPlayer, 2);
   EXPECT_TRUE(h.ui.isVisible(Control::Board2));
@@ -496,7 +498,7 @@ TEST(LoadGame, AResumedPlacementHandsOnWithTheShipsOnTheNextBoard) {
     EXPECT_TRUE(h.game.s.ShipPlaced[FleetSlot(type)]);
     EXPECT_FALSE(h.ui.isEnabled(kShipButtons[FleetSlot(type)]));
   }
-  h.game.btnRandomPlaceClick();
+  h.game.PlaceForMe();
   EXPECT_EQ(test::FleetFault(h.game, 2), "") << "each ship once";
 }
 

@@ -31,11 +31,11 @@ class SaveLoadFiles : public testing::Test {
   void Save(Harness& h, std::string answer) {
     h.game.s = test::SampleGame();
     h.ui.fileAnswers.push_back(std::move(answer));
-    h.game.SaveGame1Click();
+    h.game.SaveGameToFile();
   }
   void Load(Harness& h, std::string answer) {
     h.ui.fileAnswers.push_back(std::move(answer));
-    h.game.LoadGame1Click();
+    h.game.LoadGameFromFile();
   }
   static std::vector<std::string> BoxTexts(const Harness& h) {
     std::vector<std::string> texts;
@@ -99,7 +99,7 @@ TEST_F(SaveLoadFiles, PlayerTwosSunkShipsSurviveASaveAndALoad) {
     ASSERT_EQ(g.s.Sunk[2], sunk);
     const std::string path = dir / ("sunk" + std::to_string(type) + ".kwr");
     first.ui.fileAnswers.push_back(path);
-    g.SaveGame1Click();
+    g.SaveGameToFile();
 
     const std::string bytes = ReadAll(path);
     ASSERT_EQ(bytes.size(), kSavedGameSize);
@@ -110,7 +110,7 @@ TEST_F(SaveLoadFiles, PlayerTwosSunkShipsSurviveASaveAndALoad) {
 
     Harness second;
     second.ui.fileAnswers.push_back(path);
-    second.game.LoadGame1Click();
+    second.game.LoadGameFromFile();
     ASSERT_TRUE(second.ui.boxes.empty());
     EXPECT_EQ(second.game.s.Sunk[2], sunk);
     EXPECT_EQ(second.game.s.Sunk[1], (FleetFlags{false, false, false, true, false}));
@@ -138,7 +138,7 @@ TEST_F(SaveLoadFiles, ANameWithAnExtensionIsKept) {
 TEST_F(SaveLoadFiles, CancellingTheSaveDialogWritesNothingAfterTheNotes) {
   Harness h;
   h.game.s = test::SampleGame();
-  h.game.SaveGame1Click();
+  h.game.SaveGameToFile();
   EXPECT_EQ(h.chat.lines, (Lines{"Saving Game...", "Game Saved."}));
   EXPECT_TRUE(h.ui.boxes.empty());
   EXPECT_TRUE(dir.Names().empty());
@@ -329,7 +329,7 @@ TEST_F(SaveLoadFiles, AFileThatIsNoSavedGameIsRefusedAfterTheNotes) {
 
 TEST_F(SaveLoadFiles, CancellingTheOpenDialogDoesNothing) {
   Harness h;
-  h.game.LoadGame1Click();
+  h.game.LoadGameFromFile();
   EXPECT_EQ(h.log,
             (std::vector<test::Event>{{"open-dialog", "Open Ship Data|KeelWar Files|*.kwr"}}));
 }

@@ -129,18 +129,18 @@ inline void Click(MainLogic& g, Control grid, int column, int row) {
 }
 inline void Fire(MainLogic& g, int column, int row) { Click(g, Control::Board1, column, row); }
 inline void PlaceShipByHand(MainLogic& g, const ShipAt& ship) {
-  g.gate.Run([&g, type = ship.type] { g.btnPlaceShipClick(kShipButtons[FleetSlot(type)]); });
+  g.gate.Run([&g, type = ship.type] { g.ChooseShip(kShipButtons[FleetSlot(type)]); });
   Click(g, Control::Board2, ship.c1, ship.r1);
   Click(g, Control::Board2, ship.c2, ship.r2);
 }
 inline void DonePlacing(MainLogic& g) {
-  g.gate.Run([&g] { g.OnDonePlacingClick(); });
+  g.gate.Run([&g] { g.OnDonePlacing(); });
 }
 inline void Play(MainLogic& g) {
-  g.gate.Run([&g] { g.btnPlayClick(); });
+  g.gate.Run([&g] { g.Play(); });
 }
 inline void Chat(MainLogic& g, std::string text) {
-  g.gate.Run([&g, text = std::move(text)] { g.btnSendClick(text); });
+  g.gate.Run([&g, text = std::move(text)] { g.OnSend(text); });
 }
 
 // Cells of a fleet's ships, and the cells of water around them, in scan order.
@@ -217,16 +217,16 @@ struct MemoryPair {
     joiner.ui.newGameAnswers.push_back({kInternetGame, false});
     joiner.ui.inputAnswers.push_back(std::move(joinerName));
     host.internet.onRun = [this] {
-      host.game.gate.Run([this] { host.game.btnNewClick(); });
-      joiner.game.gate.Run([this] { joiner.game.NewGame1Click(); });
+      host.game.gate.Run([this] { host.game.OnHost(); });
+      joiner.game.gate.Run([this] { joiner.game.NewGame(); });
       link.PumpUntil([this] { return !host.internet.open; });
     };
     joiner.internet.onRun = [this] {
-      joiner.game.gate.Run([this] { joiner.game.btnJoinClick(); });
-      joiner.game.gate.Run([this] { joiner.game.btnConnectClick(); });
+      joiner.game.gate.Run([this] { joiner.game.OnJoin(); });
+      joiner.game.gate.Run([this] { joiner.game.OnConnect(); });
       link.PumpUntil([this] { return !joiner.internet.open; });
     };
-    host.game.gate.Run([this] { host.game.NewGame1Click(); });
+    host.game.gate.Run([this] { host.game.NewGame(); });
     link.PumpAll();
   }
 
@@ -234,7 +234,7 @@ struct MemoryPair {
   // host sinks the joiner's fleet while the joiner fires at water. False when it did not end so.
   bool PlayToTheHostsWin() {
     for (MainLogic* g : {&joiner.game, &host.game}) {
-      g->gate.Run([g] { g->btnRandomPlaceClick(); });
+      g->gate.Run([g] { g->PlaceForMe(); });
       DonePlacing(*g);
       link.PumpAll();
     }

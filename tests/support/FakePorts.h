@@ -401,16 +401,16 @@ class FakeInternet : public InternetUi {
   }
 
   void SetVisible(InternetControl c, bool v) override { visible[c] = v; }
-  void SetLabel2(std::string_view caption) override { label2 = std::string(caption); }
+  void SetHostProgress(std::string_view caption) override { label2 = std::string(caption); }
   void SetStatus(std::string_view text) override {
     statusHistory.emplace_back(text);
     if (log) log->push_back({"dialog-status", std::string(text)});
   }
-  std::string HostIP() const override { return hostIP; }
-  void SetYourIP(std::string_view text) override { yourIP = std::string(text); }
+  std::string FriendAddress() const override { return hostIP; }
+  void SetYourAddress(std::string_view text) override { yourIP = std::string(text); }
   std::string MachineAddresses() const override { return addresses; }
-  void SetHostIP(std::string_view text) override { hostIP = std::string(text); }
-  void SetLocalGames(const std::vector<std::string>& entries) override { games = entries; }
+  void SetFriendAddress(std::string_view text) override { hostIP = std::string(text); }
+  void SetFoundGames(const std::vector<std::string>& entries) override { games = entries; }
   void Close() override {
     ++closes;
     open = false;
@@ -500,7 +500,7 @@ struct Harness {
     game.highScores = HighScoreRecord((scratch / "highscore.txt.txt").string());
     std::ofstream(game.highScores.Path(), std::ios::binary);
     internet.log = &log;
-    internet.onCloseBox = [this] { game.gate.Run([this] { game.btnCancelClick(); }); };
+    internet.onCloseBox = [this] { game.gate.Run([this] { game.OnCancel(); }); };
     ui.log = &log;
     chat.log = &log;
     sounds.log = &log;
@@ -524,7 +524,7 @@ struct Harness {
   void StartInternetGame(std::function<void()> whileUp) {
     ui.newGameAnswers.push_back({kInternetGame, false});
     internet.onRun = std::move(whileUp);
-    game.gate.Run([this] { game.NewGame1Click(); });
+    game.gate.Run([this] { game.NewGame(); });
   }
 
   // Events of one kind, in order.

@@ -229,11 +229,11 @@ class Fuzzer {
         game_(Ports{&ui_, &chat_, &switch_, &clock_, &net_, &internet_, &router_, &lan_}) {
     ui_.owner = this;
     ui_.recordDrawing = false;
-    ui_.enabled[Control::SaveGame1] = false;  // as the menu is built
+    ui_.enabled[Control::SaveGameItem] = false;  // as the menu is built
     clock_.now = 40'000'000;
     sounds_.onWait = [this] { WhileModal(); };
     internet_.onRun = [this] { DialogLoop(); };
-    internet_.onCloseBox = [this] { game_.gate.Run([this] { game_.btnCancelClick(); }); };
+    internet_.onCloseBox = [this] { game_.gate.Run([this] { game_.OnCancel(); }); };
     for (bool& loaded : game_.pictureLoaded) loaded = true;
     // Every run starts from the same files: no saved games and an empty high-score table.
     // Only what an earlier run may have left is removed or written again.
@@ -253,7 +253,7 @@ class Fuzzer {
   FuzzRun Run() {
     ++run_.events;
     Note([] { return "start-up"; });
-    game_.gate.Run([this] { game_.FormCreate(); });
+    game_.gate.Run([this] { game_.StartUp(); });
     Check();
     std::vector<Action> actions;
     while (run_.finding.empty() && !quit_ && !in_.done() && run_.events < kMaxEvents) {
@@ -351,7 +351,7 @@ class Fuzzer {
     if (ui_.closed && !quit_) {
       // The window closes: its close handler runs and the program ends.
       Leftovers::Of().highScores = true;
-      game_.gate.Run([this] { game_.FormClose(); });
+      game_.gate.Run([this] { game_.ShutDown(); });
       quit_ = true;
       CheckLocalNetwork();
       return;
@@ -383,40 +383,40 @@ class Fuzzer {
       case Do::Button:
         focus_ = a.control;
         switch (a.control) {
-          case Control::btnDonePlacing: return game_.OnDonePlacingClick();
-          case Control::btnRandomPlace: return game_.btnRandomPlaceClick();
-          case Control::btnPlay: return game_.btnPlayClick();
-          case Control::btnChat: return game_.btnChatClick();
-          default: return game_.btnPlaceShipClick(a.control);
+          case Control::DonePlacingButton: return game_.OnDonePlacing();
+          case Control::PlaceForMeButton: return game_.PlaceForMe();
+          case Control::PlayButton: return game_.Play();
+          case Control::ChatButton: return game_.ShowChat();
+          default: return game_.ChooseShip(a.control);
         }
-      case Do::NewGame: return game_.NewGame1Click();
-      case Do::F8: return game_.FormKeyDown(kKeyF8);
-      case Do::LoadGame: return game_.LoadGame1Click();
+      case Do::NewGame: return game_.NewGame();
+      case Do::F8: return game_.KeyDown(kKeyF8);
+      case Do::LoadGame: return game_.LoadGameFromFile();
       case Do::SaveGame: Leftovers::Of().savedGames = true; return SaveAndCheck();
-      case Do::TopScores: return game_.TopScores1Click();
-      case Do::About: return game_.About1Click();
-      case Do::Repaint: return game_.FormPaint();
+      case Do::TopScores: return game_.ShowTopScores();
+      case Do::About: return game_.ShowAbout();
+      case Do::Repaint: return game_.Repaint();
       case Do::Quit:
         // Mostly the menu is opened and left: a quit ends the run.
-        if (in_.Pick(8) == 0) return game_.Quit1Click();
+        if (in_.Pick(8) == 0) return game_.Quit();
         return;
       case Do::ChatSend: {
         const std::string text = in_.Text(12);
         Note([&] { return "  \"" + text + "\""; });
-        return game_.btnSendClick(text);
+        return game_.OnSend(text);
       }
       case Do::Peer: return PeerActs();
-      case Do::DialogNew: return game_.btnNewClick();
-      case Do::DialogJoin: return game_.btnJoinClick();
-      case Do::DialogConnect: return game_.btnConnectClick();
-      case Do::DialogBack: return game_.btnBackClick();
+      case Do::DialogNew: return game_.OnHost();
+      case Do::DialogJoin: return game_.OnJoin();
+      case Do::DialogConnect: return game_.OnConnect();
+      case Do::DialogBack: return game_.OnBack();
       case Do::DialogCancel:
-      case Do::DialogCloseBox: return game_.btnCancelClick();  // the close box counts as Cancel
+      case Do::DialogCloseBox: return game_.OnCancel();  // the close box counts as Cancel
       case Do::DialogChooseGame: {
         // Past the end too: the list may have changed under the pointer.
         const int index = in_.Pick(static_cast<int>(internet_.games.size()) + 1);
         Note([&] { return "  entry " + std::to_string(index); });
-        return game_.lstGamesChoose(index);
+        return game_.OnFoundGameChosen(index);
       }
       case Do::RouterAnswers: return RouterAnswers();
       case Do::LanFinds: return LanFinds();
@@ -456,9 +456,9 @@ class Fuzzer {
     const bool hostListening = net_.listening && game_.s.Role == 1;
     if (router_.open && !hostListening) Fail("the router's port is open while not listening");
     if (lan_.published && !hostListening) Fail("the game is announced while not listening");
-    if (lan_.browsing && !(internet_.open && internet_.isVisible(InternetControl::lstGames)))
+    if (lan_.browsing && !(internet_.open && internet_.isVisible(InternetControl::FoundGames)))
       Fail("the local network is searched with no join panel up");
-    if (internet_.isVisible(InternetControl::lblRouter) && !hostListening)
+    if (internet_.isVisible(InternetControl::RouterNote) && !hostListening)
       Fail("the router's line shows while not listening");
     if (quit_ && (router_.open || lan_.published || lan_.browsing))
       Fail("the program ended with the router's port or the announcement still open");
@@ -472,7 +472,7 @@ class Fuzzer {
   bool Clickable(Control c) const {
     if (!ui_.isVisible(c) || !ui_.isEnabled(c)) return false;
     const bool shipButton = ShipOfButton(c) != kNoShip;
-    return !shipButton || ui_.isVisible(Control::gbPlace);
+    return !shipButton || ui_.isVisible(Control::PlaceShipsBox);
   }
 
   void Actions(std::vector<Action>& a) {
@@ -481,15 +481,15 @@ class Fuzzer {
       // Clicks are what most of a game is made of.
       for (int weight = 0; weight < 4; ++weight) a.push_back({Do::Click, grid});
     }
-    for (Control c :
-         {Control::btnDonePlacing, Control::btnRandomPlace, Control::btnPlay, Control::btnChat})
+    for (Control c : {Control::DonePlacingButton, Control::PlaceForMeButton, Control::PlayButton,
+                      Control::ChatButton})
       if (Clickable(c)) a.push_back({Do::Button, c});
     for (Control ship : kShipButtons)
       if (Clickable(ship)) a.push_back({Do::Button, ship});
     a.push_back({Do::NewGame});
     if (!focus_) a.push_back({Do::F8});
     a.push_back({Do::LoadGame});
-    if (ui_.isEnabled(Control::SaveGame1)) a.push_back({Do::SaveGame});
+    if (ui_.isEnabled(Control::SaveGameItem)) a.push_back({Do::SaveGame});
     a.push_back({Do::TopScores});
     a.push_back({Do::About});
     a.push_back({Do::Repaint});
@@ -528,17 +528,17 @@ class Fuzzer {
     while (internet_.open && !in_.done() && run_.events < kMaxEvents) {
       a.clear();
       const std::pair<InternetControl, Do> buttons[] = {
-          {InternetControl::btnNew, Do::DialogNew},
-          {InternetControl::btnJoin, Do::DialogJoin},
-          {InternetControl::btnConnect, Do::DialogConnect},
-          {InternetControl::btnBack, Do::DialogBack},
-          {InternetControl::btnCancel, Do::DialogCancel}};
+          {InternetControl::HostButton, Do::DialogNew},
+          {InternetControl::JoinButton, Do::DialogJoin},
+          {InternetControl::ConnectButton, Do::DialogConnect},
+          {InternetControl::BackButton, Do::DialogBack},
+          {InternetControl::CancelButton, Do::DialogCancel}};
       for (auto [control, what] : buttons)
         if (internet_.isVisible(control)) a.push_back({what});
       a.push_back({Do::DialogCloseBox});
       if (net_.active())
         for (int weight = 0; weight < 3; ++weight) a.push_back({Do::Peer});
-      if (internet_.isVisible(InternetControl::lstGames) && !internet_.games.empty())
+      if (internet_.isVisible(InternetControl::FoundGames) && !internet_.games.empty())
         a.push_back({Do::DialogChooseGame});
       // Answers come while asked for, and late ones after.
       if (router_.opens > 0) a.push_back({Do::RouterAnswers});
@@ -674,7 +674,7 @@ class Fuzzer {
   }
 
   void SaveAndCheck() {
-    game_.SaveGame1Click();
+    game_.SaveGameToFile();
     std::string path;
     for (const std::string& line : chat_.lines)
       if (line.starts_with(kFileSavedAsNote)) path = line.substr(kFileSavedAsNote.size());
@@ -688,7 +688,7 @@ class Fuzzer {
     FakeInternet internet;
     MainLogic other(Ports{&ui, &chat, &sounds, &clock, &net, &internet});
     ui.fileAnswers.push_back(path);
-    other.LoadGame1Click();
+    other.LoadGameFromFile();
     if (!ui.boxes.empty()) {
       const TSavedGame record = EncodeSavedGame(game_.s);
       return Fail("the saved game does not load: " + ui.boxes.front().text + " (" +
@@ -829,7 +829,7 @@ class Fuzzer {
 
   // A placement can go on: Place for me, or a ship to choose and a grid to place it on.
   bool CanPlace() const {
-    if (Clickable(Control::btnRandomPlace)) return true;
+    if (Clickable(Control::PlaceForMeButton)) return true;
     const bool grid = ui_.isVisible(Control::Board1) || ui_.isVisible(Control::Board2);
     if (!grid) return false;
     if (game_.s.SelectedShip != kNoShip) return true;
@@ -844,20 +844,20 @@ class Fuzzer {
     // is told and leaves with New Game.
     if (quit_ || s.GameOver || s.Disconnected) return;
     bool onScreen = false;
-    for (Control c : {Control::Board1, Control::Board2, Control::btnDonePlacing,
-                      Control::btnRandomPlace, Control::btnPlay, Control::gbPlace})
+    for (Control c : {Control::Board1, Control::Board2, Control::DonePlacingButton,
+                      Control::PlaceForMeButton, Control::PlayButton, Control::PlaceShipsBox})
       onScreen = onScreen || ui_.isVisible(c);
     if (!onScreen) return;  // no game chosen yet
     std::string stuck;
     if (Internet()) {
       const bool peerCanGoOn = net_.open;
       if (s.PlacingPhase && !s.LocalDonePlacing) {
-        if (!(game_.CheckStatus() ? Clickable(Control::btnDonePlacing) : CanPlace()))
+        if (!(game_.CheckStatus() ? Clickable(Control::DonePlacingButton) : CanPlace()))
           stuck = "the local placement cannot go on";
       } else if (s.PlacingPhase && !s.OpponentDonePlacing) {
         if (!peerCanGoOn) stuck = "waiting for a peer that is gone";
       } else if (s.PlacingPhase) {
-        if (!Clickable(Control::btnPlay)) stuck = "both have placed and there is no Play";
+        if (!Clickable(Control::PlayButton)) stuck = "both have placed and there is no Play";
       } else if (s.Playing) {
         if (s.CurrentPlayer == game_.s.Role) {
           if (!ui_.isVisible(Control::Board1) || !HasUntouched(1))
@@ -870,9 +870,9 @@ class Fuzzer {
       }
     } else if (s.PlacingPhase) {
       if (s.PlacingRound >= 3) {
-        if (!Clickable(Control::btnPlay)) stuck = "placed, and there is no Play";
+        if (!Clickable(Control::PlayButton)) stuck = "placed, and there is no Play";
       } else if (game_.CheckStatus()) {
-        if (!Clickable(Control::btnDonePlacing)) stuck = "placed, and there is no Done Placing";
+        if (!Clickable(Control::DonePlacingButton)) stuck = "placed, and there is no Done Placing";
       } else if (!CanPlace()) {
         stuck = "the placement cannot go on";
       }

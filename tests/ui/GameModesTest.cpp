@@ -15,7 +15,7 @@ constexpr const char* kQuestion = "Notice: Are you sure.  This will end your cur
 
 class NewGame : public ::testing::Test {
  protected:
-  void SetUp() override { g.FormCreate(); }
+  void SetUp() override { g.StartUp(); }
   void Choose(std::uint8_t type) { h.ui.newGameAnswers.push_back({type, false}); }
   void Cancel() { h.ui.newGameAnswers.push_back({0, true}); }
 
@@ -32,7 +32,7 @@ TEST_F(NewGame, CancelLeavesARunningGameAloneAndAsksNothing) {
   h.log.clear();
   Cancel();
 
-  g.NewGame1Click();
+  g.NewGame();
 
   EXPECT_EQ(h.log, (std::vector<Event>{{"new-game-dialog", ""}}));
   EXPECT_EQ(g.s.Board, before);
@@ -59,7 +59,7 @@ TEST_F(NewGame, TheQuestionComesWhileAGameIsUnderWay) {
     if (tc.flag) g.s.*tc.flag = true;
     h.log.clear();
     Choose(kMultiPlayer);
-    g.NewGame1Click();
+    g.NewGame();
     EXPECT_EQ(h.Only("box"), tc.asked ? Strings{kQuestion} : Strings{});
     if (tc.asked) EXPECT_EQ(h.ui.boxes.back().buttons, BoxButtons::YesNo);
     EXPECT_EQ(h.Only("input").size(), 2u) << "the game was started";
@@ -72,7 +72,7 @@ TEST_F(NewGame, NoKeepsTheGameAndYesResetsIntoTheNewOne) {
   const Boards before = g.s.Board;
   Choose(kSinglePlayer);
   h.ui.boxAnswers.push_back(Answer::No);
-  g.NewGame1Click();
+  g.NewGame();
   EXPECT_EQ(g.s.Board, before);
   EXPECT_TRUE(g.s.Playing);
   EXPECT_EQ(g.s.GameType, kMultiPlayer);
@@ -82,7 +82,7 @@ TEST_F(NewGame, NoKeepsTheGameAndYesResetsIntoTheNewOne) {
   Choose(kSinglePlayer);
   h.ui.boxAnswers.push_back(Answer::Yes);
   h.log.clear();
-  g.NewGame1Click();
+  g.NewGame();
   EXPECT_EQ(h.Only("box"), Strings{kQuestion});
   EXPECT_EQ(FleetFault(g, 1), "ship 1 has 0 cells");
   EXPECT_TRUE(g.s.PlacingPhase);
@@ -100,27 +100,27 @@ TEST_F(NewGame, SinglePlayerAsksOneNameAndPlaysBattleBob) {
   const Case cases[] = {{std::nullopt, "Player1"}, {"Anna", "Anna"}, {"", ""}};
   for (const Case& tc : cases) {
     g.s.CurrentPlayer = 2;  // a game left on player 2's turn
-    h.ui.SetVisible(Control::ShapeP2, true);
+    h.ui.SetVisible(Control::TurnMarker2, true);
     g.s.BoardBinding = Binding::Internet;
     g.s.Disconnected = true;
     h.log.clear();
     Choose(kSinglePlayer);
     h.ui.inputAnswers.push_back(tc.answer);
 
-    g.NewGame1Click();
+    g.NewGame();
 
     EXPECT_EQ(h.Only("input"), Strings{"Please enter your name: ||Player1"});
     EXPECT_EQ(g.s.PlayerNames[1], tc.name);
     EXPECT_EQ(g.s.PlayerNames[2], "Battle Bob");
     EXPECT_EQ(h.Only("status"), Strings{"Single Player Game"});
-    EXPECT_EQ(h.ui.captions[Control::lblPlayer1], tc.name);
-    EXPECT_EQ(h.ui.captions[Control::lblPlayer2], "Battle Bob");
-    for (Control c : {Control::Board1, Control::gbPlace, Control::btnDonePlacing,
-                      Control::btnRandomPlace, Control::btnPlay, Control::ShapeP1})
+    EXPECT_EQ(h.ui.captions[Control::Player1Name], tc.name);
+    EXPECT_EQ(h.ui.captions[Control::Player2Name], "Battle Bob");
+    for (Control c : {Control::Board1, Control::PlaceShipsBox, Control::DonePlacingButton,
+                      Control::PlaceForMeButton, Control::PlayButton, Control::TurnMarker1})
       EXPECT_TRUE(h.ui.isVisible(c)) << FakeUi::Name(c);
     EXPECT_FALSE(h.ui.isVisible(Control::Board2));
-    EXPECT_FALSE(h.ui.isVisible(Control::ShapeP2));
-    EXPECT_FALSE(h.ui.isEnabled(Control::btnPlay));
+    EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker2));
+    EXPECT_FALSE(h.ui.isEnabled(Control::PlayButton));
     EXPECT_EQ(g.s.BoardBinding, Binding::Local);
     EXPECT_FALSE(g.s.Disconnected);
     EXPECT_EQ(g.s.CurrentPlayer, 1);
@@ -128,25 +128,25 @@ TEST_F(NewGame, SinglePlayerAsksOneNameAndPlaysBattleBob) {
 }
 
 TEST_F(NewGame, MultiPlayerAsksBothNamesWithTheirDefaults) {
-  h.ui.SetVisible(Control::ShapeP2, true);
+  h.ui.SetVisible(Control::TurnMarker2, true);
   g.s.BoardBinding = Binding::Internet;
   Choose(kMultiPlayer);
   h.log.clear();
-  g.NewGame1Click();
+  g.NewGame();
   EXPECT_EQ(h.Only("input"), (Strings{"Please enter player ones name: ||Player1",
                                       "Please enter player twos name: ||Player2"}));
   EXPECT_EQ(g.s.PlayerNames[1], "Player1");
   EXPECT_EQ(g.s.PlayerNames[2], "Player2");
   EXPECT_EQ(h.Only("status"), (Strings{"Multi Player Game", "Player1 place your ships."}));
-  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
-  EXPECT_FALSE(h.ui.isVisible(Control::ShapeP2));
+  EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
+  EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker2));
   EXPECT_FALSE(h.ui.isVisible(Control::Board2));
   EXPECT_EQ(g.s.SelectedShip, 0);
   EXPECT_EQ(g.s.BoardBinding, Binding::Local);
 
   Choose(kMultiPlayer);
   h.ui.inputAnswers = {std::string("Anna"), std::string("Carl")};
-  g.NewGame1Click();
+  g.NewGame();
   EXPECT_EQ(g.s.PlayerNames[2], "Carl");
   EXPECT_EQ(h.ui.status(), "Anna place your ships.");
 }
@@ -164,9 +164,9 @@ TEST(NewGameAfterAFinishedOne, AMultiPlayerGameStartsAfresh) {
          Harness& h = pair.host;
          h.ui.newGameAnswers.push_back({kMultiPlayer, false});
          h.ui.inputAnswers = {std::string("Anna"), std::string("Carl")};
-         h.game.gate.Run([&] { h.game.NewGame1Click(); });
+         h.game.gate.Run([&] { h.game.NewGame(); });
          for (int player = 1; player <= 2; ++player) {
-           h.game.gate.Run([&] { h.game.btnRandomPlaceClick(); });
+           h.game.gate.Run([&] { h.game.PlaceForMe(); });
            DonePlacing(h.game);
          }
          Play(h.game);
@@ -203,12 +203,12 @@ TEST(NewGameAfterAFinishedOne, AMultiPlayerGameStartsAfresh) {
     MemoryPair pair;
     Harness& h = pair.host;
     MainLogic& g = h.game;
-    g.FormCreate();
+    g.StartUp();
     row.finish(pair);
     h.ui.newGameAnswers.push_back({kMultiPlayer, false});
     h.ui.inputAnswers = {std::string("Dora"), std::string("Emil")};
 
-    g.gate.Run([&] { g.NewGame1Click(); });
+    g.gate.Run([&] { g.NewGame(); });
 
     const GameState& s = g.s;
     for (int player = 1; player <= 2; ++player)
@@ -225,21 +225,22 @@ TEST(NewGameAfterAFinishedOne, AMultiPlayerGameStartsAfresh) {
     EXPECT_FALSE(s.Playing);
     EXPECT_FALSE(s.GameOver);
     EXPECT_EQ(g.s.BoardBinding, Binding::Local);
-    for (Control c : {Control::btnDonePlacing, Control::btnRandomPlace, Control::btnPlay,
-                      Control::gbPlace, Control::btnACarrier, Control::btnKeelWar,
-                      Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer,
-                      Control::lblPlayer1, Control::lblPlayer2, Control::Board1, Control::ShapeP1})
+    for (Control c :
+         {Control::DonePlacingButton, Control::PlaceForMeButton, Control::PlayButton,
+          Control::PlaceShipsBox, Control::AircraftCarrierButton, Control::KeelwarButton,
+          Control::CarrierButton, Control::SubmarineButton, Control::DestroyerButton,
+          Control::Player1Name, Control::Player2Name, Control::Board1, Control::TurnMarker1})
       EXPECT_TRUE(h.ui.isVisible(c)) << FakeUi::Name(c);
-    for (Control c : {Control::Board2, Control::ShapeP2, Control::btnChat})
+    for (Control c : {Control::Board2, Control::TurnMarker2, Control::ChatButton})
       EXPECT_FALSE(h.ui.isVisible(c)) << FakeUi::Name(c);
     for (Control button : kShipButtons) EXPECT_TRUE(h.ui.isEnabled(button)) << FakeUi::Name(button);
-    EXPECT_FALSE(h.ui.isEnabled(Control::btnPlay));
-    EXPECT_EQ(h.ui.captions[Control::lblPlayer1], "Dora");
-    EXPECT_EQ(h.ui.captions[Control::lblPlayer2], "Emil");
+    EXPECT_FALSE(h.ui.isEnabled(Control::PlayButton));
+    EXPECT_EQ(h.ui.captions[Control::Player1Name], "Dora");
+    EXPECT_EQ(h.ui.captions[Control::Player2Name], "Emil");
     EXPECT_EQ(h.ui.status(), "Dora place your ships.");
 
     // The first Done Placing hands the placement to player 2.
-    g.gate.Run([&] { g.btnRandomPlaceClick(); });
+    g.gate.Run([&] { g.PlaceForMe(); });
     DonePlacing(g);
     EXPECT_EQ(h.ui.status(), "Emil place your ships.");
     EXPECT_EQ(s.PlacingRound, 2);
@@ -254,7 +255,7 @@ TEST_F(NewGame, NamesAreCutAt255Characters) {
   for (int i = 0; i < 300; ++i) accented += e;
   Choose(kMultiPlayer);
   h.ui.inputAnswers = {std::string(300, 'x'), accented};
-  g.NewGame1Click();
+  g.NewGame();
   EXPECT_EQ(g.s.PlayerNames[1], std::string(255, 'x'));
   EXPECT_EQ(g.s.PlayerNames[2], accented.substr(0, 255 * e.size()));
 }
@@ -264,7 +265,7 @@ TEST_F(NewGame, AnInternetGameHidesTheGameAndHandsOverToTheConnectionDialog) {
   h.ui.SetVisible(Control::Board1, true);
   Choose(kInternetGame);
   h.log.clear();
-  g.NewGame1Click();
+  g.NewGame();
   // What follows the last status belongs to the connection dialog.
   EXPECT_EQ(g.s.PlayerNames[1], "Player1");
   EXPECT_EQ(g.s.PlayerNames[2], "Player2");

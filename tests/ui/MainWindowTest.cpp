@@ -14,14 +14,16 @@ namespace {
 using Strings = std::vector<std::string>;
 
 constexpr Control kGameControls[] = {
-    Control::ShapeP1,      Control::ShapeP2,    Control::lblPlayer1,     Control::lblPlayer2,
-    Control::Board1,       Control::Board2,     Control::btnDonePlacing, Control::gbPlace,
-    Control::btnACarrier,  Control::btnKeelWar, Control::btnCarrier,     Control::btnSubmarine,
-    Control::btnDestroyer, Control::btnChat,    Control::btnRandomPlace, Control::btnPlay};
+    Control::TurnMarker1,       Control::TurnMarker2,   Control::Player1Name,
+    Control::Player2Name,       Control::Board1,        Control::Board2,
+    Control::DonePlacingButton, Control::PlaceShipsBox, Control::AircraftCarrierButton,
+    Control::KeelwarButton,     Control::CarrierButton, Control::SubmarineButton,
+    Control::DestroyerButton,   Control::ChatButton,    Control::PlaceForMeButton,
+    Control::PlayButton};
 
 TEST(StartUp, LoadsThePicturesInOrderThenResetsHidesAndStartsTheTune) {
   Harness h;
-  h.game.FormCreate();
+  h.game.StartUp();
 
   Strings files(media::kPictures.begin(), media::kPictures.end());
   EXPECT_EQ(h.Only("load-picture"), files);
@@ -33,7 +35,7 @@ TEST(StartUp, LoadsThePicturesInOrderThenResetsHidesAndStartsTheTune) {
   for (Control c : kGameControls) EXPECT_FALSE(h.ui.isVisible(c)) << FakeUi::Name(c);
   EXPECT_EQ(h.ui.statusHistory, Strings{"Click on File or press F8 to start new game."});
   EXPECT_EQ(std::count(h.log.begin(), h.log.end(), Event{"enable", "SaveGame1"}), 0);
-  EXPECT_FALSE(h.ui.isEnabled(Control::btnPlay));
+  EXPECT_FALSE(h.ui.isEnabled(Control::PlayButton));
   EXPECT_EQ(h.sounds.tunePlays, 1);
   EXPECT_TRUE(h.ui.boxes.empty());
   EXPECT_EQ(h.game.s.GameType, kNoGame);
@@ -45,7 +47,7 @@ TEST(StartUp, LoadsThePicturesInOrderThenResetsHidesAndStartsTheTune) {
 TEST(StartUp, APictureThatFailsIsReportedOnceAndNeverDrawn) {
   Harness h;
   h.ui.failingPictures = {Picture::Hit1};
-  h.game.FormCreate();
+  h.game.StartUp();
 
   ASSERT_EQ(h.ui.boxes.size(), 1u);
   EXPECT_EQ(h.ui.boxes[0].kind, BoxKind::Error);
@@ -66,7 +68,7 @@ TEST(StartUp, APictureThatFailsIsReportedOnceAndNeverDrawn) {
 TEST(StartUp, AMissingMarkPictureGivesWayToAPlainMark) {
   Harness h;
   h.ui.failingPictures = {Picture::Hit1, Picture::Miss1, Picture::Position};
-  h.game.FormCreate();
+  h.game.StartUp();
   EXPECT_EQ(h.ui.boxes.size(), 3u) << "one box for each picture that failed";
 
   struct Case {
@@ -100,17 +102,17 @@ TEST(StartUp, AMissingMarkPictureGivesWayToAPlainMark) {
 
 TEST(MainWindow, F8AloneOpensTheNewGameDialog) {
   Harness h;
-  h.game.FormCreate();
+  h.game.StartUp();
   h.log.clear();
-  for (int key : {118, 120, 13, 27}) h.game.FormKeyDown(key);
+  for (int key : {118, 120, 13, 27}) h.game.KeyDown(key);
   EXPECT_TRUE(h.log.empty());
-  h.game.FormKeyDown(kKeyF8);
+  h.game.KeyDown(kKeyF8);
   EXPECT_EQ(h.Only("new-game-dialog").size(), 1u);
 }
 
 TEST(MainWindow, AboutQuitTuneAndPaint) {
   Harness h;
-  h.game.About1Click();
+  h.game.ShowAbout();
   ASSERT_EQ(h.ui.boxes.size(), 1u);
   EXPECT_EQ(h.ui.boxes[0].text, "Quillfen KeelWar");
   EXPECT_EQ(h.ui.boxes[0].caption, "Information");
@@ -122,18 +124,18 @@ TEST(MainWindow, AboutQuitTuneAndPaint) {
   EXPECT_EQ(h.sounds.tunePlays, 1);
 
   h.game.ResetGame();
-  h.game.FormPaint();
+  h.game.Repaint();
   EXPECT_EQ(h.ui.erased, (std::vector<int>{1, 2}));
 
-  h.game.Quit1Click();
+  h.game.Quit();
   EXPECT_TRUE(h.ui.closed);
 }
 
 TEST(MainWindow, ClosingReleasesThePicturesOnceAndStopsDrawingThem) {
   Harness h;
-  h.game.FormCreate();
-  h.game.FormClose();
-  h.game.FormClose();
+  h.game.StartUp();
+  h.game.ShutDown();
+  h.game.ShutDown();
   EXPECT_EQ(h.ui.releases, 1);
   h.game.s.Board(2, 0, 0).State = kMiss;
   h.ui.ClearDrawing();

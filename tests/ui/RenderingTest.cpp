@@ -87,10 +87,10 @@ TEST(PaintGame, TheViewFollowsTheFlags) {
 void PlaySomeShots(Harness& h) {
   MainLogic& g = h.game;
   h.ui.newGameAnswers.push_back({kSinglePlayer, false});
-  g.NewGame1Click();
+  g.NewGame();
   for (const ShipAt& ship : kFleetA) g.BoatPlaced(1, ship.c1, ship.r1, ship.c2, ship.r2, ship.type);
-  g.OnDonePlacingClick();
-  g.btnPlayClick();
+  g.OnDonePlacing();
+  g.Play();
   for (int column = 0; column < 4; ++column)
     g.OnBoardMouseDown(Control::Board2, CellX(column), CellY(column));
   ASSERT_EQ(CellsWithState(g, 1, kUntouched).size(), 96u) << "Battle Bob answered each shot";
@@ -121,8 +121,8 @@ TEST(PaintGame, NoGridKeepsAPictureOfTheGameBefore) {
        [](MainLogic& g) { g.LoadGame(OtherGame(kMultiPlayer, 1)); }},
       {"a multi-player game loaded on player 2's turn",
        [](MainLogic& g) { g.LoadGame(OtherGame(kMultiPlayer, 2)); }},
-      {"a new single-player game", [](MainLogic& g) { g.NewGame1Click(); }},
-      {"a new multi-player game", [](MainLogic& g) { g.NewGame1Click(); }},
+      {"a new single-player game", [](MainLogic& g) { g.NewGame(); }},
+      {"a new multi-player game", [](MainLogic& g) { g.NewGame(); }},
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);
@@ -183,7 +183,7 @@ TEST(PaintShip, AShipPlacedByClicksIsDrawnOnItsOwnGridInTheSameRectangle) {
   g.s.GameType = kMultiPlayer;
   g.s.CurrentPlayer = 2;
   g.s.Opponent = 1;
-  g.btnPlaceShipClick(Control::btnKeelWar);
+  g.ChooseShip(Control::KeelwarButton);
   g.OnBoardMouseDown(Control::Board2, CellX(3), CellY(5));
   g.OnBoardMouseDown(Control::Board2, CellX(3), CellY(2));
   std::vector<DrawnPic> ships;

@@ -66,7 +66,7 @@ class MusicSwitch : public ::testing::Test {
     game_ = std::make_unique<MainLogic>(
         Ports{&h_.ui, &h_.chat, sounds_.get(), &h_.clock, &h_.net, &h_.internet});
     game_->highScores = HighScoreRecord(h_.game.highScores.Path());
-    game_->FormCreate();
+    game_->StartUp();
   }
   void TuneEnds() { game_->MediaPlayerNotify(); }
 

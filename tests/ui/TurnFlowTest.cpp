@@ -80,7 +80,7 @@ TEST_F(TurnFlow, ClicksThatAreNoShotsOnlyRepaint) {
 TEST_F(TurnFlow, APlacementClickOffTheCellsIsIgnored) {
   g.ResetGame();
   g.s.PlayerNames[1] = "Anna";
-  g.btnPlaceShipClick(Control::btnDestroyer);
+  g.ChooseShip(Control::DestroyerButton);
   const Boards before = g.s.Board;
   g.OnBoardMouseDown(Control::Board1, 240, 5);
   g.OnBoardMouseDown(Control::Board1, -1, 5);
@@ -100,7 +100,7 @@ TEST_F(TurnFlow, TheHandOverShowsOnlyTheMarksAndNamesTheNextPlayer) {
     drawnDuringBox = h.ui.pics;
     erasedDuringBox = h.ui.erased;
     h.ui.ClearDrawing();
-    g.FormPaint();  // a repaint while the box is up
+    g.Repaint();  // a repaint while the box is up
     drawnDuringBox.insert(drawnDuringBox.end(), h.ui.pics.begin(), h.ui.pics.end());
   };
   h.ui.ClearDrawing();
@@ -115,8 +115,8 @@ TEST_F(TurnFlow, TheHandOverShowsOnlyTheMarksAndNamesTheNextPlayer) {
     EXPECT_TRUE(std::any_of(drawnDuringBox.begin(), drawnDuringBox.end(),
                             [&](const DrawnPic& p) { return p.player == player; }));
   EXPECT_EQ(g.s.CurrentPlayer, 2);
-  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP2));
-  EXPECT_FALSE(h.ui.isVisible(Control::ShapeP1));
+  EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker2));
+  EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker1));
   // Afterwards Carl sees his own fleet and no other.
   for (const DrawnPic& pic : h.ui.pics)
     if (IsShipPicture(pic.picture)) EXPECT_EQ(pic.player, 2);
@@ -138,36 +138,36 @@ TEST_F(TurnFlow, ALoadedInternetGameHandsOverLikeAGameAtOneMachine) {
 TEST_F(TurnFlow, DonePlacingInAMultiPlayerGameHandsOnThenEndsThePlacement) {
   Player1Placed(kMultiPlayer);
   g.s.ShipPlaced[FleetSlot(kSubmarine)] = false;
-  g.btnDonePlacingClick();
+  g.DonePlacing();
   EXPECT_EQ(h.ui.status(), "You must place ALL your ships.");
   EXPECT_EQ(g.s.PlacingRound, 1);
   EXPECT_EQ(g.s.CurrentPlayer, 1);
 
   g.s.ShipPlaced[FleetSlot(kSubmarine)] = true;
   h.log.clear();
-  g.btnDonePlacingClick();
+  g.DonePlacing();
   EXPECT_EQ(h.Only("status"), Strings{"Carl place your ships."});
   EXPECT_EQ(g.s.PlacingRound, 2);
   EXPECT_EQ(g.s.CurrentPlayer, 2);
   EXPECT_FALSE(h.ui.isVisible(Control::Board1));
   EXPECT_TRUE(h.ui.isVisible(Control::Board2));
-  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP2));
+  EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker2));
   EXPECT_EQ(g.s.ShipPlaced, FleetFlags{});
   for (Control button : kShipButtons) EXPECT_TRUE(h.ui.isEnabled(button));
 
-  g.btnRandomPlaceClick();
+  g.PlaceForMe();
   ASSERT_EQ(FleetFault(g, 2), "");
   h.log.clear();
-  g.btnDonePlacingClick();
+  g.DonePlacing();
   EXPECT_EQ(h.Only("status"), (Strings{"Anna place your ships.", "Press Play to start the game."}));
   EXPECT_EQ(g.s.PlacingRound, 3);
   EXPECT_EQ(g.s.CurrentPlayer, 1);
   for (Control c :
-       {Control::Board1, Control::Board2, Control::btnDonePlacing, Control::btnRandomPlace})
+       {Control::Board1, Control::Board2, Control::DonePlacingButton, Control::PlaceForMeButton})
     EXPECT_FALSE(h.ui.isVisible(c)) << FakeUi::Name(c);
-  EXPECT_TRUE(h.ui.isEnabled(Control::btnPlay));
-  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
-  EXPECT_FALSE(h.ui.isVisible(Control::ShapeP2));
+  EXPECT_TRUE(h.ui.isEnabled(Control::PlayButton));
+  EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
+  EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker2));
 }
 
 // From New Game to Play: while player 2 places, player 1's grid stays hidden and none of
@@ -178,18 +178,18 @@ TEST_F(TurnFlow, TheEndOfPlacementHidesTheFirstFleetThenThePlacingButtons) {
     SCOPED_TRACE(int(type));
     Harness k;
     MainLogic& game = k.game;
-    game.FormCreate();
+    game.StartUp();
     k.ui.newGameAnswers.push_back({type, false});
     k.ui.inputAnswers = {std::string("Anna"), std::string("Carl")};
-    game.NewGame1Click();
+    game.NewGame();
     for (const ShipAt& ship : kFleetA) {
-      game.btnPlaceShipClick(kShipButtons[FleetSlot(ship.type)]);
+      game.ChooseShip(kShipButtons[FleetSlot(ship.type)]);
       game.OnBoardMouseDown(Control::Board1, CellX(ship.c1), CellY(ship.r1));
       game.OnBoardMouseDown(Control::Board1, CellX(ship.c2), CellY(ship.r2));
     }
     EXPECT_TRUE(k.ui.isVisible(Control::Board1));
     k.ui.ClearDrawing();
-    game.OnDonePlacingClick();
+    game.OnDonePlacing();
 
     auto firstFleetDrawn = [&] {
       return std::any_of(k.ui.pics.begin(), k.ui.pics.end(), [&](const DrawnPic& pic) {
@@ -200,43 +200,43 @@ TEST_F(TurnFlow, TheEndOfPlacementHidesTheFirstFleetThenThePlacingButtons) {
       EXPECT_FALSE(k.ui.isVisible(Control::Board1));
       EXPECT_TRUE(k.ui.isVisible(Control::Board2));
       const std::function<void()> secondPlacing[] = {
-          [&] { game.btnPlaceShipClick(Control::btnDestroyer); },
+          [&] { game.ChooseShip(Control::DestroyerButton); },
           [&] { game.OnBoardMouseDown(Control::Board2, CellX(8), CellY(8)); },
           [&] { game.OnBoardMouseDown(Control::Board2, CellX(8), CellY(9)); },
-          [&] { game.FormPaint(); },
-          [&] { game.btnRandomPlaceClick(); },
+          [&] { game.Repaint(); },
+          [&] { game.PlaceForMe(); },
       };
       for (const auto& step : secondPlacing) {
         step();
         EXPECT_FALSE(k.ui.isVisible(Control::Board1)) << "while Carl places";
         EXPECT_FALSE(firstFleetDrawn()) << "while Carl places";
-        EXPECT_TRUE(k.ui.isVisible(Control::btnDonePlacing));
-        EXPECT_TRUE(k.ui.isVisible(Control::btnRandomPlace));
+        EXPECT_TRUE(k.ui.isVisible(Control::DonePlacingButton));
+        EXPECT_TRUE(k.ui.isVisible(Control::PlaceForMeButton));
       }
       ASSERT_EQ(FleetFault(game, 2), "");
       EXPECT_EQ(game.s.Board(2, 8, 8).ShipType, kDestroyer) << "placed by hand";
-      game.OnDonePlacingClick();
+      game.OnDonePlacing();
     }
 
     ASSERT_EQ(FleetFault(game, 1), "");
     ASSERT_EQ(FleetFault(game, 2), "");
     EXPECT_EQ(k.ui.status(), "Press Play to start the game.");
     for (Control c :
-         {Control::Board1, Control::Board2, Control::btnDonePlacing, Control::btnRandomPlace})
+         {Control::Board1, Control::Board2, Control::DonePlacingButton, Control::PlaceForMeButton})
       EXPECT_FALSE(k.ui.isVisible(c)) << FakeUi::Name(c);
-    game.btnPlayClick();
+    game.Play();
     game.OnBoardMouseDown(Control::Board2, CellX(0), CellY(9));
     EXPECT_TRUE(k.ui.isVisible(Control::Board1));
     EXPECT_TRUE(k.ui.isVisible(Control::Board2));
-    EXPECT_FALSE(k.ui.isVisible(Control::btnDonePlacing));
-    EXPECT_FALSE(k.ui.isVisible(Control::btnRandomPlace));
+    EXPECT_FALSE(k.ui.isVisible(Control::DonePlacingButton));
+    EXPECT_FALSE(k.ui.isVisible(Control::PlaceForMeButton));
   }
 }
 
 TEST_F(TurnFlow, DonePlacingInASinglePlayerGamePlacesBattleBobInOnePress) {
   Player1Placed(kSinglePlayer);
   h.log.clear();
-  g.OnDonePlacingClick();
+  g.OnDonePlacing();
   EXPECT_EQ(FleetFault(g, 2), "");
   EXPECT_EQ(FleetFault(g, 1), "");
   EXPECT_EQ(g.s.PlacingRound, 3);
@@ -244,8 +244,8 @@ TEST_F(TurnFlow, DonePlacingInASinglePlayerGamePlacesBattleBobInOnePress) {
   EXPECT_EQ(h.ui.status(), "Press Play to start the game.");
   EXPECT_FALSE(h.ui.isVisible(Control::Board1));
   EXPECT_FALSE(h.ui.isVisible(Control::Board2));
-  EXPECT_TRUE(h.ui.isEnabled(Control::btnPlay));
-  EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
+  EXPECT_TRUE(h.ui.isEnabled(Control::PlayButton));
+  EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
 }
 
 // Done Placing stays on screen after a game is loaded; outside a placement it must not start
@@ -273,15 +273,15 @@ TEST_F(TurnFlow, DonePlacingOutsidePlacementDoesNothing) {
     SCOPED_TRACE(tc.what);
     h.sounds.played.clear();
     Player1Placed(kSinglePlayer);
-    g.OnDonePlacingClick();
-    g.btnPlayClick();
+    g.OnDonePlacing();
+    g.Play();
     Click(Control::Board2, 6, 6);
     tc.setUp(g);
     ASSERT_TRUE(CheckStatus()) << "a whole fleet, as the last placement left it";
     const GameState before = g.s;
     h.log.clear();
 
-    g.OnDonePlacingClick();
+    g.OnDonePlacing();
 
     EXPECT_TRUE(h.log.empty()) << h.log.front().what << " " << h.log.front().text;
     EXPECT_EQ(g.s.PlacingRound, before.PlacingRound);
@@ -296,9 +296,9 @@ TEST_F(TurnFlow, DonePlacingOutsidePlacementDoesNothing) {
 
 TEST_F(TurnFlow, PlayStartsTheShootingInOrderAndEnablesSaving) {
   Player1Placed(kSinglePlayer);
-  g.btnDonePlacingClick();
+  g.DonePlacing();
   h.log.clear();
-  g.btnPlayClick();
+  g.Play();
   EXPECT_FALSE(g.s.PlacingPhase);
   EXPECT_TRUE(g.s.Playing);
   std::vector<Event> steps;
@@ -319,8 +319,8 @@ TEST_F(TurnFlow, WhileDisconnectedClicksAndButtonsDoNothing) {
   const Boards before = g.s.Board;
   h.log.clear();
   Click(Control::Board2, 5, 1);
-  g.btnDonePlacingClick();
-  g.btnPlayClick();
+  g.DonePlacing();
+  g.Play();
   EXPECT_TRUE(h.log.empty());
   EXPECT_EQ(g.s.Board, before);
 }
@@ -342,8 +342,8 @@ TEST_F(TurnFlow, AShotThatEndsTheGameSkipsTheHandOverTheTurnAndBattleBob) {
     EXPECT_EQ(h.Only("box").size(), 2u) << "no hand-over box";
     EXPECT_EQ(Shots(), 1) << "Battle Bob does not fire at the cleared board";
     EXPECT_EQ(g.s.CurrentPlayer, 1);
-    EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
-    EXPECT_FALSE(h.ui.isVisible(Control::ShapeP2));
+    EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
+    EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker2));
     EXPECT_EQ(CellsWithState(g, 1, kUntouched).size(), 100u);
   }
 }

@@ -16,13 +16,13 @@ class WholeGame : public ::testing::Test {
  protected:
   void SetUp() override {
     h.clock.now = 37'000'000;
-    g.FormCreate();
+    g.StartUp();
     h.ui.newGameAnswers.push_back({kSinglePlayer, false});
     h.ui.inputAnswers.push_back(std::string("Anna"));
-    g.NewGame1Click();
-    g.btnRandomPlaceClick();
-    g.OnDonePlacingClick();
-    g.btnPlayClick();
+    g.NewGame();
+    g.PlaceForMe();
+    g.OnDonePlacing();
+    g.Play();
     ASSERT_EQ(FleetFault(g, 1), "");
     ASSERT_EQ(FleetFault(g, 2), "");
     bob = g.s.Board;
@@ -58,8 +58,8 @@ class WholeGame : public ::testing::Test {
     EXPECT_EQ(CellsWithState(g, 1, kUntouched).size(), 100u);
     EXPECT_EQ(CellsWithState(g, 2, kUntouched).size(), 100u);
     EXPECT_EQ(g.s.CurrentPlayer, 1);
-    EXPECT_TRUE(h.ui.isVisible(Control::ShapeP1));
-    EXPECT_FALSE(h.ui.isVisible(Control::ShapeP2));
+    EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
+    EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker2));
   }
 
   Harness h;
@@ -109,16 +109,16 @@ TEST_F(WholeGame, AGameSavedMidPlayGoesOnInANewRunToTheWin) {
   ASSERT_FALSE(g.s.GameOver);
   const std::string file = (h.scratch / "midgame.kwr").string();
   h.ui.fileAnswers.push_back(file);
-  g.SaveGame1Click();
+  g.SaveGameToFile();
   ASSERT_TRUE(h.ui.boxes.empty());
 
   // The next run: start-up, then Load Game.
   Harness next;
   MainLogic& n = next.game;
   next.clock.now = 51'000'000;
-  n.FormCreate();
+  n.StartUp();
   next.ui.fileAnswers.push_back(file);
-  n.LoadGame1Click();
+  n.LoadGameFromFile();
   ASSERT_TRUE(next.ui.boxes.empty());
   EXPECT_EQ(n.s.Board, g.s.Board);
   EXPECT_TRUE(n.s.Playing);

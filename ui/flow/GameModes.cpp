@@ -27,7 +27,7 @@ std::string NameFrom(const std::optional<std::string>& answer, std::string_view 
 
 }  // namespace
 
-void MainLogic::NewGame1Click() { StartNewGame(); }
+void MainLogic::NewGame() { StartNewGame(); }
 
 void MainLogic::StartNewGame() {
   GameUi& ui = *p_.ui;
@@ -82,15 +82,15 @@ void MainLogic::StartSinglePlayerGame() {
   s.BoardBinding = Binding::Local;
   ShowGame();
   p_.ui->SetVisible(Control::Board2, false);  // Battle Bob's board stays hidden until Play
-  p_.ui->SetVisible(Control::ShapeP1, true);
-  p_.ui->SetVisible(Control::ShapeP2, false);  // a game started on player 2's turn showed both
+  p_.ui->SetVisible(Control::TurnMarker1, true);
+  p_.ui->SetVisible(Control::TurnMarker2, false);  // a game started on player 2's turn showed both
 }
 
 void MainLogic::StartMultiPlayerGame() {
   s.BoardBinding = Binding::Local;
   ShowGame();
-  p_.ui->SetVisible(Control::ShapeP1, true);
-  p_.ui->SetVisible(Control::ShapeP2, false);
+  p_.ui->SetVisible(Control::TurnMarker1, true);
+  p_.ui->SetVisible(Control::TurnMarker2, false);
   p_.ui->SetVisible(Control::Board2, false);
   s.SelectedShip = 0;
   p_.ui->SetStatus(PlaceYourShipsText(s.PlayerNames[1]));
@@ -98,25 +98,25 @@ void MainLogic::StartMultiPlayerGame() {
 
 void MainLogic::ShowGame() {
   GameUi& ui = *p_.ui;
-  for (Control c : {Control::btnDonePlacing, Control::btnRandomPlace, Control::btnPlay,
-                    Control::gbPlace, Control::btnACarrier, Control::btnKeelWar,
-                    Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer})
+  for (Control c : {Control::DonePlacingButton, Control::PlaceForMeButton, Control::PlayButton,
+                    Control::PlaceShipsBox, Control::AircraftCarrierButton, Control::KeelwarButton,
+                    Control::CarrierButton, Control::SubmarineButton, Control::DestroyerButton})
     ui.SetVisible(c, true);
   // Each label names the owner of the board below it.
-  ui.SetCaption(Control::lblPlayer1, s.PlayerNames[BoardOwner(s, 1)]);
-  ui.SetVisible(Control::lblPlayer1, true);
-  ui.SetCaption(Control::lblPlayer2, s.PlayerNames[BoardOwner(s, 2)]);
-  ui.SetVisible(Control::lblPlayer2, true);
+  ui.SetCaption(Control::Player1Name, s.PlayerNames[BoardOwner(s, 1)]);
+  ui.SetVisible(Control::Player1Name, true);
+  ui.SetCaption(Control::Player2Name, s.PlayerNames[BoardOwner(s, 2)]);
+  ui.SetVisible(Control::Player2Name, true);
   ui.SetVisible(Control::Board1, true);
   ui.SetVisible(Control::Board2, true);
 }
 void MainLogic::HideGame() {
   GameUi& ui = *p_.ui;
-  for (Control c :
-       {Control::ShapeP1, Control::ShapeP2, Control::btnDonePlacing, Control::btnRandomPlace,
-        Control::btnPlay, Control::gbPlace, Control::btnACarrier, Control::btnKeelWar,
-        Control::btnCarrier, Control::btnSubmarine, Control::btnDestroyer, Control::lblPlayer1,
-        Control::lblPlayer2, Control::Board1, Control::Board2})
+  for (Control c : {Control::TurnMarker1, Control::TurnMarker2, Control::DonePlacingButton,
+                    Control::PlaceForMeButton, Control::PlayButton, Control::PlaceShipsBox,
+                    Control::AircraftCarrierButton, Control::KeelwarButton, Control::CarrierButton,
+                    Control::SubmarineButton, Control::DestroyerButton, Control::Player1Name,
+                    Control::Player2Name, Control::Board1, Control::Board2})
     ui.SetVisible(c, false);
   ui.SetStatus(kStartNewGameStatus);
 }

@@ -55,7 +55,7 @@ class MainLogic : public ChatEvents,
   // ---- Events forwarded by the shell -----------------------------------------------------
   // Each calls the handler the state's BoardBinding names.
   void OnBoardMouseDown(Control grid, int x, int y);  // either mouse button
-  void OnDonePlacingClick();
+  void OnDonePlacing();
 
   // ---- Boards, ships and game state ------------------------------------------------------
   void ResetGame();
@@ -64,7 +64,7 @@ class MainLogic : public ChatEvents,
   int SizeSelect() const { return kw::SizeSelect(s.SelectedShip); }
 
   // ---- Manual placement ------------------------------------------------------------------
-  void btnPlaceShipClick(Control button);
+  void ChooseShip(Control button);
   void PlaceBoat(int player, int column, int row);
   void PlaceInProgress(int player, int column, int row, int span);
   void SetPlacements(int player, int column, int row, int span);
@@ -81,7 +81,7 @@ class MainLogic : public ChatEvents,
   void MarkPlacedShips(int board);
 
   // ---- Automatic placement ---------------------------------------------------------------
-  void btnRandomPlaceClick();
+  void PlaceForMe();
   void RandomGenerate();
   void RandomPlace(int player);
   void TryPlacing(int player, int span, int type);
@@ -102,17 +102,17 @@ class MainLogic : public ChatEvents,
   bool GetShotCoord(int& column, int& row);
 
   // ---- Start-up, main window and shutdown ------------------------------------------------
-  void FormCreate();
-  void FormPaint();
-  void FormKeyDown(int key);  // the shell calls it only while no control has the focus
-  void About1Click();
-  void Quit1Click();
+  void StartUp();
+  void Repaint();
+  void KeyDown(int key);  // the shell calls it only while no control has the focus
+  void ShowAbout();
+  void Quit();
   void MediaPlayerNotify();
-  void FormClose();  // runs once, so the pictures are released once
+  void ShutDown();  // runs once, so the pictures are released once
   bool formClosed = false;
 
   // ---- New game and game modes -----------------------------------------------------------
-  void NewGame1Click();
+  void NewGame();
   void StartNewGame();
   void StartSinglePlayerGame();
   void StartMultiPlayerGame();
@@ -123,8 +123,8 @@ class MainLogic : public ChatEvents,
   void BoardMouseDown(Control grid, int x, int y);
   bool CurrentMouseToCell(int x, int y, int& column, int& row) const;
   bool OpposingMouseToCell(int x, int y, int& column, int& row) const;
-  void btnDonePlacingClick();
-  void btnPlayClick();
+  void DonePlacing();
+  void Play();
   void EndTurn();
   // The hand-over of a two-player game: marks only, then the box naming the next player.
   void HandOver(int nextPlayer);
@@ -137,11 +137,11 @@ class MainLogic : public ChatEvents,
   void PaintShips(int player);
   void PaintShip(int player, int column, int row);
   void PaintPic(int player, const Rect& rect, Picture picture);
-  bool pictureLoaded[static_cast<int>(Picture::kCount)] = {};  // set by FormCreate
+  bool pictureLoaded[static_cast<int>(Picture::kCount)] = {};  // set by StartUp
 
   // ---- Saved games -----------------------------------------------------------------------
-  void SaveGame1Click();
-  void LoadGame1Click();
+  void SaveGameToFile();
+  void LoadGameFromFile();
   TSavedGame SaveGame();
   void LoadGame(const TSavedGame& record);
 
@@ -149,7 +149,7 @@ class MainLogic : public ChatEvents,
   void fillscorearray();
   void writehighScores();
   void searchScores(std::int32_t score, int player);
-  void TopScores1Click();
+  void ShowTopScores();
   // Writes the table without a word on failure: a win reaches the file as soon as it is
   // shown, and the close handler's write, which reports, tries again.
   void SaveWonScore();
@@ -187,20 +187,20 @@ class MainLogic : public ChatEvents,
   // ---- Internet game ---------------------------------------------------------------------
   void StartInternetGame();
   void InternetBoardMouseDown(Control grid, int x, int y);
-  void InternetbtnDonePlacingClick();
+  void InternetDonePlacing();
   bool Cancelled = false;             // of the Internet Game dialog: left with Cancel this showing
   bool connectedThisShowing = false;  // a connection closed the dialog
-  // The Internet Game dialog; StartInternetGame calls FormShow as it shows the dialog.
-  void FormShow();
-  void btnNewClick() override;
-  void btnJoinClick() override;
-  void btnConnectClick() override;
-  void btnBackClick() override;
-  void btnCancelClick() override;  // also the dialog's close box
+  // The Internet Game dialog; StartInternetGame calls ResetInternetDialog as it shows the dialog.
+  void ResetInternetDialog();
+  void OnHost() override;
+  void OnJoin() override;
+  void OnConnect() override;
+  void OnBack() override;
+  void OnCancel() override;  // also the dialog's close box
   void HideAllPanels();
   void ShowHostPanel();
   void ShowJoinPanel();
-  void lstGamesChoose(int index) override;
+  void OnFoundGameChosen(int index) override;
 
   // ---- The router and the local network --------------------------------------------------
   // While the host listens, the router is asked to forward the game port and the game is
@@ -218,7 +218,7 @@ class MainLogic : public ChatEvents,
   RouterPort routerPort = RouterPort::Closed;
   bool published = false;
   bool browsing = false;
-  std::vector<net::LocalGame> localGames;  // as lstGames lists them
+  std::vector<net::LocalGame> localGames;  // as the dialog lists them
 
   void ShowTurnMarker();     // frames the name of the player on turn
   void BeginInternetPlay();  // both sides have placed
@@ -227,8 +227,8 @@ class MainLogic : public ChatEvents,
   // ---- Chat ------------------------------------------------------------------------------
   void SendMessage(std::string_view text);
   void PostMessage(std::string_view text);
-  void btnChatClick();
-  void btnSendClick(std::string_view text) override;  // the chat window's "&Send": MemoMsg's text
+  void ShowChat();
+  void OnSend(std::string_view text) override;  // the chat window's "&Send": the typed text
 
   const Ports& ports() const { return p_; }
 

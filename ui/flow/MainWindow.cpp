@@ -6,7 +6,7 @@
 
 namespace kw {
 
-void MainLogic::FormCreate() {
+void MainLogic::StartUp() {
   lcg.Seed(p_.clock->MillisecondsOfDayUtc());
   for (int i = 0; i < static_cast<int>(Picture::kCount); ++i) {
     const std::string_view file = media::kPictures[i];
@@ -23,24 +23,24 @@ void MainLogic::FormCreate() {
   fillscorearray();
 }
 
-void MainLogic::FormPaint() { PaintGame(); }
+void MainLogic::Repaint() { PaintGame(); }
 
-void MainLogic::FormKeyDown(int key) {
-  if (key == kKeyF8) NewGame1Click();
+void MainLogic::KeyDown(int key) {
+  if (key == kKeyF8) NewGame();
 }
 
-void MainLogic::About1Click() {
+void MainLogic::ShowAbout() {
   p_.ui->MessageBox(kAboutText, kInformationCaption, BoxKind::Information, BoxButtons::Ok);
 }
 
-void MainLogic::Quit1Click() { p_.ui->CloseMainWindow(); }
+void MainLogic::Quit() { p_.ui->CloseMainWindow(); }
 
 void MainLogic::MediaPlayerNotify() {
   p_.sounds->SeekTune(0);
   p_.sounds->PlayTune();
 }
 
-void MainLogic::FormClose() {
+void MainLogic::ShutDown() {
   if (formClosed) return;
   formClosed = true;
   // The router's port and the announcement must not outlive the program.

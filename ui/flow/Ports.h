@@ -14,23 +14,23 @@ namespace kw {
 
 // Controls of the main window that the rules show, hide, enable or caption.
 enum class Control : std::uint8_t {
-  ShapeP1,
-  ShapeP2,
-  lblPlayer1,
-  lblPlayer2,
+  TurnMarker1,
+  TurnMarker2,
+  Player1Name,
+  Player2Name,
   Board1,
   Board2,
-  btnDonePlacing,
-  gbPlace,
-  btnACarrier,
-  btnKeelWar,
-  btnCarrier,
-  btnSubmarine,
-  btnDestroyer,
-  btnChat,
-  btnRandomPlace,
-  btnPlay,
-  SaveGame1,
+  DonePlacingButton,
+  PlaceShipsBox,
+  AircraftCarrierButton,
+  KeelwarButton,
+  CarrierButton,
+  SubmarineButton,
+  DestroyerButton,
+  ChatButton,
+  PlaceForMeButton,
+  PlayButton,
+  SaveGameItem,
   kCount
 };
 
@@ -131,23 +131,23 @@ class Network {
 
 // Controls of the Internet Game dialog that the flow shows and hides.
 enum class InternetControl : std::uint8_t {
-  GroupBox1,
-  btnNew,
-  btnJoin,
-  btnCancel,
-  Label1,
-  lblYourIP,
-  Label2,
-  Label3,
-  Label4,
-  txtHostIP,
-  Label5,
-  btnConnect,
-  btnBack,
-  lblRouter,       // host: the router did not forward the port
-  lblGames,        // join: the heading of lstGames
-  lstGames,        // join: the games found on the local network
-  lblLocalSearch,  // join: the local network cannot be searched
+  ChoicePanel,
+  HostButton,
+  JoinButton,
+  CancelButton,
+  YourAddressCaption,
+  YourAddress,
+  HostProgress,
+  HostAdvice,
+  FriendAddressCaption,
+  FriendAddress,
+  JoinAdvice,
+  ConnectButton,
+  BackButton,
+  RouterNote,         // host: the router did not forward the port
+  FoundGamesCaption,  // join: the heading of FoundGames
+  FoundGames,         // join: the games found on the local network
+  LocalSearchNote,    // join: the local network cannot be searched
   kCount
 };
 
@@ -156,14 +156,14 @@ class InternetUi {
  public:
   virtual ~InternetUi() = default;
   virtual void SetVisible(InternetControl control, bool visible) = 0;
-  virtual void SetLabel2(std::string_view caption) = 0;
+  virtual void SetHostProgress(std::string_view caption) = 0;
   virtual void SetStatus(std::string_view text) = 0;
-  virtual std::string HostIP() const = 0;             // the text of txtHostIP
-  virtual void SetYourIP(std::string_view text) = 0;  // lblYourIP
+  virtual std::string FriendAddress() const = 0;           // as typed under "Friend's IP"
+  virtual void SetYourAddress(std::string_view text) = 0;  // after "Your IP :"
   virtual std::string MachineAddresses() const = 0;   // this machine's addresses, IPv4 first
-  virtual void SetHostIP(std::string_view text) = 0;  // txtHostIP
-  // lstGames: one entry per game found, in this order; what was chosen is kept by its text.
-  virtual void SetLocalGames(const std::vector<std::string>& entries) = 0;
+  virtual void SetFriendAddress(std::string_view text) = 0;
+  // One entry per game found, in this order; what was chosen is kept by its text.
+  virtual void SetFoundGames(const std::vector<std::string>& entries) = 0;
   virtual void Close() = 0;     // ends RunModal
   virtual void RunModal() = 0;  // shows the dialog and returns when it is closed
 };

@@ -9,9 +9,9 @@
 namespace kw {
 
 // In fleet order, so kShipButtons[FleetSlot(type)] is the button of a ship type.
-inline constexpr std::array<Control, 5> kShipButtons = {Control::btnACarrier, Control::btnKeelWar,
-                                                        Control::btnCarrier, Control::btnSubmarine,
-                                                        Control::btnDestroyer};
+inline constexpr std::array<Control, 5> kShipButtons = {
+    Control::AircraftCarrierButton, Control::KeelwarButton, Control::CarrierButton,
+    Control::SubmarineButton, Control::DestroyerButton};
 
 // Ship type code chosen by a control; 0 when it is no ship button.
 inline int ShipOfButton(Control button) {

@@ -14,11 +14,11 @@ void MainLogic::OnBoardMouseDown(Control grid, int x, int y) {
     BoardMouseDown(grid, x, y);
 }
 
-void MainLogic::OnDonePlacingClick() {
+void MainLogic::OnDonePlacing() {
   if (s.BoardBinding == Binding::Internet)
-    InternetbtnDonePlacingClick();
+    InternetDonePlacing();
   else
-    btnDonePlacingClick();
+    DonePlacing();
 }
 
 void MainLogic::BoardMouseDown(Control grid, int x, int y) {
@@ -77,7 +77,7 @@ bool MainLogic::OpposingMouseToCell(int x, int y, int& column, int& row) const {
   return MouseToCell(x, y, column, row);
 }
 
-void MainLogic::btnDonePlacingClick() {
+void MainLogic::DonePlacing() {
   // The button stays on screen after a game is loaded, and a finished placement leaves every
   // ship placed: outside a placement a press would hide the boards and wait for a Play that
   // is not there.
@@ -96,15 +96,15 @@ void MainLogic::btnDonePlacingClick() {
     if (s.GameType == kSinglePlayer) {
       // Battle Bob places at once; the inner press finishes the placement with its own EndTurn.
       RandomPlace(2);
-      btnDonePlacingClick();
+      DonePlacing();
     } else {
       ui.SetVisible(Control::Board2, true);
     }
   } else {
     ui.SetVisible(Control::Board2, false);
-    ui.SetVisible(Control::btnDonePlacing, false);
-    ui.SetVisible(Control::btnRandomPlace, false);
-    ui.SetEnabled(Control::btnPlay, true);
+    ui.SetVisible(Control::DonePlacingButton, false);
+    ui.SetVisible(Control::PlaceForMeButton, false);
+    ui.SetEnabled(Control::PlayButton, true);
     ui.SetStatus(kPressPlayText);
   }
   EndTurn();
@@ -112,18 +112,18 @@ void MainLogic::btnDonePlacingClick() {
   PaintGame();
 }
 
-void MainLogic::btnPlayClick() {
+void MainLogic::Play() {
   if (s.Disconnected) return;
   GameUi& ui = *p_.ui;
   s.PlacingPhase = false;
   s.Playing = true;
-  ui.SetVisible(Control::btnPlay, false);
+  ui.SetVisible(Control::PlayButton, false);
   p_.sounds->PlaySound(media::kGameBoardSet, SoundMode::Wait);
   ui.SetStatus(kLetUsPlayText);
   ui.SetVisible(Control::Board1, true);
   ui.SetVisible(Control::Board2, true);
   PaintGame();
-  ui.SetEnabled(Control::SaveGame1, true);
+  ui.SetEnabled(Control::SaveGameItem, true);
 }
 
 void MainLogic::EndTurn() {

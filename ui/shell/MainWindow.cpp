@@ -78,7 +78,7 @@ class PlaceBox : public QGroupBox {
   QString title_;
 };
 
-// Codes of the function keys as FormKeyDown knows them (F1 is 112).
+// Codes of the function keys as KeyDown knows them (F1 is 112).
 int KeyCode(int qtKey) {
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
   return 0;
@@ -174,19 +174,19 @@ void MainWindow::BuildControls() {
   });
 
   btnDonePlacing = Button(client, "btnDonePlacing", "Done Placing", 296, 320, 121, 26,
-                          [this] { logic_->OnDonePlacingClick(); });
+                          [this] { logic_->OnDonePlacing(); });
   gbPlace = Place(new PlaceBox("Place Ships", client), "gbPlace", 287, 95, 138, 186);
   gbPlace->setAccessibleName("Place Ships");
   auto ship = [this](const char* name, const char* caption, int y, int h, Control control) {
     return Button(gbPlace, name, caption, 10, y, 118, h,
-                  [this, control] { logic_->btnPlaceShipClick(control); });
+                  [this, control] { logic_->ChooseShip(control); });
   };
-  btnACarrier = ship("btnACarrier", "Aircraft Carrier", 20, 26, Control::btnACarrier);
+  btnACarrier = ship("btnACarrier", "Aircraft Carrier", 20, 26, Control::AircraftCarrierButton);
   btnACarrier->setCursor(Qt::DragMoveCursor);
-  btnKeelWar = ship("btnKeelWar", "KeelWar", 52, 27, Control::btnKeelWar);
-  btnCarrier = ship("btnCarrier", "Carrier", 85, 26, Control::btnCarrier);
-  btnSubmarine = ship("btnSubmarine", "Submarine", 117, 27, Control::btnSubmarine);
-  btnDestroyer = ship("btnDestroyer", "Destroyer", 150, 26, Control::btnDestroyer);
+  btnKeelWar = ship("btnKeelWar", "KeelWar", 52, 27, Control::KeelwarButton);
+  btnCarrier = ship("btnCarrier", "Carrier", 85, 26, Control::CarrierButton);
+  btnSubmarine = ship("btnSubmarine", "Submarine", 117, 27, Control::SubmarineButton);
+  btnDestroyer = ship("btnDestroyer", "Destroyer", 150, 26, Control::DestroyerButton);
 
   StatusBar1 = statusBar();
   StatusBar1->setObjectName("StatusBar1");
@@ -199,11 +199,10 @@ void MainWindow::BuildControls() {
   StatusBar1->addWidget(statusText_, 1);
   SetStatus("Test Text");
 
-  btnChat = Button(client, "btnChat", "Chat", 296, 63, 121, 26, [this] { logic_->btnChatClick(); });
+  btnChat = Button(client, "btnChat", "Chat", 296, 63, 121, 26, [this] { logic_->ShowChat(); });
   btnRandomPlace = Button(client, "btnRandomPlace", "Place for me", 296, 347, 121, 26,
-                          [this] { logic_->btnRandomPlaceClick(); });
-  btnPlay =
-      Button(client, "btnPlay", "Play", 296, 295, 121, 26, [this] { logic_->btnPlayClick(); });
+                          [this] { logic_->PlaceForMe(); });
+  btnPlay = Button(client, "btnPlay", "Play", 296, 295, 121, 26, [this] { logic_->Play(); });
   btnPlay->setEnabled(false);
 }
 
@@ -225,14 +224,14 @@ void MainWindow::BuildMenu() {
   };
   File1 = bar->addMenu("&File");
   File1->setObjectName("File1");
-  NewGame1 = item(File1, "NewGame1", "&New Game", [this] { logic_->NewGame1Click(); });
-  LoadGame1 = item(File1, "LoadGame1", "&Load Game", [this] { logic_->LoadGame1Click(); });
-  SaveGame1 = item(File1, "SaveGame1", "&Save Game", [this] { logic_->SaveGame1Click(); });
+  NewGame1 = item(File1, "NewGame1", "&New Game", [this] { logic_->NewGame(); });
+  LoadGame1 = item(File1, "LoadGame1", "&Load Game", [this] { logic_->LoadGameFromFile(); });
+  SaveGame1 = item(File1, "SaveGame1", "&Save Game", [this] { logic_->SaveGameToFile(); });
   SaveGame1->setEnabled(false);
   File1->addSeparator();
-  TopScores1 = item(File1, "TopScores1", "&Top Scores", [this] { logic_->TopScores1Click(); });
+  TopScores1 = item(File1, "TopScores1", "&Top Scores", [this] { logic_->ShowTopScores(); });
   File1->addSeparator();
-  Quit1 = item(File1, "Quit1", "&Quit", [this] { logic_->Quit1Click(); });
+  Quit1 = item(File1, "Quit1", "&Quit", [this] { logic_->Quit(); });
   Options1 = bar->addMenu(Q(kOptionsMenu));
   Options1->setObjectName("Options1");
   // Ticked at first; Attach ticks what the settings say. A change is kept at once, so that it
@@ -255,29 +254,29 @@ void MainWindow::BuildMenu() {
   Music1 = option("Music1", kMusicItem, [](SoundSwitch& sound, bool on) { sound.SetMusic(on); });
   Help1 = bar->addMenu("Help");
   Help1->setObjectName("Help1");
-  About1 = item(Help1, "About1", "&About", [this] { logic_->About1Click(); });
+  About1 = item(Help1, "About1", "&About", [this] { logic_->ShowAbout(); });
   for (QMenu* menu : {File1, Options1, Help1}) menu->setFont(menuFont);
 }
 
 QWidget* MainWindow::ControlWidget(Control control) const {
   switch (control) {
-    case Control::ShapeP1: return ShapeP1;
-    case Control::ShapeP2: return ShapeP2;
-    case Control::lblPlayer1: return lblPlayer1;
-    case Control::lblPlayer2: return lblPlayer2;
+    case Control::TurnMarker1: return ShapeP1;
+    case Control::TurnMarker2: return ShapeP2;
+    case Control::Player1Name: return lblPlayer1;
+    case Control::Player2Name: return lblPlayer2;
     case Control::Board1: return Board1;
     case Control::Board2: return Board2;
-    case Control::btnDonePlacing: return btnDonePlacing;
-    case Control::gbPlace: return gbPlace;
-    case Control::btnACarrier: return btnACarrier;
-    case Control::btnKeelWar: return btnKeelWar;
-    case Control::btnCarrier: return btnCarrier;
-    case Control::btnSubmarine: return btnSubmarine;
-    case Control::btnDestroyer: return btnDestroyer;
-    case Control::btnChat: return btnChat;
-    case Control::btnRandomPlace: return btnRandomPlace;
-    case Control::btnPlay: return btnPlay;
-    case Control::SaveGame1:
+    case Control::DonePlacingButton: return btnDonePlacing;
+    case Control::PlaceShipsBox: return gbPlace;
+    case Control::AircraftCarrierButton: return btnACarrier;
+    case Control::KeelwarButton: return btnKeelWar;
+    case Control::CarrierButton: return btnCarrier;
+    case Control::SubmarineButton: return btnSubmarine;
+    case Control::DestroyerButton: return btnDestroyer;
+    case Control::ChatButton: return btnChat;
+    case Control::PlaceForMeButton: return btnRandomPlace;
+    case Control::PlayButton: return btnPlay;
+    case Control::SaveGameItem:
     case Control::kCount: break;
   }
   return nullptr;
@@ -294,7 +293,7 @@ void MainWindow::SetStatus(std::string_view text) {
 }
 
 void MainWindow::SetVisible(Control control, bool visible) {
-  if (control == Control::SaveGame1) {
+  if (control == Control::SaveGameItem) {
     SaveGame1->setVisible(visible);
     return;
   }
@@ -308,7 +307,7 @@ void MainWindow::SetVisible(Control control, bool visible) {
 }
 
 void MainWindow::SetEnabled(Control control, bool enabled) {
-  if (control == Control::SaveGame1) {
+  if (control == Control::SaveGameItem) {
     SaveGame1->setEnabled(enabled);
     return;
   }
@@ -324,7 +323,7 @@ void MainWindow::SetCaption(Control control, std::string_view caption) {
     button->setText(text);
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     group->setTitle(text);
-  } else if (control == Control::SaveGame1) {
+  } else if (control == Control::SaveGameItem) {
     SaveGame1->setText(text);
     return;
   } else {
@@ -498,31 +497,31 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     paintPending_ = true;
     Enter([this] {
       paintPending_ = false;
-      logic_->FormPaint();
+      logic_->Repaint();
     });
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  // Keys a control ignores come up to the window, but FormKeyDown hears them only while no
+  // Keys a control ignores come up to the window, but KeyDown hears them only while no
   // control has the focus.
   const int code = KeyCode(event->key());
   if (code != 0 && NoControlHasFocus()) {
     if (keyDownObserver) keyDownObserver(code);
-    Enter([this, code] { logic_->FormKeyDown(code); });
+    Enter([this, code] { logic_->KeyDown(code); });
     return;
   }
   QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // The window closes whatever FormClose meets on its way.
+  // The window closes whatever ShutDown meets on its way.
   event->accept();
   if (formClosed_) return;
   formClosed_ = true;
   Enter([this] {
-    logic_->FormClose();
+    logic_->ShutDown();
     emit formClosed();
   });
 }

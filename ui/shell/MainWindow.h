@@ -45,7 +45,7 @@ class MainWindow : public QMainWindow, public GameUi {
   static constexpr int kClientHeight = 443;
   static constexpr int kStatusHeight = 30;
 
-  // Opens the tune (see tuneOpened) and builds the controls; FormCreate is left to the caller.
+  // Opens the tune (see tuneOpened) and builds the controls; StartUp is left to the caller.
   MainWindow(SdlSound& sounds, std::filesystem::path mediaBase);
   ~MainWindow() override;
 
@@ -125,10 +125,10 @@ class MainWindow : public QMainWindow, public GameUi {
 
   // ---- Seams for tests -------------------------------------------------------------------
   std::function<void(QDialog&)> modalHook;   // runs once each modal dialog is up
-  std::function<void(int)> keyDownObserver;  // sees every key passed on to FormKeyDown
+  std::function<void(int)> keyDownObserver;  // sees every key passed on to KeyDown
 
  signals:
-  void formClosed();  // FormClose has run; the program may end
+  void formClosed();  // ShutDown has run; the program may end
 
  protected:
   void showEvent(QShowEvent* event) override;

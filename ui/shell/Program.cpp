@@ -72,14 +72,14 @@ class Program::InternetOnFirstUse final : public InternetUi {
   void SetVisible(InternetControl control, bool visible) override {
     Window().SetVisible(control, visible);
   }
-  void SetLabel2(std::string_view caption) override { Window().SetLabel2(caption); }
+  void SetHostProgress(std::string_view caption) override { Window().SetHostProgress(caption); }
   void SetStatus(std::string_view text) override { Window().SetStatus(text); }
-  std::string HostIP() const override { return Self().Window().HostIP(); }
-  void SetYourIP(std::string_view text) override { Window().SetYourIP(text); }
+  std::string FriendAddress() const override { return Self().Window().FriendAddress(); }
+  void SetYourAddress(std::string_view text) override { Window().SetYourAddress(text); }
   std::string MachineAddresses() const override { return Self().Window().MachineAddresses(); }
-  void SetHostIP(std::string_view text) override { Window().SetHostIP(text); }
-  void SetLocalGames(const std::vector<std::string>& entries) override {
-    Window().SetLocalGames(entries);
+  void SetFriendAddress(std::string_view text) override { Window().SetFriendAddress(text); }
+  void SetFoundGames(const std::vector<std::string>& entries) override {
+    Window().SetFoundGames(entries);
   }
   void Close() override { Window().Close(); }
   void RunModal() override { Window().RunModal(); }
@@ -222,7 +222,7 @@ HighScoreDialog& Program::highScoreWindow() {
 
 void Program::Start() {
   MainLogic& logic = *logic_;
-  logic.gate.Run([&logic] { logic.FormCreate(); });
+  logic.gate.Run([&logic] { logic.StartUp(); });
   new AudioAfterFirstFrame(*mainWindow_, sounds_);
   mainWindow_->show();
 }

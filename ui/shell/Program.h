@@ -47,7 +47,7 @@ class Program {
   // tune cannot be opened: the program must then end without showing anything, and only the
   // main window has been built.
   bool Build(std::string& error);
-  // Runs FormCreate and shows the main window; the audio starts once the window is drawn.
+  // Runs StartUp and shows the main window; the audio starts once the window is drawn.
   void Start();
 
   MainWindow& mainWindow() { return *mainWindow_; }
