@@ -8,7 +8,7 @@ int FleetSlot(int type) {
   return -1;
 }
 
-int SizeSelect(int type) {
+int ShipSpan(int type) {
   switch (type) {
     case kKeelwar: return 3;
     case kAircraftCarrier: return 4;

@@ -70,7 +70,7 @@ inline bool ValidShipType(int type) { return type >= 1 && type <= 5; }
 int FleetSlot(int type);
 
 // Span (length minus one) of a ship type; 0 for any other value.
-int SizeSelect(int type);
+int ShipSpan(int type);
 
 // Display name of a type code; false (name untouched) for a code above 5.
 bool GetShipName(int type, std::string& name);

@@ -30,7 +30,6 @@ struct GameState {
   bool Playing = false;
   std::int32_t PlacingRound = 1;
   bool PlacementPending = false;
-  bool Collision = false;
   FleetFlags ShipPlaced{};
   std::uint8_t SelectedShip = 0;
   std::int32_t AnchorCol = 0;
@@ -39,7 +38,7 @@ struct GameState {
   std::array<FleetFlags, 3> Sunk{};        // [1] and [2]; [0] unused
   std::array<std::int32_t, 3> Tally{};     // [1] and [2]; [0] unused
   bool GameOver = false;
-  bool ShowAllShots = false;
+  bool handOverShowing = false;  // the hand-over box is up: neither fleet is shown
   bool Disconnected = false;
   bool OpponentDonePlacing = false;
   bool LocalDonePlacing = false;

@@ -40,7 +40,7 @@ inline int SeatedPlayer(const GameState& s) { return InternetSeats(s) ? s.Role :
 // the game is over, else only the seated player's own (Battle Bob's stays hidden). What a
 // player may know of a ship follows from this alone.
 inline bool FleetShown(const GameState& s, int board) {
-  if (s.ShowAllShots) return false;
+  if (s.handOverShowing) return false;
   if (s.GameOver) return true;
   if (s.GameType == kSinglePlayer) return board == 1;
   return board == BoardOf(s, SeatedPlayer(s));

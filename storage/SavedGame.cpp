@@ -156,7 +156,7 @@ TSavedGame EncodeSavedGame(const GameState& s) {
   r.bytes[kOpponentDonePlacingOffset] = s.OpponentDonePlacing;
   r.bytes[kLocalDonePlacingOffset] = s.LocalDonePlacing;
   r.bytes[kGameOverOffset] = s.GameOver;
-  r.bytes[kShowAllShotsOffset] = s.ShowAllShots;
+  r.bytes[kHandOverShowingOffset] = s.handOverShowing;
   r.bytes[kDisconnectedOffset] = s.Disconnected;
   return r;
 }
@@ -202,7 +202,7 @@ SavedGameDecode DecodeSavedGame(const TSavedGame& r) {
   f.OpponentDonePlacing = r.bytes[kOpponentDonePlacingOffset] != 0;
   f.LocalDonePlacing = r.bytes[kLocalDonePlacingOffset] != 0;
   f.GameOver = r.bytes[kGameOverOffset] != 0;
-  f.ShowAllShots = r.bytes[kShowAllShotsOffset] != 0;
+  f.handOverShowing = r.bytes[kHandOverShowingOffset] != 0;
   f.Disconnected = r.bytes[kDisconnectedOffset] != 0;
   if (!ShipLinesWhole(f.Board)) return Refuse("a ship broken by other cells");
   // Battle Bob fires within the player's click, so his turn is never saved.

@@ -33,7 +33,7 @@ inline constexpr std::size_t kGameTypeOffset = 1262;
 inline constexpr std::size_t kOpponentDonePlacingOffset = 1263;
 inline constexpr std::size_t kLocalDonePlacingOffset = 1264;
 inline constexpr std::size_t kGameOverOffset = 1265;
-inline constexpr std::size_t kShowAllShotsOffset = 1266;
+inline constexpr std::size_t kHandOverShowingOffset = 1266;
 inline constexpr std::size_t kDisconnectedOffset = 1267;
 
 // Offset of the cell (player 1..2, column, row).
@@ -65,7 +65,7 @@ struct SavedGameFields {
   bool OpponentDonePlacing = false;
   bool LocalDonePlacing = false;
   bool GameOver = false;
-  bool ShowAllShots = false;
+  bool handOverShowing = false;
   bool Disconnected = false;
 };
 

@@ -9,7 +9,7 @@ void MainLogic::ResetGame() {
     for (int column = 0; column < kGridSize; ++column)
       for (int row = 0; row < kGridSize; ++row)
         s.Board(player, column, row) = TCell{kNoShip, kUntouched, -1, -1, -1, -1};
-  ShowButtons();
+  ResetShipChoice();
   p_.ui->SetEnabled(Control::PlayButton, false);
   p_.ui->SetVisible(Control::ChatButton, false);
   s.Sunk[1] = {};
@@ -17,7 +17,6 @@ void MainLogic::ResetGame() {
   s.PlacingPhase = true;
   s.Playing = false;
   s.PlacementPending = false;
-  s.Collision = false;
   s.ShipPlaced = {};
   s.SelectedShip = 0;
   s.PlacingRound = 1;
@@ -26,17 +25,17 @@ void MainLogic::ResetGame() {
   s.OpponentDonePlacing = false;
   s.LocalDonePlacing = false;
   s.GameOver = false;
-  s.ShowAllShots = false;
+  s.handOverShowing = false;
   s.Disconnected = false;
   s.Tally[1] = 0;
   s.Tally[2] = 0;
 }
 
-void MainLogic::ShowButtons() {
+void MainLogic::ResetShipChoice() {
   for (Control button : kShipButtons) p_.ui->SetEnabled(button, true);
   s.ShipPlaced = {};
 }
 
-bool MainLogic::CheckStatus() const { return AllSet(s.ShipPlaced); }
+bool MainLogic::AllShipsPlaced() const { return AllSet(s.ShipPlaced); }
 
 }  // namespace kw

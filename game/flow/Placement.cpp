@@ -32,7 +32,7 @@ void MainLogic::PlaceBoat(int player, int column, int row) {
     return;
   }
   ClearPlacements(player);
-  PlaceInProgress(player, column, row, SizeSelect());
+  PlaceInProgress(player, column, row, SelectedSpan());
 }
 
 void MainLogic::PlaceInProgress(int player, int column, int row, int span) {
@@ -47,14 +47,12 @@ void MainLogic::SetPlacements(int player, int column, int row, int span) {
     s.Board(player, end.column, end.row).State = kCandidate;
 }
 
-void MainLogic::CheckHorizontal(int player, int row, int firstCol, int lastCol) {
-  if (!ShipFits(s.Board, player, {firstCol, row}, {lastCol, row}, lastCol - firstCol + 1))
-    s.Collision = true;
+bool MainLogic::RowIsFree(int player, int row, int firstCol, int lastCol) const {
+  return ShipFits(s.Board, player, {firstCol, row}, {lastCol, row}, lastCol - firstCol + 1);
 }
 
-void MainLogic::CheckVertical(int player, int column, int firstRow, int lastRow) {
-  if (!ShipFits(s.Board, player, {column, firstRow}, {column, lastRow}, lastRow - firstRow + 1))
-    s.Collision = true;
+bool MainLogic::ColumnIsFree(int player, int column, int firstRow, int lastRow) const {
+  return ShipFits(s.Board, player, {column, firstRow}, {column, lastRow}, lastRow - firstRow + 1);
 }
 
 void MainLogic::ClearPlacements(int player) {

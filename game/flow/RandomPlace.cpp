@@ -32,7 +32,7 @@ void MainLogic::RandomPlace(int player) {
     if (s.ShipPlaced[slot]) continue;
     const std::uint8_t type = kFleetOrder[slot];
     s.SelectedShip = type;
-    const int span = SizeSelect();
+    const int span = SelectedSpan();
     do {
       RandomGenerate();
       TryPlacing(player, span, type);
@@ -45,13 +45,10 @@ void MainLogic::TryPlacing(int player, int span, int type) {
   if (s.Board(player, rand.RandCol, rand.RandRow).ShipType != kNoShip) return;
   const std::optional<ShipLine> ship = DrawnShip(rand, span);
   if (!ship) return;
-  if (ship->vertical)
-    CheckVertical(player, ship->first.column, ship->first.row, ship->last.row);
-  else
-    CheckHorizontal(player, ship->first.row, ship->first.column, ship->last.column);
-  const bool blocked = s.Collision;
-  s.Collision = false;
-  if (blocked) return;
+  const bool free = ship->vertical
+                        ? ColumnIsFree(player, ship->first.column, ship->first.row, ship->last.row)
+                        : RowIsFree(player, ship->first.row, ship->first.column, ship->last.column);
+  if (!free) return;
   BoatPlaced(player, ship->first.column, ship->first.row, ship->last.column, ship->last.row, type);
   PaintShip(player, ship->first.column, ship->first.row);
 }

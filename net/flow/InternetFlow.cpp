@@ -169,7 +169,7 @@ void MainLogic::InternetBoardMouseDown(Control grid, int x, int y) {
 
 void MainLogic::InternetDonePlacing() {
   if (s.Disconnected) return;
-  if (!CheckStatus()) {
+  if (!AllShipsPlaced()) {
     p_.ui->SetStatus(kPlaceAllText);
     return;
   }

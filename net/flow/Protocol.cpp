@@ -14,7 +14,7 @@ namespace {
 
 // A straight ship of the type's length whose cells are all free.
 bool Fits(const Boards& board, int player, const wire::Placement& ship) {
-  return ShipFits(board, player, {ship.c1, ship.r1}, {ship.c2, ship.r2}, SizeSelect(ship.type) + 1);
+  return ShipFits(board, player, {ship.c1, ship.r1}, {ship.c2, ship.r2}, ShipSpan(ship.type) + 1);
 }
 
 }  // namespace
@@ -24,9 +24,9 @@ void MainLogic::DecodeData(std::string_view text) {
   if (split.tag == wire::kChatTag)
     DecodeMessage(split.body);
   else if (split.tag == wire::kPlaceTag)
-    DecodePlace(split.body);
+    ApplyPeerPlacement(split.body);
   else if (split.tag == wire::kMoveTag)
-    DecodeMove(split.body);
+    ApplyPeerShot(split.body);
   else if (split.tag == wire::kOtherTag)
     DecodeOther(split.body);
   else
@@ -41,7 +41,7 @@ void MainLogic::DecodeMessage(std::string_view body) {
 
 // The opponent's ship goes onto its board and nowhere else: the local placement, its flags and
 // buttons belong to the local player, who may still be placing.
-void MainLogic::DecodePlace(std::string_view body) {
+void MainLogic::ApplyPeerPlacement(std::string_view body) {
   const std::optional<wire::Placement> ship = wire::ParsePlace(body);
   const int board = BoardOf(s, 3 - s.Role);
   if (!ship || !InternetSeats(s) || s.GameOver || s.OpponentDonePlacing || ship->board != board ||
@@ -58,7 +58,7 @@ void MainLogic::DecodePlace(std::string_view body) {
 
 // A shot counts only once both fleets are complete, on the opponent's turn, at an untouched
 // cell of the local fleet; it may come before the local player has pressed Play.
-void MainLogic::DecodeMove(std::string_view body) {
+void MainLogic::ApplyPeerShot(std::string_view body) {
   const std::optional<wire::Move> move = wire::ParseMove(body);
   const int board = BoardOf(s, s.Role);
   if (!move || !InternetSeats(s) || s.GameOver || !s.LocalDonePlacing || !s.OpponentDonePlacing ||

@@ -38,7 +38,7 @@ void ResumePlacement(MainLogic& g) {
   }
   const int placing = s.CurrentPlayer;
   s.PlacingRound = placing;
-  g.ShowButtons();
+  g.ResetShipChoice();
   g.MarkPlacedShips(placing);
   ui.SetVisible(Control::PlaceForMeButton, true);
   ui.SetVisible(Control::PlayButton, true);
@@ -123,7 +123,7 @@ void MainLogic::LoadGame(const TSavedGame& record) {
   s.CurrentPlayer = f.CurrentPlayer;
   s.Opponent = f.Opponent;
   s.GameOver = f.GameOver;
-  s.ShowAllShots = f.ShowAllShots;
+  s.handOverShowing = f.handOverShowing;
   // The file holds no connection, so no connection problem either: the game goes on here.
   s.Disconnected = false;
   s.OpponentDonePlacing = f.OpponentDonePlacing;

@@ -22,7 +22,7 @@ TEST(Catalogue, SlotsSpansAndNamesFollowTheCatalogue) {
   for (const CatalogueRow& row : rows) {
     SCOPED_TRACE(row.type);
     EXPECT_EQ(FleetSlot(row.type), row.slot);
-    EXPECT_EQ(SizeSelect(row.type), row.span);
+    EXPECT_EQ(ShipSpan(row.type), row.span);
     std::string name = "unchanged";
     EXPECT_TRUE(GetShipName(row.type, name));
     EXPECT_EQ(name, row.name);
@@ -33,7 +33,7 @@ TEST(Catalogue, CodesAboveFiveHaveNoSpanAndLeaveTheNameAlone) {
   std::string name = "unchanged";
   EXPECT_FALSE(GetShipName(6, name));
   EXPECT_EQ(name, "unchanged");
-  EXPECT_EQ(SizeSelect(6), 0);
+  EXPECT_EQ(ShipSpan(6), 0);
   EXPECT_EQ(FleetSlot(6), -1);
 }
 

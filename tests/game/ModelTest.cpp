@@ -17,7 +17,7 @@ TEST(ResetGame, ClearsBoardsAndPhaseButKeepsKindNamesAndAnchor) {
   s.CurrentPlayer = 2;
   s.Opponent = 1;
   s.PlacingRound = 3;
-  s.PlacementPending = s.Collision = s.GameOver = s.ShowAllShots = s.Disconnected = true;
+  s.PlacementPending = s.GameOver = s.handOverShowing = s.Disconnected = true;
   s.OpponentDonePlacing = s.LocalDonePlacing = true;
   s.ShipPlaced = {true, true, true, true, true};
   s.Sunk[1] = {true, false, true, false, true};
@@ -39,7 +39,7 @@ TEST(ResetGame, ClearsBoardsAndPhaseButKeepsKindNamesAndAnchor) {
   EXPECT_EQ(s.AnchorCol, 7);
   EXPECT_EQ(s.AnchorRow, 6);
   EXPECT_TRUE(s.PlacingPhase);
-  EXPECT_FALSE(s.Playing || s.PlacementPending || s.Collision || s.GameOver || s.ShowAllShots ||
+  EXPECT_FALSE(s.Playing || s.PlacementPending || s.GameOver || s.handOverShowing ||
                s.Disconnected || s.OpponentDonePlacing || s.LocalDonePlacing);
   EXPECT_EQ(s.PlacingRound, 1);
   EXPECT_EQ(s.CurrentPlayer, 1);
@@ -69,14 +69,14 @@ TEST(ResetGame, EnablesTheShipButtonsDisablesPlayHidesChatAndNothingElse) {
   EXPECT_TRUE(h.Only("erase").empty());
 }
 
-TEST(CheckStatus, IsFalseWhileAnyOneShipIsMissing) {
+TEST(AllShipsPlaced, IsFalseWhileAnyOneShipIsMissing) {
   Harness h;
   h.game.s.ShipPlaced = {true, true, true, true, true};
-  EXPECT_TRUE(h.game.CheckStatus());
+  EXPECT_TRUE(h.game.AllShipsPlaced());
   for (int missing = 0; missing < 5; ++missing) {
     h.game.s.ShipPlaced = {true, true, true, true, true};
     h.game.s.ShipPlaced[missing] = false;
-    EXPECT_FALSE(h.game.CheckStatus()) << "slot " << missing;
+    EXPECT_FALSE(h.game.AllShipsPlaced()) << "slot " << missing;
   }
 }
 

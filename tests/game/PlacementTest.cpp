@@ -98,7 +98,6 @@ TEST_F(Placement, CandidatesAreTheFreeEndsOfEachDirectionOnTheGrid) {
     EXPECT_TRUE(g.s.PlacementPending);
     EXPECT_EQ(g.s.AnchorCol, tc.anchor.first);
     EXPECT_EQ(g.s.AnchorRow, tc.anchor.second);
-    EXPECT_FALSE(g.s.Collision);
     EXPECT_TRUE(Candidates(2).empty());
   }
 }
@@ -187,7 +186,7 @@ TEST_F(Placement, TheTopOrLeftEndIsTheStartWhicheverEndIsClickedFirst) {
     int cells = 0;
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r) cells += g.s.Board(1, c, r).ShipType != 0;
-    EXPECT_EQ(cells, SizeSelect(tc.type) + 1);
+    EXPECT_EQ(cells, ShipSpan(tc.type) + 1);
   }
 }
 
@@ -246,7 +245,7 @@ TEST_F(Placement, AWholeFleetByHandDisablesEveryButtonOnce) {
   h.log.clear();
   for (const ShipAt& ship : kFleetA)
     Place(kShipButtons[FleetSlot(ship.type)], ship.c1, ship.r1, ship.c2, ship.r2);
-  EXPECT_TRUE(g.CheckStatus());
+  EXPECT_TRUE(g.AllShipsPlaced());
   for (const ShipAt& ship : kFleetA)
     for (const Cell& cell : CellsOf(ship))
       EXPECT_EQ(g.s.Board(1, cell.first, cell.second).ShipType, ship.type);

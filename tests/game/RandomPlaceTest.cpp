@@ -41,7 +41,7 @@ TEST(RandomPlace, FillsAnEmptyBoardWithAValidFleetOverManyClockReadings) {
     h.game.RandomPlace(2);
     ASSERT_EQ(FleetFault(h.game, 2), "") << "clock " << start;
     ASSERT_EQ(FleetFault(h.game, 1), "ship 1 has 0 cells");
-    EXPECT_TRUE(h.game.CheckStatus());
+    EXPECT_TRUE(h.game.AllShipsPlaced());
     EXPECT_EQ(h.game.s.SelectedShip, 0);
     // Each ship is drawn once, at its top or left end, as soon as it is placed.
     ASSERT_EQ(h.ui.pics.size(), 5u);
@@ -73,10 +73,9 @@ TEST(TryPlacing, LaysTheShipOnlyWhenTheLineFromTheDrawnCellHoldsNoShip) {
     }
     g.rand = {line.first.first, line.first.second, RandomDirection(line.way)};
 
-    g.TryPlacing(1, SizeSelect(line.type), line.type);
+    g.TryPlacing(1, ShipSpan(line.type), line.type);
 
     EXPECT_EQ(g.s.Board, expected);
-    EXPECT_FALSE(g.s.Collision);
     EXPECT_EQ(g.s.ShipPlaced[FleetSlot(line.type)], line.fits);
     EXPECT_EQ(h.ui.pics.size(), line.fits ? 1u : 0u);
   }
@@ -102,7 +101,7 @@ TEST(TryPlacing, EveryDrawLaysAFreeLineOrNothing) {
         break;
       }
     ASSERT_NE(type, kNoShip);
-    const int span = SizeSelect(type);
+    const int span = ShipSpan(type);
     Harness h;
     MainLogic& g = h.game;
     g.ResetGame();
@@ -288,7 +287,7 @@ TEST(PlaceForMe, LeavesTheGridsShowingTheView) {
     MainLogic& g = h.game;
     g.ResetGame();
     g.s.GameType = kMultiPlayer;
-    g.s.ShowAllShots = handOver;
+    g.s.handOverShowing = handOver;
     g.PlaceForMe();
     for (int grid : {1, 2}) EXPECT_EQ(ViewFault(g, h.ui, grid), "") << handOver;
   }

@@ -27,10 +27,10 @@ std::string Dump(const MainLogic& g) {
             << cell.EndCol << cell.EndRow << ' ';
       }
   out << '|' << int(s.GameType) << s.CurrentPlayer << s.Opponent << s.PlacingPhase << s.Playing
-      << s.PlacingRound << s.PlacementPending << s.Collision << int(s.SelectedShip) << s.AnchorCol
-      << s.AnchorRow << s.PlayerNames[1] << '/' << s.PlayerNames[2] << s.Tally[1] << s.Tally[2]
-      << s.GameOver << s.ShowAllShots << s.Disconnected << s.OpponentDonePlacing
-      << s.LocalDonePlacing << g.s.Role;
+      << s.PlacingRound << s.PlacementPending << int(s.SelectedShip) << s.AnchorCol << s.AnchorRow
+      << s.PlayerNames[1] << '/' << s.PlayerNames[2] << s.Tally[1] << s.Tally[2] << s.GameOver
+      << s.handOverShowing << s.Disconnected << s.OpponentDonePlacing << s.LocalDonePlacing
+      << g.s.Role;
   for (int p = 1; p <= 2; ++p)
     for (bool f : s.Sunk[p]) out << f;
   for (bool f : s.ShipPlaced) out << f;
@@ -265,7 +265,7 @@ TEST(AtTheJoiner, AShotBeforeItsOwnDonePlacingIsRefused) {
     PlaceShipByHand(joiner, kFleetB[0]);  // the Aircraft Carrier at (5,1)-(5,5)
     if (wholeFleet)
       for (const ShipAt& ship : kFleetB) PlaceShipByHand(joiner, ship);
-    ASSERT_EQ(joiner.CheckStatus(), wholeFleet);
+    ASSERT_EQ(joiner.AllShipsPlaced(), wholeFleet);
     const std::string before = Dump(joiner);
     const std::size_t sounds = p.joiner.sounds.played.size();
     p.joiner.chat.lines.clear();

@@ -368,7 +368,7 @@ TEST_F(InternetDialog, DonePlacingAfterAConnectionFailureSendsNothing) {
     };
     game.gate.Run([&] { game.NewGame(); });
     game.gate.Run([&] { game.PlaceForMe(); });
-    ASSERT_TRUE(game.CheckStatus());
+    ASSERT_TRUE(game.AllShipsPlaced());
     ASSERT_EQ(k.Only("send").size(), 1u) << "the name notice";
     if (row.failDuringPress) {
       k.net.failSends = true;

@@ -24,9 +24,9 @@ using test::SampleRecord;
 
 auto Tie(const GameState& s) {
   return std::tie(s.Board, s.GameType, s.CurrentPlayer, s.Opponent, s.PlacingPhase, s.Playing,
-                  s.PlacingRound, s.PlacementPending, s.Collision, s.ShipPlaced, s.SelectedShip,
-                  s.AnchorCol, s.AnchorRow, s.PlayerNames, s.Sunk, s.Tally, s.GameOver,
-                  s.ShowAllShots, s.Disconnected, s.OpponentDonePlacing, s.LocalDonePlacing);
+                  s.PlacingRound, s.PlacementPending, s.ShipPlaced, s.SelectedShip, s.AnchorCol,
+                  s.AnchorRow, s.PlayerNames, s.Sunk, s.Tally, s.GameOver, s.handOverShowing,
+                  s.Disconnected, s.OpponentDonePlacing, s.LocalDonePlacing);
 }
 
 // A game being placed, which a load must leave alone or end, depending on the file.
@@ -220,7 +220,7 @@ TEST(LoadGame, EndsAPlacementAndShowsTheLoadedGame) {
   EXPECT_EQ(s.CurrentPlayer, 2);
   EXPECT_EQ(s.Opponent, 1);
   EXPECT_TRUE(s.Playing);
-  EXPECT_TRUE(s.ShowAllShots);
+  EXPECT_TRUE(s.handOverShowing);
   EXPECT_TRUE(s.OpponentDonePlacing);
   EXPECT_FALSE(s.PlacingPhase);
   EXPECT_FALSE(s.PlacementPending);
@@ -317,7 +317,7 @@ TEST(LoadGame, DrawsTheLoadedGame) {
   const Row rows[] = {
       {"the hand-over, marks only", [](auto&) {}, {1, 2}, 0, 0, 4, 2},
       {"player 2 on turn in a multi-player game",
-       [](auto& x) { x[kShowAllShotsOffset] = 0; },
+       [](auto& x) { x[kHandOverShowingOffset] = 0; },
        {1, 2},
        0,
        5,
@@ -325,7 +325,7 @@ TEST(LoadGame, DrawsTheLoadedGame) {
        2},
       {"a single-player game: player 1's fleet",
        [](auto& x) {
-         x[kShowAllShotsOffset] = 0;
+         x[kHandOverShowingOffset] = 0;
          x[kGameTypeOffset] = 0;
          x[kCurrentPlayerOffset] = 1;
          x[kOpponentOffset] = 2;
@@ -337,7 +337,7 @@ TEST(LoadGame, DrawsTheLoadedGame) {
        2},
       {"a game that is over: both fleets",
        [](auto& x) {
-         x[kShowAllShotsOffset] = 0;
+         x[kHandOverShowingOffset] = 0;
          x[kGameOverOffset] = 1;
        },
        {1, 2},
@@ -436,7 +436,7 @@ TEST(LoadGame, AGameSavedBeforeItsShootingGoesOnWithItsPlacement) {
     saved.Board(1, 9, 0).State = kCandidate;  // of a placement pending when it was saved
     saved.Sunk = {};
     saved.Playing = false;
-    saved.ShowAllShots = false;
+    saved.handOverShowing = false;
     saved.CurrentPlayer = row.current;
     saved.Opponent = 3 - row.current;
 
@@ -464,7 +464,7 @@ TEST(LoadGame, AGameSavedBeforeItsShootingGoesOnWithItsPlacement) {
       EXPECT_EQ(h.ui.isEnabled(kShipButtons[slot]), !placed) << slot;
     }
     h.game.PlaceForMe();
-    EXPECT_TRUE(h.game.CheckStatus());
+    EXPECT_TRUE(h.game.AllShipsPlaced());
   }
 }
 
@@ -483,7 +483,7 @@ TEST(LoadGame, AResumedPlacementHandsOnWithTheShipsOnTheNextBoard) {
   saved.GameType = kInternetGame;
   saved.Sunk = {};
   saved.Playing = false;
-  saved.ShowAllShots = false;
+  saved.handOverShowing = false;
   saved.CurrentPlayer = 1;
   saved.Opponent = 2;
   Harness h;

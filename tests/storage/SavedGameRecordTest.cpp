@@ -31,7 +31,7 @@ TEST(SavedGameRecord, DecodesTheHandBuiltRecordBackIntoTheGame) {
   EXPECT_EQ(f.CurrentPlayer, 2);
   EXPECT_EQ(f.Opponent, 1);
   EXPECT_TRUE(f.Playing);
-  EXPECT_TRUE(f.ShowAllShots);
+  EXPECT_TRUE(f.handOverShowing);
   EXPECT_TRUE(f.OpponentDonePlacing);
   EXPECT_FALSE(f.LocalDonePlacing);
   EXPECT_FALSE(f.GameOver);

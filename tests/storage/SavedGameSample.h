@@ -53,7 +53,7 @@ inline GameState SampleGame() {
   s.Opponent = 1;
   s.PlacingPhase = false;
   s.Playing = true;
-  s.ShowAllShots = true;
+  s.handOverShowing = true;
   s.OpponentDonePlacing = true;
   s.Tally = {0, 2, 1};
   return s;
@@ -105,7 +105,7 @@ inline TSavedGame SampleRecord() {
   x[1256] = 1;  // player 1's Submarine sunk
   x[1262] = 1;  // multi player
   x[1263] = 1;  // OpponentDonePlacing
-  x[1266] = 1;  // ShowAllShots
+  x[1266] = 1;  // handOverShowing
   return r;
 }
 

@@ -25,7 +25,7 @@ using GridView = std::array<std::array<CellLayers, 10>, 10>;
 // The boards whose fleets the view shows.
 inline std::array<bool, 3> FleetsShown(const MainLogic& g) {
   const GameState& s = g.s;
-  if (s.ShowAllShots) return {false, false, false};
+  if (s.handOverShowing) return {false, false, false};
   if (s.GameOver) return {false, true, true};
   if (s.GameType == kSinglePlayer) return {false, true, false};
   const bool internet = g.s.BoardBinding == Binding::Internet && (g.s.Role == 1 || g.s.Role == 2);

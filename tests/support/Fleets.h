@@ -86,7 +86,7 @@ inline std::string FleetFault(const MainLogic& game, int player) {
         return "cells of one ship disagree";
     }
   for (int type = 1; type <= 5; ++type)
-    if (cellsOf[type] != SizeSelect(type) + 1)
+    if (cellsOf[type] != ShipSpan(type) + 1)
       return "ship " + std::to_string(type) + " has " + std::to_string(cellsOf[type]) + " cells";
   return "";
 }

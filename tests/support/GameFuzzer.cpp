@@ -736,7 +736,7 @@ class Fuzzer {
     if (loaded.CurrentPlayer != saved.CurrentPlayer || loaded.Opponent != saved.Opponent)
       return "another player on turn";
     if (loaded.Playing != saved.Playing || loaded.GameOver != saved.GameOver ||
-        loaded.ShowAllShots != saved.ShowAllShots ||
+        loaded.handOverShowing != saved.handOverShowing ||
         loaded.OpponentDonePlacing != saved.OpponentDonePlacing ||
         loaded.LocalDonePlacing != saved.LocalDonePlacing)
       return "other flags";
@@ -755,7 +755,7 @@ class Fuzzer {
                    " on turn, placing " + std::to_string(s.PlacingPhase) + " round " +
                    std::to_string(s.PlacingRound) + ", playing " + std::to_string(s.Playing) +
                    ", over " + std::to_string(s.GameOver) + ", hand-over " +
-                   std::to_string(s.ShowAllShots) + ", internet " + std::to_string(Internet()) +
+                   std::to_string(s.handOverShowing) + ", internet " + std::to_string(Internet()) +
                    ")";
   }
 
@@ -852,7 +852,7 @@ class Fuzzer {
     if (Internet()) {
       const bool peerCanGoOn = net_.open;
       if (s.PlacingPhase && !s.LocalDonePlacing) {
-        if (!(game_.CheckStatus() ? Clickable(Control::DonePlacingButton) : CanPlace()))
+        if (!(game_.AllShipsPlaced() ? Clickable(Control::DonePlacingButton) : CanPlace()))
           stuck = "the local placement cannot go on";
       } else if (s.PlacingPhase && !s.OpponentDonePlacing) {
         if (!peerCanGoOn) stuck = "waiting for a peer that is gone";
@@ -871,7 +871,7 @@ class Fuzzer {
     } else if (s.PlacingPhase) {
       if (s.PlacingRound >= 3) {
         if (!Clickable(Control::PlayButton)) stuck = "placed, and there is no Play";
-      } else if (game_.CheckStatus()) {
+      } else if (game_.AllShipsPlaced()) {
         if (!Clickable(Control::DonePlacingButton)) stuck = "placed, and there is no Done Placing";
       } else if (!CanPlace()) {
         stuck = "the placement cannot go on";

@@ -27,7 +27,7 @@ struct ShipLine {
 inline int RandomDirection(Way way) { return static_cast<int>(way); }
 
 inline Cell FarEnd(const ShipLine& line) {
-  const int span = SizeSelect(line.type);
+  const int span = ShipSpan(line.type);
   const auto [c, r] = line.first;
   switch (line.way) {
     case Way::Down: return {c, r + span};

@@ -67,7 +67,7 @@ TEST(CellDescription, TellsOnlyWhatTheScreenShows) {
     s.CurrentPlayer = c.current;
     s.Opponent = 3 - c.current;
     s.GameOver = c.over;
-    s.ShowAllShots = c.handOver;
+    s.handOverShowing = c.handOver;
     EXPECT_EQ(DescribeCell(s, c.board, c.column, c.row), c.expected) << c.what;
   }
 }

@@ -55,7 +55,7 @@ TEST(PaintGame, TheViewFollowsTheFlags) {
     g.s.Board(2, 9, 9).State = kMiss;
     g.s.PlacingPhase = tc.placing;
     g.s.GameOver = tc.over;
-    g.s.ShowAllShots = tc.handOver;
+    g.s.handOverShowing = tc.handOver;
     g.s.CurrentPlayer = tc.current;
     g.s.Opponent = 3 - tc.current;
 

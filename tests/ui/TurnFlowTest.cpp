@@ -21,7 +21,7 @@ class TurnFlow : public ::testing::Test {
     return static_cast<int>(std::count(h.sounds.played.begin(), h.sounds.played.end(),
                                        "Media\\sounds\\Missile.wav|wait"));
   }
-  bool CheckStatus() const { return g.CheckStatus(); }
+  bool AllShipsPlaced() const { return g.AllShipsPlaced(); }
   // A placing phase with player 1's whole fleet on the board, as Done Placing expects it.
   void Player1Placed(std::uint8_t type) {
     g.ResetGame();
@@ -96,7 +96,7 @@ TEST_F(TurnFlow, TheHandOverShowsOnlyTheMarksAndNamesTheNextPlayer) {
   std::vector<int> erasedDuringBox;
   bool shownAllShots = false;
   h.ui.onBox = [&] {
-    shownAllShots = g.s.ShowAllShots;
+    shownAllShots = g.s.handOverShowing;
     drawnDuringBox = h.ui.pics;
     erasedDuringBox = h.ui.erased;
     h.ui.ClearDrawing();
@@ -108,7 +108,7 @@ TEST_F(TurnFlow, TheHandOverShowsOnlyTheMarksAndNamesTheNextPlayer) {
 
   EXPECT_EQ(h.Only("box"), Strings{"End Turn: Carl are you ready?"});
   EXPECT_TRUE(shownAllShots);
-  EXPECT_FALSE(g.s.ShowAllShots);
+  EXPECT_FALSE(g.s.handOverShowing);
   EXPECT_EQ(erasedDuringBox, (std::vector<int>{1, 2}));
   for (const DrawnPic& pic : drawnDuringBox) EXPECT_FALSE(IsShipPicture(pic.picture));
   for (int player : {1, 2})
@@ -277,7 +277,7 @@ TEST_F(TurnFlow, DonePlacingOutsidePlacementDoesNothing) {
     g.Play();
     Click(Control::Board2, 6, 6);
     tc.setUp(g);
-    ASSERT_TRUE(CheckStatus()) << "a whole fleet, as the last placement left it";
+    ASSERT_TRUE(AllShipsPlaced()) << "a whole fleet, as the last placement left it";
     const GameState before = g.s;
     h.log.clear();
 

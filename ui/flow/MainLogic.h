@@ -4,7 +4,7 @@
 // game/ (docs/architecture.md lists them).
 //
 // The methods are defined by subsystem:
-//   game/flow/Model.cpp          ResetGame, ShowButtons, CheckStatus
+//   game/flow/Model.cpp          ResetGame, ResetShipChoice, AllShipsPlaced
 //   game/flow/Placement.cpp      manual placement
 //   game/flow/RandomPlace.cpp    automatic placement
 //   game/flow/Shots.cpp          shots, sinking, victory and loss
@@ -59,17 +59,18 @@ class MainLogic : public ChatEvents,
 
   // ---- Boards, ships and game state ------------------------------------------------------
   void ResetGame();
-  void ShowButtons();
-  bool CheckStatus() const;
-  int SizeSelect() const { return kw::SizeSelect(s.SelectedShip); }
+  void ResetShipChoice();
+  bool AllShipsPlaced() const;
+  int SelectedSpan() const { return ShipSpan(s.SelectedShip); }
 
   // ---- Manual placement ------------------------------------------------------------------
   void ChooseShip(Control button);
   void PlaceBoat(int player, int column, int row);
   void PlaceInProgress(int player, int column, int row, int span);
   void SetPlacements(int player, int column, int row, int span);
-  void CheckHorizontal(int player, int row, int firstCol, int lastCol);
-  void CheckVertical(int player, int column, int firstRow, int lastRow);
+  // Whether a straight ship fits on free cells of the row or column, from first to last.
+  bool RowIsFree(int player, int row, int firstCol, int lastCol) const;
+  bool ColumnIsFree(int player, int column, int firstRow, int lastRow) const;
   void ClearPlacements(int player);
   void SetEndPt(int player, int column, int row, int type);
   void BoatPlaced(int player, int ac, int ar, int ec, int er, int type);
@@ -121,8 +122,6 @@ class MainLogic : public ChatEvents,
 
   // ---- Local turn flow -------------------------------------------------------------------
   void BoardMouseDown(Control grid, int x, int y);
-  bool CurrentMouseToCell(int x, int y, int& column, int& row) const;
-  bool OpposingMouseToCell(int x, int y, int& column, int& row) const;
   void DonePlacing();
   void Play();
   void EndTurn();
@@ -175,8 +174,8 @@ class MainLogic : public ChatEvents,
   // ---- Wire protocol ---------------------------------------------------------------------
   void DecodeData(std::string_view text);
   void DecodeMessage(std::string_view body);
-  void DecodePlace(std::string_view body);
-  void DecodeMove(std::string_view body);
+  void ApplyPeerPlacement(std::string_view body);
+  void ApplyPeerShot(std::string_view body);
   void DecodeOther(std::string_view body);
   void EncodeMove(int board, int column, int row);
   void EncodePlace(int board, std::uint8_t type, int c1, int r1, int c2, int r2);

@@ -39,7 +39,7 @@ void MainLogic::PaintGame() {
   ErasePaint(1);
   ErasePaint(2);
   // While the hand-over box is up the next player is already looking: no fleet is shown.
-  if (s.ShowAllShots) {
+  if (s.handOverShowing) {
     PaintCellStates(1);
     PaintCellStates(2);
     return;

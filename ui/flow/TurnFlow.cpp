@@ -26,7 +26,7 @@ void MainLogic::BoardMouseDown(Control grid, int x, int y) {
   int column = 0, row = 0;
   if (s.PlacingPhase) {
     if (s.SelectedShip != kNoShip) {
-      if (CurrentMouseToCell(x, y, column, row)) {
+      if (MouseToCell(x, y, column, row)) {
         p_.ui->SetStatus(
             SelectEndPointText(s.PlayerNames[s.CurrentPlayer], ShipName(s.SelectedShip)));
         PlaceBoat(s.CurrentPlayer, column, row);
@@ -36,7 +36,7 @@ void MainLogic::BoardMouseDown(Control grid, int x, int y) {
       p_.ui->SetStatus(SelectShipFirstText(s.PlayerNames[s.CurrentPlayer]));
     }
   }
-  if (s.Playing && OpposingMouseToCell(x, y, column, row)) {
+  if (s.Playing && MouseToCell(x, y, column, row)) {
     int target = 0;  // the board fired at, when the click is a shot
     if (grid == Control::Board2 && s.CurrentPlayer == 1)
       target = 2;
@@ -62,19 +62,11 @@ void MainLogic::BoardMouseDown(Control grid, int x, int y) {
 }
 
 void MainLogic::HandOver(int nextPlayer) {
-  s.ShowAllShots = true;
+  s.handOverShowing = true;
   PaintGame();
   p_.ui->MessageBox(AreYouReadyText(s.PlayerNames[nextPlayer]), kEndTurnCaption, BoxKind::Plain,
                     BoxButtons::Ok);
-  s.ShowAllShots = false;
-}
-
-// Both grids have the same cells, so the conversion is the same whichever grid is named.
-bool MainLogic::CurrentMouseToCell(int x, int y, int& column, int& row) const {
-  return MouseToCell(x, y, column, row);
-}
-bool MainLogic::OpposingMouseToCell(int x, int y, int& column, int& row) const {
-  return MouseToCell(x, y, column, row);
+  s.handOverShowing = false;
 }
 
 void MainLogic::DonePlacing() {
@@ -83,7 +75,7 @@ void MainLogic::DonePlacing() {
   // is not there.
   if (s.Disconnected || !s.PlacingPhase || s.GameOver) return;
   GameUi& ui = *p_.ui;
-  if (!CheckStatus()) {
+  if (!AllShipsPlaced()) {
     ui.SetStatus(kPlaceAllText);
     return;
   }
@@ -91,7 +83,7 @@ void MainLogic::DonePlacing() {
   ++s.PlacingRound;
   if (s.PlacingRound <= 2) {
     ui.SetVisible(Control::Board1, false);
-    ShowButtons();
+    ResetShipChoice();
     MarkPlacedShips(2);  // none, but in a game loaded while both were placing
     if (s.GameType == kSinglePlayer) {
       // Battle Bob places at once; the inner press finishes the placement with its own EndTurn.
