@@ -39,7 +39,7 @@ class NullUi : public GameUi {
   std::optional<std::string> OpenFileDialog(std::string_view, std::string_view) override {
     return std::nullopt;
   }
-  NewGameResult RunNewGameDialog() override { return {0, true}; }
+  NewGameResult RunNewGameDialog() override { return {GameKind::None, true}; }
   void ShowHighScoreDialog() override {}
   void CloseMainWindow() override {}
 };

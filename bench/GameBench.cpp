@@ -24,7 +24,7 @@ void PutFleet(MainLogic& g, int player) {
 void BM_PlaceForMe(benchmark::State& state) {
   BenchPorts b;
   MainLogic& g = b.game;
-  g.s.GameType = kMultiPlayer;
+  g.s.GameType = GameKind::MultiPlayer;
   std::uint64_t fleets = 0, most = 0;
   for (auto _ : state) {
     const std::uint64_t before = g.randomDraws;
@@ -48,7 +48,7 @@ void BM_ComputerTurnLate(benchmark::State& state) {
   BenchPorts b;
   MainLogic& g = b.game;
   g.ResetGame();
-  g.s.GameType = kSinglePlayer;
+  g.s.GameType = GameKind::SinglePlayer;
   g.s.PlayerNames = {"", "Anna", "Battle Bob"};
   PutShip(g, 1, kAircraftCarrier, 0, 0, 4, 0);
   PutShip(g, 1, kKeelwar, 0, 2, 0, 5);
@@ -97,7 +97,7 @@ void BM_PaintGame(benchmark::State& state) {
   BenchPorts b;
   MainLogic& g = b.game;
   g.ResetGame();
-  g.s.GameType = kMultiPlayer;
+  g.s.GameType = GameKind::MultiPlayer;
   PutFleet(g, 1);
   PutFleet(g, 2);
   for (int i = 0; i < 40; ++i) {

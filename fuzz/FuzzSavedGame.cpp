@@ -33,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   h->game.PaintGame();
   h->game.CheckBoard(1);
   h->game.CheckBoard(2);
-  if (!h->game.s.GameOver && h->game.s.GameType == kSinglePlayer) h->game.DoComputerTurn();
+  if (!h->game.s.GameOver && h->game.s.GameType == GameKind::SinglePlayer) h->game.DoComputerTurn();
   return 0;
 }

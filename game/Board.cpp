@@ -33,11 +33,11 @@ std::string ShipName(int type) {
   return name;
 }
 
-int GetBearing(int c1, int r1, int c2, int r2) {
-  if (c2 > c1) return 3;
-  if (c2 < c1) return 1;
-  if (r1 < r2) return 2;
-  return 0;
+Bearing GetBearing(int c1, int r1, int c2, int r2) {
+  if (c2 > c1) return Bearing::Right;
+  if (c2 < c1) return Bearing::Left;
+  if (r1 < r2) return Bearing::Down;
+  return Bearing::Up;
 }
 
 }  // namespace kw

@@ -76,7 +76,11 @@ int ShipSpan(int type);
 bool GetShipName(int type, std::string& name);
 std::string ShipName(int type);
 
-// Direction from the first cell to the second: 3 right, 1 left, 2 below, 0 above or same.
-int GetBearing(int c1, int r1, int c2, int r2);
+// Direction from the first cell to the second; Up also for the same cell.
+enum class Bearing : std::uint8_t { Up = 0, Left = 1, Down = 2, Right = 3 };
+Bearing GetBearing(int c1, int r1, int c2, int r2);
+inline bool AlongRow(Bearing bearing) {
+  return bearing == Bearing::Left || bearing == Bearing::Right;
+}
 
 }  // namespace kw

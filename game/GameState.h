@@ -8,14 +8,9 @@
 #include <string>
 
 #include "game/Board.h"
+#include "game/GameKind.h"
 
 namespace kw {
-
-// GameType codes.
-inline constexpr std::uint8_t kNoGame = 0;
-inline constexpr std::uint8_t kSinglePlayer = 1;
-inline constexpr std::uint8_t kMultiPlayer = 2;
-inline constexpr std::uint8_t kInternetGame = 3;
 
 // Which handlers the boards' mouse-down and the Done Placing click are bound to.
 enum class Binding : std::uint8_t { Local, Internet };
@@ -23,7 +18,7 @@ enum class Binding : std::uint8_t { Local, Internet };
 struct GameState {
   Boards Board;
 
-  std::uint8_t GameType = kNoGame;
+  GameKind GameType = GameKind::None;
   std::int32_t CurrentPlayer = 1;
   std::int32_t Opponent = 2;
   bool PlacingPhase = true;

@@ -42,7 +42,7 @@ inline int SeatedPlayer(const GameState& s) { return InternetSeats(s) ? s.Role :
 inline bool FleetShown(const GameState& s, int board) {
   if (s.handOverShowing) return false;
   if (s.GameOver) return true;
-  if (s.GameType == kSinglePlayer) return board == 1;
+  if (s.GameType == GameKind::SinglePlayer) return board == 1;
   return board == BoardOf(s, SeatedPlayer(s));
 }
 

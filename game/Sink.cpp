@@ -11,8 +11,7 @@ bool IsSunk(const Boards& boards, int board, int type) {
 
   const int c1 = found->StartCol, r1 = found->StartRow;
   const int c2 = found->EndCol, r2 = found->EndRow;
-  const int bearing = GetBearing(c1, r1, c2, r2);
-  const bool alongRow = bearing == 3 || bearing == 1;
+  const bool alongRow = AlongRow(GetBearing(c1, r1, c2, r2));
   const int from = alongRow ? c1 : r1;
   const int to = alongRow ? c2 : r2;
   const int step = to >= from ? 1 : -1;

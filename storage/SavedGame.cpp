@@ -33,11 +33,11 @@ void PutName(TSavedGame& r, std::size_t at, const std::string& name) {
   std::copy(stored.begin(), stored.end(), r.bytes.begin() + static_cast<std::ptrdiff_t>(at + 1));
 }
 
-std::uint8_t FileGameType(std::uint8_t gameType) {
+std::uint8_t FileGameType(GameKind gameType) {
   switch (gameType) {
-    case kSinglePlayer: return 0;
-    case kMultiPlayer: return 1;
-    case kInternetGame: return 2;
+    case GameKind::SinglePlayer: return 0;
+    case GameKind::MultiPlayer: return 1;
+    case GameKind::Internet: return 2;
     default: return kNoFileGameType;
   }
 }
@@ -193,7 +193,7 @@ SavedGameDecode DecodeSavedGame(const TSavedGame& r) {
     f.PlayerNames[p] = FromLatin1(name);
   }
   std::uint8_t gameType = r.bytes[kGameTypeOffset];
-  if (gameType <= 2) f.GameType = static_cast<std::uint8_t>(gameType + 1);
+  if (gameType <= 2) f.GameType = static_cast<GameKind>(gameType + 1);
   f.CurrentPlayer = GetInt32(r, kCurrentPlayerOffset);
   f.Opponent = GetInt32(r, kOpponentOffset);
   for (std::int32_t player : {f.CurrentPlayer, f.Opponent})

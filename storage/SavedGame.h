@@ -61,7 +61,7 @@ struct SavedGameFields {
   std::int32_t CurrentPlayer = 1;
   std::int32_t Opponent = 2;
   std::array<FleetFlags, 3> Sunk{};      // [1] and [2], in fleet order
-  std::optional<std::uint8_t> GameType;  // none: the code has no meaning, GameType stays
+  std::optional<GameKind> GameType;      // none: the code has no meaning, GameType stays
   bool OpponentDonePlacing = false;
   bool LocalDonePlacing = false;
   bool GameOver = false;

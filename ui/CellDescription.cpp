@@ -17,7 +17,7 @@ std::string DescribeCell(const GameState& s, int board, int column, int row) {
   const bool shown = FleetShown(s, board);
   if (shown && ValidShipType(cell.ShipType)) {
     // Against Battle Bob the player at the screen is always player 1.
-    const int viewer = s.GameType == kSinglePlayer ? 1 : SeatedPlayer(s);
+    const int viewer = s.GameType == GameKind::SinglePlayer ? 1 : SeatedPlayer(s);
     const int owner = BoardOwner(s, board);
     const std::string ship = ShipName(cell.ShipType);
     text += owner == viewer ? YourShipText(ship) : TheirShipText(s.PlayerNames[owner], ship);

@@ -54,7 +54,7 @@ struct Scene {
         cell.State = cell.ShipType != 0 ? kHit : kMiss;
       }
     }
-    s.GameType = kMultiPlayer;
+    s.GameType = GameKind::MultiPlayer;
     s.PlacingPhase = false;
     s.Playing = true;
     s.GameOver = true;  // both fleets drawn

@@ -13,7 +13,7 @@ void MainLogic::PlaceForMe() {
     ClearPlacements(2);
   }
   RandomPlace(BoardOf(s, SeatedPlayer(s)));
-  if (s.GameType == kSinglePlayer) p_.ui->SetVisible(Control::PlaceForMeButton, false);
+  if (s.GameType == GameKind::SinglePlayer) p_.ui->SetVisible(Control::PlaceForMeButton, false);
   // Each ship was drawn as it was placed; the grids show the view again, the cleared marks
   // gone and no fleet that the view keeps hidden.
   PaintGame();

@@ -131,7 +131,7 @@ void MainLogic::OnBack() {
 
 void MainLogic::OnCancel() {
   CloseConnection();
-  s.GameType = kNoGame;
+  s.GameType = GameKind::None;
   Cancelled = true;
   s.Role = 0;
   if (p_.internet) p_.internet->Close();

@@ -102,7 +102,7 @@ void MainLogic::LoadGame(const TSavedGame& record) {
   }
   const SavedGameFields& f = *decoded.fields;
   // A record of no kind goes on as the running game's kind: Battle Bob cannot be on turn.
-  if (!f.GameType && s.GameType == kSinglePlayer && f.CurrentPlayer == 2) {
+  if (!f.GameType && s.GameType == GameKind::SinglePlayer && f.CurrentPlayer == 2) {
     p_.ui->MessageBox(kNotASavedGame, kAppTitle, BoxKind::Error, BoxButtons::Ok);
     return;
   }
@@ -136,7 +136,7 @@ void MainLogic::LoadGame(const TSavedGame& record) {
     ui.SetEnabled(c, false);
   ui.SetVisible(Control::PlayButton, false);
   ui.SetVisible(Control::PlaceForMeButton, false);
-  ui.SetVisible(Control::ChatButton, s.GameType == kInternetGame);
+  ui.SetVisible(Control::ChatButton, s.GameType == GameKind::Internet);
   ui.SetVisible(Control::TurnMarker1, s.CurrentPlayer == 1);
   ui.SetVisible(Control::TurnMarker2, s.CurrentPlayer == 2);
   // Neither placing nor playing, such a game would have no way on.

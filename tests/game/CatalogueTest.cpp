@@ -38,11 +38,11 @@ TEST(Catalogue, CodesAboveFiveHaveNoSpanAndLeaveTheNameAlone) {
 }
 
 TEST(Catalogue, BearingOfTheSecondCellFromTheFirst) {
-  EXPECT_EQ(GetBearing(2, 5, 2, 5), 0);
-  EXPECT_EQ(GetBearing(2, 5, 2, 7), 2);
-  EXPECT_EQ(GetBearing(2, 5, 6, 5), 3);
-  EXPECT_EQ(GetBearing(6, 5, 2, 5), 1);
-  EXPECT_EQ(GetBearing(2, 7, 2, 5), 0);
+  EXPECT_EQ(GetBearing(2, 5, 2, 5), Bearing::Up);
+  EXPECT_EQ(GetBearing(2, 5, 2, 7), Bearing::Down);
+  EXPECT_EQ(GetBearing(2, 5, 6, 5), Bearing::Right);
+  EXPECT_EQ(GetBearing(6, 5, 2, 5), Bearing::Left);
+  EXPECT_EQ(GetBearing(2, 7, 2, 5), Bearing::Up);
 }
 
 TEST(Catalogue, PointsMapToCellsAndTheOuterEdgeToNone) {

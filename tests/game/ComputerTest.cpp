@@ -14,7 +14,7 @@ class Computer : public ::testing::Test {
   void SetUp() override { BobToShoot(); }
   void BobToShoot() {
     g.ResetGame();
-    g.s.GameType = kSinglePlayer;
+    g.s.GameType = GameKind::SinglePlayer;
     g.s.PlayerNames[1] = "Anna";
     g.s.PlayerNames[2] = "Battle Bob";
     g.s.PlacingPhase = false;
@@ -127,7 +127,7 @@ TEST_F(Computer, TheRandomShotIsTheFirstOpenCellTheClockDraws) {
     Harness k;
     MainLogic& bob = k.game;
     bob.ResetGame();
-    bob.s.GameType = kSinglePlayer;
+    bob.s.GameType = GameKind::SinglePlayer;
     bob.s.Playing = true;
     bob.s.PlacingPhase = false;
     bob.EndTurn();

@@ -10,7 +10,7 @@ namespace {
 TEST(ResetGame, ClearsBoardsAndPhaseButKeepsKindNamesAndAnchor) {
   Harness h;
   MainLogic& g = h.game;
-  StartPlaying(g, kMultiPlayer);
+  StartPlaying(g, GameKind::MultiPlayer);
   GameState& s = g.s;
   s.Board(2, 4, 4).State = kHit;
   s.Board(1, 9, 9).State = kMiss;
@@ -33,7 +33,7 @@ TEST(ResetGame, ClearsBoardsAndPhaseButKeepsKindNamesAndAnchor) {
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r)
         ASSERT_EQ(s.Board(player, c, r), (TCell{0, 0, -1, -1, -1, -1})) << player << c << r;
-  EXPECT_EQ(s.GameType, kMultiPlayer);
+  EXPECT_EQ(s.GameType, GameKind::MultiPlayer);
   EXPECT_EQ(s.PlayerNames[1], "Anna");
   EXPECT_EQ(s.PlayerNames[2], "Carl");
   EXPECT_EQ(s.AnchorCol, 7);

@@ -19,7 +19,7 @@ class Placement : public ::testing::Test {
  protected:
   void SetUp() override {
     g.ResetGame();
-    g.s.GameType = kMultiPlayer;
+    g.s.GameType = GameKind::MultiPlayer;
     g.s.PlayerNames[1] = "Anna";
     g.s.PlayerNames[2] = "Carl";
   }

@@ -238,7 +238,7 @@ TEST(RandomPlace, LeavesAPendingManualPlacementAndItsMarks) {
   Harness h;
   MainLogic& g = h.game;
   g.ResetGame();
-  g.s.GameType = kMultiPlayer;
+  g.s.GameType = GameKind::MultiPlayer;
   g.s.PlayerNames[1] = "Anna";
   g.ChooseShip(Control::DestroyerButton);
   g.OnBoardMouseDown(Control::Board1, CellX(4), CellY(4));
@@ -261,7 +261,7 @@ TEST(PlaceForMe, GivesUpAPlacementBegunByHand) {
     Harness h;
     MainLogic& g = h.game;
     g.ResetGame();
-    g.s.GameType = kMultiPlayer;
+    g.s.GameType = GameKind::MultiPlayer;
     g.s.PlayerNames[1] = "Anna";
     g.ChooseShip(Control::DestroyerButton);
     g.OnBoardMouseDown(grid, CellX(4), CellY(4));
@@ -286,7 +286,7 @@ TEST(PlaceForMe, LeavesTheGridsShowingTheView) {
     Harness h;
     MainLogic& g = h.game;
     g.ResetGame();
-    g.s.GameType = kMultiPlayer;
+    g.s.GameType = GameKind::MultiPlayer;
     g.s.handOverShowing = handOver;
     g.PlaceForMe();
     for (int grid : {1, 2}) EXPECT_EQ(ViewFault(g, h.ui, grid), "") << handOver;
@@ -294,7 +294,7 @@ TEST(PlaceForMe, LeavesTheGridsShowingTheView) {
 }
 
 TEST(PlaceForMe, HidesItselfAfterOneUseOnlyInASinglePlayerGame) {
-  for (std::uint8_t type : {kSinglePlayer, kMultiPlayer}) {
+  for (GameKind type : {GameKind::SinglePlayer, GameKind::MultiPlayer}) {
     Harness h;
     MainLogic& g = h.game;
     g.ResetGame();
@@ -302,7 +302,7 @@ TEST(PlaceForMe, HidesItselfAfterOneUseOnlyInASinglePlayerGame) {
     h.ui.SetVisible(Control::PlaceForMeButton, true);
     g.PlaceForMe();
     EXPECT_EQ(FleetFault(g, 1), "");
-    EXPECT_EQ(h.ui.isVisible(Control::PlaceForMeButton), type != kSinglePlayer);
+    EXPECT_EQ(h.ui.isVisible(Control::PlaceForMeButton), type != GameKind::SinglePlayer);
 
     const Boards placed = g.s.Board;
     const auto draws = g.randomDraws;
@@ -316,7 +316,7 @@ TEST(PlaceForMe, PlacesForThePlayerWhoseTurnItIs) {
   Harness h;
   MainLogic& g = h.game;
   g.ResetGame();
-  g.s.GameType = kMultiPlayer;
+  g.s.GameType = GameKind::MultiPlayer;
   g.s.CurrentPlayer = 2;
   g.s.Opponent = 1;
   g.PlaceForMe();

@@ -13,7 +13,7 @@ using Strings = std::vector<std::string>;
 
 class Shots : public ::testing::Test {
  protected:
-  void SetUp() override { StartPlaying(g, kMultiPlayer); }
+  void SetUp() override { StartPlaying(g, GameKind::MultiPlayer); }
 
   // Fires at board 2 as player 1 and runs the sink test, as a click does.
   void Shoot(int c, int r) {
@@ -52,7 +52,7 @@ TEST_F(Shots, AHitOrAMissMarksTheCellReportsItAndCountsForTheShooter) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(testing::Message() << tc.board << "," << tc.c << "," << tc.r);
-    StartPlaying(g, kMultiPlayer);
+    StartPlaying(g, GameKind::MultiPlayer);
     h.log.clear();
     h.ui.ClearDrawing();
     const TCell before = g.s.Board(tc.board, tc.c, tc.r);
@@ -145,7 +145,7 @@ TEST_F(Shots, SinkingTheFleetWinsWithAThousandPerPointOfTheTally) {
 TEST_F(Shots, AScoreBelowZeroIsShownAsZero) {
   const std::pair<int, const char*> cases[] = {{-4, "0"}, {0, "0"}, {3, "3000"}};
   for (const auto& [tally, shown] : cases) {
-    StartPlaying(g, kMultiPlayer);
+    StartPlaying(g, GameKind::MultiPlayer);
     h.ui.boxes.clear();
     g.s.Tally[2] = tally;
     g.DeclareVictory(2);

@@ -296,7 +296,7 @@ TEST_F(HostilePeer, TheNoteComesOnceAGameAndLegalMessagesStillCount) {
   EXPECT_EQ(h.chat.lines, (Strings{kNote, "still here"}));
 
   // The next internet game notes its first invalid message again.
-  j.ui.newGameAnswers.push_back({kMultiPlayer, false});
+  j.ui.newGameAnswers.push_back({GameKind::MultiPlayer, false});
   joiner.gate.Run([&] { joiner.NewGame(); });
   Pump();
   pair.Connect("Anna", "Bea");

@@ -138,7 +138,7 @@ TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) 
                 {"chat-status", "Online"}, {"send", "=OTH=N=Anna="}, {"dialog-close", ""}}));
   // The game screen: the local fleet on the right, its label the host's own name.
   EXPECT_EQ(g.s.BoardBinding, Binding::Internet);
-  EXPECT_EQ(g.s.GameType, kInternetGame);
+  EXPECT_EQ(g.s.GameType, GameKind::Internet);
   EXPECT_TRUE(h.ui.isVisible(Control::ChatButton));
   EXPECT_FALSE(h.ui.isVisible(Control::Board1));
   EXPECT_TRUE(h.ui.isVisible(Control::Board2));
@@ -183,7 +183,7 @@ TEST_F(InternetDialog, TheJoinerConnectsToTheTypedAddressAndAnnouncesItself) {
 TEST_F(InternetDialog, CancelEndsTheGameChoiceAndALaterShowingStartsAfresh) {
   Start([&] { Do([&] { g.OnCancel(); }); });
 
-  EXPECT_EQ(g.s.GameType, kNoGame);
+  EXPECT_EQ(g.s.GameType, GameKind::None);
   EXPECT_TRUE(g.Cancelled);
   EXPECT_EQ(g.s.Role, 0);
   EXPECT_FALSE(h.ui.isVisible(Control::Board1));
@@ -199,7 +199,7 @@ TEST_F(InternetDialog, CancelEndsTheGameChoiceAndALaterShowingStartsAfresh) {
     Do([&] { g.TCPServerConnectionRequest(); });
   });
   EXPECT_EQ(h.internet.runs, 2);
-  EXPECT_EQ(g.s.GameType, kInternetGame);
+  EXPECT_EQ(g.s.GameType, GameKind::Internet);
   EXPECT_TRUE(h.ui.isVisible(Control::Board2));
 }
 
@@ -207,7 +207,7 @@ TEST_F(InternetDialog, TheCloseBoxCountsAsCancelAndStopsTheListening) {
   Start([&] { Do([&] { g.OnHost(); }); });  // then the close box
 
   EXPECT_TRUE(g.Cancelled);
-  EXPECT_EQ(g.s.GameType, kNoGame);
+  EXPECT_EQ(g.s.GameType, GameKind::None);
   EXPECT_EQ(g.s.Role, 0);
   EXPECT_GE(h.net.closes, 1) << "no listener is left behind";
   EXPECT_FALSE(h.ui.isVisible(Control::Board2)) << "no game screen without a connection";
@@ -218,7 +218,7 @@ TEST_F(InternetDialog, ADialogThatEndsWithoutAConnectionCountsAsCancel) {
   h.internet.onCloseBox = nullptr;  // the window went away without a word to the flow
   Start([&] { Do([&] { g.OnJoin(); }); });
   EXPECT_TRUE(g.Cancelled);
-  EXPECT_EQ(g.s.GameType, kNoGame);
+  EXPECT_EQ(g.s.GameType, GameKind::None);
   EXPECT_FALSE(h.ui.isVisible(Control::Board2));
   EXPECT_EQ(g.s.BoardBinding, Binding::Local);
 }
@@ -320,7 +320,7 @@ TEST_F(InternetDialog, APlacementThatArrivesWhileTheDialogIsUpIsRefused) {
     SCOPED_TRACE(testing::Message() << (row.joining ? "joiner " : "host ") << row.text);
     NetHarness k;
     MainLogic& game = k.game;
-    k.ui.newGameAnswers.push_back({kInternetGame, false});
+    k.ui.newGameAnswers.push_back({GameKind::Internet, false});
     k.internet.onRun = [&] {
       if (row.joining) {
         game.gate.Run([&] { game.OnJoin(); });
@@ -360,7 +360,7 @@ TEST_F(InternetDialog, DonePlacingAfterAConnectionFailureSendsNothing) {
     SCOPED_TRACE(row.what);
     NetHarness k;
     MainLogic& game = k.game;
-    k.ui.newGameAnswers.push_back({kInternetGame, false});
+    k.ui.newGameAnswers.push_back({GameKind::Internet, false});
     k.internet.onRun = [&] {
       game.gate.Run([&] { game.OnHost(); });
       k.net.open = true;
@@ -415,7 +415,7 @@ TEST_F(InternetDialog, FailuresWhileConnectingCannotConnectFailuresLaterDisconne
   };
   for (const Row& row : rows) {
     NetHarness k;
-    k.ui.newGameAnswers.push_back({kInternetGame, false});
+    k.ui.newGameAnswers.push_back({GameKind::Internet, false});
     k.internet.onRun = [&] {
       k.game.gate.Run([&] { k.game.OnJoin(); });
       k.game.gate.Run([&] { k.game.OnConnect(); });
@@ -504,8 +504,8 @@ TEST(InternetRetry, AConnectionMadeAfterAFailedTryLeavesNoProblemShowing) {
     MemoryPair pair;
     NetHarness& h = pair.host;
     NetHarness& j = pair.joiner;
-    h.ui.newGameAnswers.push_back({kInternetGame, false});
-    j.ui.newGameAnswers.push_back({kInternetGame, false});
+    h.ui.newGameAnswers.push_back({GameKind::Internet, false});
+    j.ui.newGameAnswers.push_back({GameKind::Internet, false});
     h.ui.inputAnswers = {std::string("Anna"), std::string("Anna")};
     j.ui.inputAnswers = {std::string("Bea")};
     pair.link.a.portTaken = first == First::HostPortTaken;
@@ -554,7 +554,7 @@ TEST_F(InternetDialog, ANewGameOfAnyKindClosesTheConnectionWithoutAWord) {
     Do([&] { g.TCPServerConnectionRequest(); });
   });
   h.log.clear();
-  h.ui.newGameAnswers.push_back({kMultiPlayer, false});
+  h.ui.newGameAnswers.push_back({GameKind::MultiPlayer, false});
   g.gate.Run([&] { g.NewGame(); });
   EXPECT_FALSE(h.net.open);
   EXPECT_GE(h.net.closes, 1);

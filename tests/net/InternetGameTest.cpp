@@ -232,7 +232,7 @@ TEST_F(InternetGame, APeerThatLeavesMidGameIsReportedAndTheBoardsStop) {
   Fire(host, 5, 1);
   Pump();
   // The joiner starts a game at the machine: its own connection closes without a word.
-  j.ui.newGameAnswers.push_back({kMultiPlayer, false});
+  j.ui.newGameAnswers.push_back({GameKind::MultiPlayer, false});
   joiner.gate.Run([&] { joiner.NewGame(); });
   EXPECT_TRUE(j.Only("beep").empty());
   EXPECT_EQ(j.Only("box"), (Strings{"Notice: Are you sure.  This will end your current game?"}));
@@ -263,19 +263,21 @@ TEST_F(InternetGame, APeerThatLeavesMidGameIsReportedAndTheBoardsStop) {
 TEST(AfterAnInternetGame, AGameAtOneMachineHasLocalSeatingItsWinnerAndTheReset) {
   struct Row {
     bool onJoiner;
-    std::uint8_t type;
+    GameKind type;
   };
-  const Row rows[] = {
-      {false, kMultiPlayer}, {true, kMultiPlayer}, {false, kSinglePlayer}, {true, kSinglePlayer}};
+  const Row rows[] = {{false, GameKind::MultiPlayer},
+                      {true, GameKind::MultiPlayer},
+                      {false, GameKind::SinglePlayer},
+                      {true, GameKind::SinglePlayer}};
   for (const Row& row : rows) {
-    SCOPED_TRACE(testing::Message()
-                 << (row.onJoiner ? "joiner" : "host") << ", game type " << int(row.type));
+    SCOPED_TRACE(testing::Message() << (row.onJoiner ? "joiner" : "host") << ", game type "
+                                    << static_cast<int>(row.type));
     MemoryPair pair;
     pair.Connect("Anna", "Bea");
     ASSERT_TRUE(pair.PlayToTheHostsWin());
     NetHarness& side = row.onJoiner ? pair.joiner : pair.host;
     MainLogic& g = side.game;
-    const std::string second = row.type == kSinglePlayer ? "Battle Bob" : "Emil";
+    const std::string second = row.type == GameKind::SinglePlayer ? "Battle Bob" : "Emil";
     side.ui.newGameAnswers.push_back({row.type, false});
     side.ui.inputAnswers = {std::string("Dora"), std::string("Emil")};
     g.gate.Run([&] { g.NewGame(); });
@@ -291,7 +293,7 @@ TEST(AfterAnInternetGame, AGameAtOneMachineHasLocalSeatingItsWinnerAndTheReset) 
     EXPECT_EQ(CellsWithState(g, 2, kUntouched).size(), 100u);
     EXPECT_EQ(FleetFault(g, 2), "ship 1 has 0 cells");
     DonePlacing(g);
-    if (row.type == kMultiPlayer) {
+    if (row.type == GameKind::MultiPlayer) {
       EXPECT_EQ(g.s.CurrentPlayer, 2);
       EXPECT_TRUE(side.ui.isVisible(Control::Board2));
       g.gate.Run([&] { g.PlaceForMe(); });

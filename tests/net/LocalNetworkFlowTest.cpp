@@ -92,7 +92,7 @@ TEST_F(LocalNetworkFlow, APortTheRouterDidNotOpenLeavesTheHostListeningWithALine
     bool lineShown = false, listening = false;
     std::string yourIP, status;
     int closesMeanwhile = -1, netCloses = -1;
-    fresh.ui.newGameAnswers.push_back({kInternetGame, false});
+    fresh.ui.newGameAnswers.push_back({GameKind::Internet, false});
     fresh.ui.inputAnswers.push_back(std::string("Anna"));
     fresh.internet.onRun = [&] {
       game.gate.Run([&] { game.OnHost(); });
@@ -135,7 +135,7 @@ TEST_F(LocalNetworkFlow, EveryWayOfNoLongerListeningClosesThePortAndWithdrawsThe
        [](NetHarness& x) { x.game.gate.Run([&] { x.game.OnCancel(); }); }},
       {"a new game",
        [](NetHarness& x) {
-         x.ui.newGameAnswers.push_back({kSinglePlayer, false});
+         x.ui.newGameAnswers.push_back({GameKind::SinglePlayer, false});
          x.game.gate.Run([&] { x.game.NewGame(); });
        }},
       {"Quit", [](NetHarness& x) { x.game.gate.Run([&] { x.game.ShutDown(); }); }},
@@ -152,7 +152,7 @@ TEST_F(LocalNetworkFlow, EveryWayOfNoLongerListeningClosesThePortAndWithdrawsThe
     std::optional<std::string> publishedWhileListening;
     std::string yourIPAfter;
     bool lineAfter = true;
-    x.ui.newGameAnswers.push_back({kInternetGame, false});
+    x.ui.newGameAnswers.push_back({GameKind::Internet, false});
     x.ui.inputAnswers.push_back(std::string("Anna"));
     x.internet.onRun = [&] {
       x.game.gate.Run([&] { x.game.OnHost(); });
@@ -288,7 +288,7 @@ TEST(LocalNetworkFlowWithoutPorts, TheDialogWorksAsBefore) {
   FakeNetwork net;
   FakeInternet internet;
   MainLogic g(Ports{&ui, &chat, &sounds, &clock, &net, &internet});
-  ui.newGameAnswers.push_back({kInternetGame, false});
+  ui.newGameAnswers.push_back({GameKind::Internet, false});
   bool line = false;
   internet.onRun = [&] {
     g.gate.Run([&] { g.OnHost(); });

@@ -175,7 +175,7 @@ TEST_F(MissingMarksTest, AShotCellDiffersFromWaterWithoutTheMarkPictures) {
   program_->Start();
   EXPECT_EQ(pictureBoxes, 3) << "one box for each missing picture";
 
-  logic().s.GameType = kMultiPlayer;
+  logic().s.GameType = GameKind::MultiPlayer;
   logic().s.PlacingPhase = true;
   logic().s.CurrentPlayer = 1;
   struct Case {
@@ -204,7 +204,7 @@ TEST_F(LateMarksTest, AMarkWhoseFileIsGoneByItsFirstDrawStillShows) {
   program_->Start();
   EXPECT_EQ(pictureBoxes, 0);
   media_.Remove(media::kPictures[static_cast<int>(Picture::Hit1)]);
-  logic().s.GameType = kMultiPlayer;
+  logic().s.GameType = GameKind::MultiPlayer;
   logic().s.CurrentPlayer = 1;
   logic().s.Board(2, 4, 4).State = kHit;
   logic().PaintGame();

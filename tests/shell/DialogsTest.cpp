@@ -30,7 +30,7 @@ TEST(NewGameDialogTest, OpensWithItsLayoutAndTheFirstItemChosen) {
   EXPECT_EQ(dialog.RadioGroup1->checkedId(), 0);
   EXPECT_FALSE(dialog.Button1->isDefault());
   EXPECT_FALSE(dialog.Button2->isDefault());
-  EXPECT_EQ(dialog.result().ChosenType, 0);
+  EXPECT_EQ(dialog.result().ChosenType, GameKind::None);
   EXPECT_FALSE(dialog.result().Cancelled);
 }
 
@@ -41,14 +41,14 @@ TEST(NewGameDialogTest, OkGivesTheChosenTypeAndCancelSetsCancelled) {
     dialog.RadioGroup1->button(item)->click();
     dialog.Button1->click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result().ChosenType, item + 1);
+    EXPECT_EQ(dialog.result().ChosenType, static_cast<GameKind>(item + 1));
     EXPECT_FALSE(dialog.result().Cancelled);
   }
   NewGameDialog dialog(nullptr);
   dialog.show();
   dialog.Button2->click();
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(dialog.result().ChosenType, 0);
+  EXPECT_EQ(dialog.result().ChosenType, GameKind::None);
   EXPECT_TRUE(dialog.result().Cancelled);
 }
 
@@ -60,14 +60,14 @@ TEST(NewGameDialogTest, EscapeAndAnUnfocusedEnterDoNothing) {
   QTest::keyClick(dialog.RadioGroup1->button(0), Qt::Key_Return);
   QTest::keyClick(&dialog, Qt::Key_Enter);
   EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(dialog.result().ChosenType, 0);
+  EXPECT_EQ(dialog.result().ChosenType, GameKind::None);
   EXPECT_FALSE(dialog.result().Cancelled);
 
   // Enter on a button presses that button only.
   QTest::keyClick(dialog.Button2, Qt::Key_Return);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(dialog.result().Cancelled);
-  EXPECT_EQ(dialog.result().ChosenType, 0);
+  EXPECT_EQ(dialog.result().ChosenType, GameKind::None);
 }
 
 TEST(NewGameDialogTest, TheCloseBoxCountsAsCancel) {
@@ -77,7 +77,7 @@ TEST(NewGameDialogTest, TheCloseBoxCountsAsCancel) {
   EXPECT_TRUE(dialog.close());
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(dialog.result().Cancelled);
-  EXPECT_EQ(dialog.result().ChosenType, 0);
+  EXPECT_EQ(dialog.result().ChosenType, GameKind::None);
 }
 
 TEST(HighScoreDialogTest, StartsEmptyAndEachPressAppendsTheTable) {

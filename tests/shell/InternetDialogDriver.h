@@ -23,7 +23,7 @@ W* ChildOf(QWidget& dialog, const char* name) {
 // the dialog is shown.
 inline void StartInternetGameWith(NetHarness& h, MainLogic& game, QWidget& dialog,
                                   std::function<void()> whileUp) {
-  h.ui.newGameAnswers.push_back({kInternetGame, false});
+  h.ui.newGameAnswers.push_back({GameKind::Internet, false});
   QTimer::singleShot(0, &dialog, std::move(whileUp));
   game.gate.Run([&game] { game.NewGame(); });
 }

@@ -76,7 +76,7 @@ class KeyboardTest : public ShellFixture {
   }
   // A single-player game under way, both grids on show, the given grid with the focus.
   BoardGrid* Playing(int board) {
-    StartPlaying(logic(), kSinglePlayer);
+    StartPlaying(logic(), GameKind::SinglePlayer);
     window().SetVisible(Control::Board1, true);
     window().SetVisible(Control::Board2, true);
     logic().PaintGame();

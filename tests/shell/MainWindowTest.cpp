@@ -350,7 +350,7 @@ TEST_F(MainWindowTest, NewGameDialogIsMadeAfreshForEachCall) {
     newGame.Button1->click();
   };
   const NewGameResult chosen = window().RunNewGameDialog();
-  EXPECT_EQ(chosen.ChosenType, 2);
+  EXPECT_EQ(chosen.ChosenType, GameKind::MultiPlayer);
   EXPECT_FALSE(chosen.Cancelled);
   EXPECT_TRUE(first.isNull());  // destroyed when the call returned
 
@@ -360,7 +360,7 @@ TEST_F(MainWindowTest, NewGameDialogIsMadeAfreshForEachCall) {
     dialog.close();
   };
   const NewGameResult closed = window().RunNewGameDialog();
-  EXPECT_EQ(closed.ChosenType, 0);
+  EXPECT_EQ(closed.ChosenType, GameKind::None);
   EXPECT_TRUE(closed.Cancelled);
 }
 

@@ -143,7 +143,7 @@ TEST_F(InternetWindow, TheCloseBoxAndEscapeCountAsCancel) {
   });
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(game.Cancelled);
-  EXPECT_EQ(game.s.GameType, kNoGame);
+  EXPECT_EQ(game.s.GameType, GameKind::None);
   EXPECT_GE(h.net.closes, 1) << "listening stops";
 
   StartWith([&] { QTest::keyClick(&dialog, Qt::Key_Escape); });

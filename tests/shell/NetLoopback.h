@@ -69,9 +69,9 @@ struct LoopbackPair {
   }
 
   void Connect(std::string hostName, std::string joinerName) {
-    host.h.ui.newGameAnswers.push_back({kInternetGame, false});
+    host.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
     host.h.ui.inputAnswers.push_back(std::move(hostName));
-    joiner.h.ui.newGameAnswers.push_back({kInternetGame, false});
+    joiner.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
     joiner.h.ui.inputAnswers.push_back(std::move(joinerName));
     host.h.internet.onRun = [this] {
       host.game.gate.Run([this] { host.game.OnHost(); });

@@ -37,7 +37,7 @@ TEST_F(PortTaken, TheHostPanelStopsWaitingAndTheBoxNamesTheCause) {
   bool label3AtBox = true;
   window().modalHook = [&](QDialog& dialog) {
     if (auto* newGame = dynamic_cast<shell::NewGameDialog*>(&dialog)) {
-      newGame->RadioGroup1->button(kInternetGame - 1)->click();
+      newGame->RadioGroup1->button(static_cast<int>(GameKind::Internet) - 1)->click();
       newGame->Button1->click();
       // Once the Internet Game dialog is up, the player hosts.
       QTimer::singleShot(0, &Dialog(),

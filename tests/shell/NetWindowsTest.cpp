@@ -40,8 +40,8 @@ TEST(NetWindows, TwoMachinesConnectThroughTheirDialogsAndChat) {
   Machine host(port), joiner(port);
   host.h.ui.inputAnswers.push_back(std::string("Anna"));
   joiner.h.ui.inputAnswers.push_back(std::string("Bea"));
-  host.h.ui.newGameAnswers.push_back({kInternetGame, false});
-  joiner.h.ui.newGameAnswers.push_back({kInternetGame, false});
+  host.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
+  joiner.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
 
   // The host waits in its dialog; meanwhile the joiner opens its own and connects.
   QTimer::singleShot(0, &host.dialog, [&] {
@@ -80,8 +80,8 @@ TEST(NetWindows, AJoinAfterARefusedOneLeavesNothingSayingTheConnectionFailed) {
   const quint16 port = FreePort();
   ASSERT_NE(port, 0);
   Machine host(port), joiner(port);
-  host.h.ui.newGameAnswers.push_back({kInternetGame, false});
-  joiner.h.ui.newGameAnswers.push_back({kInternetGame, false});
+  host.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
+  joiner.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
   std::string refusal;
   QTimer::singleShot(0, &joiner.dialog, [&] {
     QTest::mouseClick(joiner.Button("btnJoin"), Qt::LeftButton);
@@ -117,7 +117,7 @@ TEST(NetWindows, AnOversizedFrameInAGameShowsTheBoxWhileItsNumberStaysInTheClose
   const quint16 port = FreePort();
   ASSERT_NE(port, 0);
   Machine host(port);
-  host.h.ui.newGameAnswers.push_back({kInternetGame, false});
+  host.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
   QTcpSocket peer;
   QTimer::singleShot(0, &host.dialog, [&] {
     QTest::mouseClick(host.Button("btnNew"), Qt::LeftButton);

@@ -523,7 +523,7 @@ class WindowZoomTest : public ShellFixture {
   }
   void ShowPlaying() {
     program_->Start();
-    StartPlaying(logic(), kSinglePlayer);
+    StartPlaying(logic(), GameKind::SinglePlayer);
     logic().ShowGame();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     logic().PaintGame();

@@ -34,7 +34,7 @@ GameState PlacementUnderWay() {
   GameState s = test::EmptyGame();
   test::PutShip(s.Board, 1, kDestroyer, 2, 2, 3, 2);
   s.Board(1, 5, 5).State = kCandidate;
-  s.GameType = kSinglePlayer;
+  s.GameType = GameKind::SinglePlayer;
   s.PlayerNames[1] = "Dora";
   s.PlayerNames[2] = "Battle Bob";
   s.PlacementPending = true;
@@ -107,8 +107,7 @@ const Case kCases[] = {
        for (int r : {0, 1, 2}) x[Cell(1, 7, r)] = 0, SetEnds(x, Cell(1, 7, r), -1, -1, -1, -1);
        for (int r : {2, 3, 4}) x[Cell(1, 5, r)] = 2, SetEnds(x, Cell(1, 5, r), 5, 2, 5, 4);
      },
-     nullptr,
-     [](const GameState& s) { EXPECT_EQ(s.Board(1, 5, 3).ShipType, kCarrier); }},
+     nullptr, [](const GameState& s) { EXPECT_EQ(s.Board(1, 5, 3).ShipType, kCarrier); }},
     {"ship cell with no ends", [](auto& x) { x[Cell(1, 1, 0)] = 3; }, "ship end off the grid"},
     {"ship end at -1", [](auto& x) { x[Cell(1, 0, 0) + 2] = 255; }, "ship end off the grid"},
     {"ship line away from its cell", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 5, 5, 5, 7); },
@@ -168,7 +167,7 @@ const Case kCases[] = {
      [](const GameState& s) { EXPECT_EQ(s.PlayerNames[1], "Anna"); }},
     {"alignment byte set", [](auto& x) { x[1243] = 7; }, nullptr},
     {"game-type code 3 on player 1's turn", [](auto& x) { x[1262] = 3, x[1244] = 1, x[1248] = 2; },
-     nullptr, [](const GameState& s) { EXPECT_EQ(s.GameType, kSinglePlayer); }},
+     nullptr, [](const GameState& s) { EXPECT_EQ(s.GameType, GameKind::SinglePlayer); }},
     {"flag byte 2", [](auto& x) { x[1265] = 2; }, nullptr,
      [](const GameState& s) { EXPECT_TRUE(s.GameOver); }},
 };
@@ -216,7 +215,7 @@ TEST(LoadGame, EndsAPlacementAndShowsTheLoadedGame) {
   EXPECT_TRUE(s.Board == saved.Board);
   EXPECT_EQ(s.Sunk, saved.Sunk);
   EXPECT_EQ(s.PlayerNames, saved.PlayerNames);
-  EXPECT_EQ(s.GameType, kMultiPlayer);
+  EXPECT_EQ(s.GameType, GameKind::MultiPlayer);
   EXPECT_EQ(s.CurrentPlayer, 2);
   EXPECT_EQ(s.Opponent, 1);
   EXPECT_TRUE(s.Playing);
@@ -255,26 +254,27 @@ TEST(LoadGame, EndsAPlacementAndShowsTheLoadedGame) {
 TEST(LoadGame, BindsTheLocalHandlersAndShowsChatByGameType) {
   struct Row {
     std::uint8_t code;
-    std::uint8_t before;  // GameType of the running game
+    GameKind before;  // the running game's
     bool connected;
-    std::uint8_t after;
+    GameKind after;
     bool chat;
   };
   const Row rows[] = {
-      {0, kNoGame, false, kSinglePlayer, false},
-      {1, kSinglePlayer, false, kMultiPlayer, false},
-      {2, kMultiPlayer, false, kInternetGame, true},
-      {2, kInternetGame, true, kInternetGame, true},
-      {0, kInternetGame, true, kSinglePlayer, false},
-      {9, kInternetGame, true, kInternetGame, true},
-      {9, kSinglePlayer, false, kSinglePlayer, false},
+      {0, GameKind::None, false, GameKind::SinglePlayer, false},
+      {1, GameKind::SinglePlayer, false, GameKind::MultiPlayer, false},
+      {2, GameKind::MultiPlayer, false, GameKind::Internet, true},
+      {2, GameKind::Internet, true, GameKind::Internet, true},
+      {0, GameKind::Internet, true, GameKind::SinglePlayer, false},
+      {9, GameKind::Internet, true, GameKind::Internet, true},
+      {9, GameKind::SinglePlayer, false, GameKind::SinglePlayer, false},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(testing::Message() << "code " << int(row.code) << " before " << int(row.before));
+    SCOPED_TRACE(testing::Message()
+                 << "code " << int(row.code) << " before " << static_cast<int>(row.before));
     Harness h;
     h.game.s = PlacementUnderWay();
     h.game.s.GameType = row.before;
-    h.game.s.BoardBinding = row.before == kInternetGame ? Binding::Internet : Binding::Local;
+    h.game.s.BoardBinding = row.before == GameKind::Internet ? Binding::Internet : Binding::Local;
     h.net.open = row.connected;
     TSavedGame record = SampleRecord();
     record.bytes[1262] = row.code;
@@ -291,16 +291,16 @@ TEST(LoadGame, BindsTheLocalHandlersAndShowsChatByGameType) {
 
 // A record of no kind goes on as the kind of the running game, and Battle Bob is never on turn.
 TEST(LoadGame, ARecordOfNoKindOnPlayer2sTurnGoesOnOnlyAsAGameOfTwo) {
-  for (std::uint8_t before : {kNoGame, kSinglePlayer, kMultiPlayer}) {
-    SCOPED_TRACE(int(before));
+  for (GameKind before : {GameKind::None, GameKind::SinglePlayer, GameKind::MultiPlayer}) {
+    SCOPED_TRACE(static_cast<int>(before));
     Harness h;
     h.game.s.GameType = before;
     TSavedGame record = SampleRecord();
     record.bytes[1262] = 255;
     h.game.LoadGame(record);
-    EXPECT_EQ(h.chat.lines.empty(), before == kSinglePlayer);
-    EXPECT_EQ(h.ui.boxes.size(), before == kSinglePlayer ? 1u : 0u);
-    EXPECT_EQ(h.game.s.CurrentPlayer, before == kSinglePlayer ? 1 : 2);
+    EXPECT_EQ(h.chat.lines.empty(), before == GameKind::SinglePlayer);
+    EXPECT_EQ(h.ui.boxes.size(), before == GameKind::SinglePlayer ? 1u : 0u);
+    EXPECT_EQ(h.game.s.CurrentPlayer, before == GameKind::SinglePlayer ? 1 : 2);
   }
 }
 
@@ -480,7 +480,7 @@ TEST(LoadGame, AResumedPlacementHandsOnWithTheShipsOnTheNextBoard) {
         if (cell.ShipType != kCarrier && cell.ShipType != kKeelwar)
           cell = TCell{kNoShip, kUntouched, -1, -1, -1, -1};
       }
-  saved.GameType = kInternetGame;
+  saved.GameType = GameKind::Internet;
   saved.Sunk = {};
   saved.Playing = false;
   saved.handOverShowing = false;

@@ -85,7 +85,7 @@ TEST_F(SaveLoadFiles, PlayerTwosSunkShipsSurviveASaveAndALoad) {
     SCOPED_TRACE(ShipName(type));
     Harness first;
     MainLogic& g = first.game;
-    test::StartPlaying(g, kMultiPlayer);
+    test::StartPlaying(g, GameKind::MultiPlayer);
     for (const test::ShipAt& ship : test::kFleetB)
       if (ship.type == type)
         for (const test::Cell& cell : test::CellsOf(ship))

@@ -27,7 +27,7 @@ TEST(SavedGameRecord, DecodesTheHandBuiltRecordBackIntoTheGame) {
   EXPECT_EQ(f.Sunk, game.Sunk);
   EXPECT_EQ(f.PlayerNames[1], "Anna");
   EXPECT_EQ(f.PlayerNames[2], "Carl");
-  EXPECT_EQ(f.GameType, kMultiPlayer);
+  EXPECT_EQ(f.GameType, GameKind::MultiPlayer);
   EXPECT_EQ(f.CurrentPlayer, 2);
   EXPECT_EQ(f.Opponent, 1);
   EXPECT_TRUE(f.Playing);
@@ -53,18 +53,20 @@ TEST(SavedGameRecord, ShipCodesAndSunkBytesFollowTheFileNumbering) {
 }
 
 TEST(SavedGameRecord, GameTypesMapToTheirCodesAndNoGameToACodeLoadingPassesOver) {
-  const std::pair<std::uint8_t, std::uint8_t> rows[] = {
-      {kSinglePlayer, 0}, {kMultiPlayer, 1}, {kInternetGame, 2}, {kNoGame, 255}};
+  const std::pair<GameKind, std::uint8_t> rows[] = {{GameKind::SinglePlayer, 0},
+                                                    {GameKind::MultiPlayer, 1},
+                                                    {GameKind::Internet, 2},
+                                                    {GameKind::None, 255}};
   for (auto [type, code] : rows) {
     GameState s = SampleGame();
     s.GameType = type;
     s.CurrentPlayer = 1;  // a turn that a game of every kind may be on
     s.Opponent = 2;
     TSavedGame r = EncodeSavedGame(s);
-    EXPECT_EQ(r.bytes[1262], code) << int(type);
+    EXPECT_EQ(r.bytes[1262], code) << static_cast<int>(type);
     SavedGameDecode d = DecodeSavedGame(r);
     ASSERT_TRUE(d.fields);
-    EXPECT_EQ(d.fields->GameType, type == kNoGame ? std::nullopt : std::optional(type));
+    EXPECT_EQ(d.fields->GameType, type == GameKind::None ? std::nullopt : std::optional(type));
   }
 }
 

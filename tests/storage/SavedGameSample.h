@@ -46,7 +46,7 @@ inline GameState SampleGame() {
   b(2, 3, 4).State = kHit;
   b(2, 9, 0).State = kMiss;
   s.Sunk[1][FleetSlot(kSubmarine)] = true;
-  s.GameType = kMultiPlayer;
+  s.GameType = GameKind::MultiPlayer;
   s.PlayerNames[1] = "Anna";
   s.PlayerNames[2] = "Carl";
   s.CurrentPlayer = 2;

@@ -212,9 +212,9 @@ struct MemoryPair {
 
   // Both choose Internet Game; the host starts one and, while it waits, the joiner joins.
   void Connect(std::string hostName, std::string joinerName) {
-    host.ui.newGameAnswers.push_back({kInternetGame, false});
+    host.ui.newGameAnswers.push_back({GameKind::Internet, false});
     host.ui.inputAnswers.push_back(std::move(hostName));
-    joiner.ui.newGameAnswers.push_back({kInternetGame, false});
+    joiner.ui.newGameAnswers.push_back({GameKind::Internet, false});
     joiner.ui.inputAnswers.push_back(std::move(joinerName));
     host.internet.onRun = [this] {
       host.game.gate.Run([this] { host.game.OnHost(); });

@@ -231,7 +231,7 @@ class FakeUi : public GameUi {
   }
   NewGameResult RunNewGameDialog() override {
     Record("new-game-dialog", "");
-    if (newGameAnswers.empty()) return {0, true};
+    if (newGameAnswers.empty()) return {GameKind::None, true};
     NewGameResult r = newGameAnswers.front();
     newGameAnswers.pop_front();
     return r;
@@ -522,7 +522,7 @@ struct Harness {
   // Chooses an internet game in New Game; `whileUp` is what the player and the network do while
   // the dialog is shown, each event through the gate as the shell delivers it.
   void StartInternetGame(std::function<void()> whileUp) {
-    ui.newGameAnswers.push_back({kInternetGame, false});
+    ui.newGameAnswers.push_back({GameKind::Internet, false});
     internet.onRun = std::move(whileUp);
     game.gate.Run([this] { game.NewGame(); });
   }

@@ -92,12 +92,12 @@ inline std::string FleetFault(const MainLogic& game, int player) {
 }
 
 // A reset game of the given kind, both fleets on their boards, in play with player 1 to shoot.
-inline void StartPlaying(MainLogic& game, std::uint8_t gameType, std::string first = "Anna",
+inline void StartPlaying(MainLogic& game, GameKind gameType, std::string first = "Anna",
                          std::string second = "Carl") {
   game.ResetGame();
   game.s.GameType = gameType;
   game.s.PlayerNames[1] = std::move(first);
-  game.s.PlayerNames[2] = gameType == kSinglePlayer ? "Battle Bob" : std::move(second);
+  game.s.PlayerNames[2] = gameType == GameKind::SinglePlayer ? "Battle Bob" : std::move(second);
   PutFleet(game, 1, kFleetA);
   PutFleet(game, 2, kFleetB);
   game.s.PlacingPhase = false;

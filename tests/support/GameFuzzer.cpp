@@ -322,10 +322,10 @@ class Fuzzer {
 
   NewGameResult NewGame() {
     switch (in_.Pick(4)) {
-      case 0: newGameGoesAhead_ = true; return {kSinglePlayer, false};
-      case 1: newGameGoesAhead_ = true; return {kMultiPlayer, false};
-      case 2: newGameGoesAhead_ = true; return {kInternetGame, false};
-      default: return {0, true};  // Cancel, or the close box, which counts as Cancel
+      case 0: newGameGoesAhead_ = true; return {GameKind::SinglePlayer, false};
+      case 1: newGameGoesAhead_ = true; return {GameKind::MultiPlayer, false};
+      case 2: newGameGoesAhead_ = true; return {GameKind::Internet, false};
+      default: return {GameKind::None, true};  // Cancel, or the close box, which counts as Cancel
     }
   }
 
@@ -732,7 +732,8 @@ class Fuzzer {
     for (int p = 1; p <= 2; ++p)
       if (PlainName(saved.PlayerNames[p]) && loaded.PlayerNames[p] != saved.PlayerNames[p])
         return "another name for player " + std::to_string(p);
-    if (saved.GameType != kNoGame && loaded.GameType != saved.GameType) return "another GameType";
+    if (saved.GameType != GameKind::None && loaded.GameType != saved.GameType)
+      return "another GameType";
     if (loaded.CurrentPlayer != saved.CurrentPlayer || loaded.Opponent != saved.Opponent)
       return "another player on turn";
     if (loaded.Playing != saved.Playing || loaded.GameOver != saved.GameOver ||
@@ -751,12 +752,12 @@ class Fuzzer {
     if (!run_.finding.empty()) return;
     const GameState& s = game_.s;
     run_.finding = what + " (after event " + std::to_string(run_.events) + "; GameType " +
-                   std::to_string(s.GameType) + ", player " + std::to_string(s.CurrentPlayer) +
-                   " on turn, placing " + std::to_string(s.PlacingPhase) + " round " +
-                   std::to_string(s.PlacingRound) + ", playing " + std::to_string(s.Playing) +
-                   ", over " + std::to_string(s.GameOver) + ", hand-over " +
-                   std::to_string(s.handOverShowing) + ", internet " + std::to_string(Internet()) +
-                   ")";
+                   std::to_string(static_cast<int>(s.GameType)) + ", player " +
+                   std::to_string(s.CurrentPlayer) + " on turn, placing " +
+                   std::to_string(s.PlacingPhase) + " round " + std::to_string(s.PlacingRound) +
+                   ", playing " + std::to_string(s.Playing) + ", over " +
+                   std::to_string(s.GameOver) + ", hand-over " + std::to_string(s.handOverShowing) +
+                   ", internet " + std::to_string(Internet()) + ")";
   }
 
   void Check() {
@@ -878,7 +879,7 @@ class Fuzzer {
       }
     } else if (s.Playing) {
       const int target = s.CurrentPlayer == 1 ? 2 : 1;
-      if (s.GameType == kSinglePlayer && s.CurrentPlayer != 1)
+      if (s.GameType == GameKind::SinglePlayer && s.CurrentPlayer != 1)
         stuck = "Battle Bob is on turn and does not move";
       else if (!ui_.isVisible(target == 1 ? Control::Board1 : Control::Board2))
         stuck = "the board to fire at is hidden";
@@ -941,7 +942,9 @@ std::optional<std::string> FuzzUi::OpenFileDialog(std::string_view title, std::s
 
 NewGameResult FuzzUi::RunNewGameDialog() {
   newGameAnswers.push_back(owner->NewGame());
-  owner->Note([&] { return "  kind " + std::to_string(newGameAnswers.back().ChosenType); });
+  owner->Note([&] {
+    return "  kind " + std::to_string(static_cast<int>(newGameAnswers.back().ChosenType));
+  });
   return FakeUi::RunNewGameDialog();
 }
 

@@ -16,15 +16,15 @@ constexpr const char* kQuestion = "Notice: Are you sure.  This will end your cur
 class NewGame : public ::testing::Test {
  protected:
   void SetUp() override { g.StartUp(); }
-  void Choose(std::uint8_t type) { h.ui.newGameAnswers.push_back({type, false}); }
-  void Cancel() { h.ui.newGameAnswers.push_back({0, true}); }
+  void Choose(GameKind type) { h.ui.newGameAnswers.push_back({type, false}); }
+  void Cancel() { h.ui.newGameAnswers.push_back({GameKind::None, true}); }
 
   Harness h;
   MainLogic& g = h.game;
 };
 
 TEST_F(NewGame, CancelLeavesARunningGameAloneAndAsksNothing) {
-  StartPlaying(g, kMultiPlayer);
+  StartPlaying(g, GameKind::MultiPlayer);
   g.s.Board(2, 3, 3).State = kMiss;
   g.s.Disconnected = true;
   h.net.open = true;
@@ -38,7 +38,7 @@ TEST_F(NewGame, CancelLeavesARunningGameAloneAndAsksNothing) {
   EXPECT_EQ(g.s.Board, before);
   EXPECT_TRUE(g.s.Playing);
   EXPECT_TRUE(g.s.Disconnected);
-  EXPECT_EQ(g.s.GameType, kMultiPlayer);
+  EXPECT_EQ(g.s.GameType, GameKind::MultiPlayer);
   EXPECT_EQ(h.net.closes, 0);
 }
 
@@ -58,7 +58,7 @@ TEST_F(NewGame, TheQuestionComesWhileAGameIsUnderWay) {
     g.ResetGame();
     if (tc.flag) g.s.*tc.flag = true;
     h.log.clear();
-    Choose(kMultiPlayer);
+    Choose(GameKind::MultiPlayer);
     g.NewGame();
     EXPECT_EQ(h.Only("box"), tc.asked ? Strings{kQuestion} : Strings{});
     if (tc.asked) EXPECT_EQ(h.ui.boxes.back().buttons, BoxButtons::YesNo);
@@ -67,19 +67,19 @@ TEST_F(NewGame, TheQuestionComesWhileAGameIsUnderWay) {
 }
 
 TEST_F(NewGame, NoKeepsTheGameAndYesResetsIntoTheNewOne) {
-  StartPlaying(g, kMultiPlayer);
+  StartPlaying(g, GameKind::MultiPlayer);
   h.net.open = true;
   const Boards before = g.s.Board;
-  Choose(kSinglePlayer);
+  Choose(GameKind::SinglePlayer);
   h.ui.boxAnswers.push_back(Answer::No);
   g.NewGame();
   EXPECT_EQ(g.s.Board, before);
   EXPECT_TRUE(g.s.Playing);
-  EXPECT_EQ(g.s.GameType, kMultiPlayer);
+  EXPECT_EQ(g.s.GameType, GameKind::MultiPlayer);
   EXPECT_TRUE(h.Only("input").empty());
   EXPECT_EQ(h.net.closes, 0);
 
-  Choose(kSinglePlayer);
+  Choose(GameKind::SinglePlayer);
   h.ui.boxAnswers.push_back(Answer::Yes);
   h.log.clear();
   g.NewGame();
@@ -87,7 +87,7 @@ TEST_F(NewGame, NoKeepsTheGameAndYesResetsIntoTheNewOne) {
   EXPECT_EQ(FleetFault(g, 1), "ship 1 has 0 cells");
   EXPECT_TRUE(g.s.PlacingPhase);
   EXPECT_FALSE(g.s.Playing);
-  EXPECT_EQ(g.s.GameType, kSinglePlayer);
+  EXPECT_EQ(g.s.GameType, GameKind::SinglePlayer);
   EXPECT_EQ(h.net.closes, 1) << "the old connection is closed without a word";
   EXPECT_TRUE(h.chat.lines.empty());
 }
@@ -104,7 +104,7 @@ TEST_F(NewGame, SinglePlayerAsksOneNameAndPlaysBattleBob) {
     g.s.BoardBinding = Binding::Internet;
     g.s.Disconnected = true;
     h.log.clear();
-    Choose(kSinglePlayer);
+    Choose(GameKind::SinglePlayer);
     h.ui.inputAnswers.push_back(tc.answer);
 
     g.NewGame();
@@ -130,7 +130,7 @@ TEST_F(NewGame, SinglePlayerAsksOneNameAndPlaysBattleBob) {
 TEST_F(NewGame, MultiPlayerAsksBothNamesWithTheirDefaults) {
   h.ui.SetVisible(Control::TurnMarker2, true);
   g.s.BoardBinding = Binding::Internet;
-  Choose(kMultiPlayer);
+  Choose(GameKind::MultiPlayer);
   h.log.clear();
   g.NewGame();
   EXPECT_EQ(h.Only("input"), (Strings{"Please enter player ones name: ||Player1",
@@ -144,7 +144,7 @@ TEST_F(NewGame, MultiPlayerAsksBothNamesWithTheirDefaults) {
   EXPECT_EQ(g.s.SelectedShip, 0);
   EXPECT_EQ(g.s.BoardBinding, Binding::Local);
 
-  Choose(kMultiPlayer);
+  Choose(GameKind::MultiPlayer);
   h.ui.inputAnswers = {std::string("Anna"), std::string("Carl")};
   g.NewGame();
   EXPECT_EQ(g.s.PlayerNames[2], "Carl");
@@ -162,7 +162,7 @@ TEST(NewGameAfterAFinishedOne, AMultiPlayerGameStartsAfresh) {
       {"a multi-player game won at this machine",
        [](MemoryPair& pair) {
          Harness& h = pair.host;
-         h.ui.newGameAnswers.push_back({kMultiPlayer, false});
+         h.ui.newGameAnswers.push_back({GameKind::MultiPlayer, false});
          h.ui.inputAnswers = {std::string("Anna"), std::string("Carl")};
          h.game.gate.Run([&] { h.game.NewGame(); });
          for (int player = 1; player <= 2; ++player) {
@@ -181,7 +181,7 @@ TEST(NewGameAfterAFinishedOne, AMultiPlayerGameStartsAfresh) {
       {"a loaded game that was over, after a placement that had ended",
        [](MemoryPair& pair) {
          Harness saved;
-         StartPlaying(saved.game, kMultiPlayer);
+         StartPlaying(saved.game, GameKind::MultiPlayer);
          for (const ShipAt& ship : kFleetB)
            for (const Cell& cell : CellsOf(ship))
              saved.game.s.Board(2, cell.first, cell.second).State = kHit;
@@ -205,7 +205,7 @@ TEST(NewGameAfterAFinishedOne, AMultiPlayerGameStartsAfresh) {
     MainLogic& g = h.game;
     g.StartUp();
     row.finish(pair);
-    h.ui.newGameAnswers.push_back({kMultiPlayer, false});
+    h.ui.newGameAnswers.push_back({GameKind::MultiPlayer, false});
     h.ui.inputAnswers = {std::string("Dora"), std::string("Emil")};
 
     g.gate.Run([&] { g.NewGame(); });
@@ -253,7 +253,7 @@ TEST_F(NewGame, NamesAreCutAt255Characters) {
   const std::string e = "\xC3\xA9";  // one character, two bytes
   std::string accented;
   for (int i = 0; i < 300; ++i) accented += e;
-  Choose(kMultiPlayer);
+  Choose(GameKind::MultiPlayer);
   h.ui.inputAnswers = {std::string(300, 'x'), accented};
   g.NewGame();
   EXPECT_EQ(g.s.PlayerNames[1], std::string(255, 'x'));
@@ -261,9 +261,9 @@ TEST_F(NewGame, NamesAreCutAt255Characters) {
 }
 
 TEST_F(NewGame, AnInternetGameHidesTheGameAndHandsOverToTheConnectionDialog) {
-  StartPlaying(g, kSinglePlayer);
+  StartPlaying(g, GameKind::SinglePlayer);
   h.ui.SetVisible(Control::Board1, true);
-  Choose(kInternetGame);
+  Choose(GameKind::Internet);
   h.log.clear();
   g.NewGame();
   // What follows the last status belongs to the connection dialog.

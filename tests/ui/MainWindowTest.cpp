@@ -38,7 +38,7 @@ TEST(StartUp, LoadsThePicturesInOrderThenResetsHidesAndStartsTheTune) {
   EXPECT_FALSE(h.ui.isEnabled(Control::PlayButton));
   EXPECT_EQ(h.sounds.tunePlays, 1);
   EXPECT_TRUE(h.ui.boxes.empty());
-  EXPECT_EQ(h.game.s.GameType, kNoGame);
+  EXPECT_EQ(h.game.s.GameType, GameKind::None);
   EXPECT_TRUE(h.game.s.PlacingPhase);
   EXPECT_TRUE(std::all_of(std::begin(h.game.pictureLoaded), std::end(h.game.pictureLoaded),
                           [](bool loaded) { return loaded; }));

@@ -20,7 +20,7 @@ bool IsShip(Picture p) { return p < Picture::Hit1; }
 
 struct ViewCase {
   bool placing, over;
-  std::uint8_t type;
+  GameKind type;
   int current;
   bool handOver;
   std::vector<int> erased;  // in order: always both, since a canvas keeps what it showed
@@ -29,20 +29,20 @@ struct ViewCase {
 
 TEST(PaintGame, TheViewFollowsTheFlags) {
   const ViewCase cases[] = {
-      {true, false, kSinglePlayer, 1, false, {1, 2}, {1}, {1, 2}},
-      {true, false, kMultiPlayer, 2, false, {1, 2}, {2}, {1, 2}},
-      {true, false, kInternetGame, 1, false, {1, 2}, {1}, {1, 2}},
-      {false, false, kSinglePlayer, 1, false, {1, 2}, {1}, {1, 2}},
-      {false, false, kSinglePlayer, 2, false, {1, 2}, {1}, {1, 2}},
-      {false, false, kMultiPlayer, 1, false, {1, 2}, {1}, {1, 2}},
-      {false, false, kMultiPlayer, 2, false, {1, 2}, {2}, {1, 2}},
-      {true, true, kSinglePlayer, 1, false, {1, 2}, {1, 2}, {1, 2}},
-      {true, true, kMultiPlayer, 2, false, {1, 2}, {1, 2}, {1, 2}},
-      {false, true, kMultiPlayer, 1, false, {1, 2}, {1, 2}, {1, 2}},
-      {false, true, kSinglePlayer, 2, false, {1, 2}, {1, 2}, {1, 2}},
+      {true, false, GameKind::SinglePlayer, 1, false, {1, 2}, {1}, {1, 2}},
+      {true, false, GameKind::MultiPlayer, 2, false, {1, 2}, {2}, {1, 2}},
+      {true, false, GameKind::Internet, 1, false, {1, 2}, {1}, {1, 2}},
+      {false, false, GameKind::SinglePlayer, 1, false, {1, 2}, {1}, {1, 2}},
+      {false, false, GameKind::SinglePlayer, 2, false, {1, 2}, {1}, {1, 2}},
+      {false, false, GameKind::MultiPlayer, 1, false, {1, 2}, {1}, {1, 2}},
+      {false, false, GameKind::MultiPlayer, 2, false, {1, 2}, {2}, {1, 2}},
+      {true, true, GameKind::SinglePlayer, 1, false, {1, 2}, {1, 2}, {1, 2}},
+      {true, true, GameKind::MultiPlayer, 2, false, {1, 2}, {1, 2}, {1, 2}},
+      {false, true, GameKind::MultiPlayer, 1, false, {1, 2}, {1, 2}, {1, 2}},
+      {false, true, GameKind::SinglePlayer, 2, false, {1, 2}, {1, 2}, {1, 2}},
       // The hand-over hides both fleets, also from the grid of the player on turn.
-      {false, false, kMultiPlayer, 1, true, {1, 2}, {}, {1, 2}},
-      {false, false, kMultiPlayer, 2, true, {1, 2}, {}, {1, 2}},
+      {false, false, GameKind::MultiPlayer, 1, true, {1, 2}, {}, {1, 2}},
+      {false, false, GameKind::MultiPlayer, 2, true, {1, 2}, {}, {1, 2}},
   };
   for (const ViewCase& tc : cases) {
     SCOPED_TRACE(testing::Message()
@@ -86,7 +86,7 @@ TEST(PaintGame, TheViewFollowsTheFlags) {
 // both grids hold ships and marks.
 void PlaySomeShots(Harness& h) {
   MainLogic& g = h.game;
-  h.ui.newGameAnswers.push_back({kSinglePlayer, false});
+  h.ui.newGameAnswers.push_back({GameKind::SinglePlayer, false});
   g.NewGame();
   for (const ShipAt& ship : kFleetA) g.BoatPlaced(1, ship.c1, ship.r1, ship.c2, ship.r2, ship.type);
   g.OnDonePlacing();
@@ -97,7 +97,7 @@ void PlaySomeShots(Harness& h) {
 }
 
 // Another game's record: fleet B on player 1's board, nothing fired yet.
-TSavedGame OtherGame(std::uint8_t type, int current) {
+TSavedGame OtherGame(GameKind type, int current) {
   Harness other;
   StartPlaying(other.game, type, "Dora", "Emil");
   for (int c = 0; c < kGridSize; ++c)
@@ -116,11 +116,11 @@ TEST(PaintGame, NoGridKeepsAPictureOfTheGameBefore) {
   };
   const Case cases[] = {
       {"a single-player game loaded",
-       [](MainLogic& g) { g.LoadGame(OtherGame(kSinglePlayer, 1)); }},
+       [](MainLogic& g) { g.LoadGame(OtherGame(GameKind::SinglePlayer, 1)); }},
       {"a multi-player game loaded on player 1's turn",
-       [](MainLogic& g) { g.LoadGame(OtherGame(kMultiPlayer, 1)); }},
+       [](MainLogic& g) { g.LoadGame(OtherGame(GameKind::MultiPlayer, 1)); }},
       {"a multi-player game loaded on player 2's turn",
-       [](MainLogic& g) { g.LoadGame(OtherGame(kMultiPlayer, 2)); }},
+       [](MainLogic& g) { g.LoadGame(OtherGame(GameKind::MultiPlayer, 2)); }},
       {"a new single-player game", [](MainLogic& g) { g.NewGame(); }},
       {"a new multi-player game", [](MainLogic& g) { g.NewGame(); }},
   };
@@ -129,8 +129,8 @@ TEST(PaintGame, NoGridKeepsAPictureOfTheGameBefore) {
     Harness h;
     PlaySomeShots(h);
     h.ui.newGameAnswers.push_back({std::string_view(tc.what).find("multi") != std::string_view::npos
-                                       ? kMultiPlayer
-                                       : kSinglePlayer,
+                                       ? GameKind::MultiPlayer
+                                       : GameKind::SinglePlayer,
                                    false});
     tc.next(h.game);
     for (int grid : {1, 2}) {
@@ -180,7 +180,7 @@ TEST(PaintShip, AShipPlacedByClicksIsDrawnOnItsOwnGridInTheSameRectangle) {
   Harness h;
   MainLogic& g = h.game;
   g.ResetGame();
-  g.s.GameType = kMultiPlayer;
+  g.s.GameType = GameKind::MultiPlayer;
   g.s.CurrentPlayer = 2;
   g.s.Opponent = 1;
   g.ChooseShip(Control::KeelwarButton);

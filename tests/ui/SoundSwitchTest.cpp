@@ -114,7 +114,7 @@ TEST(SoundSwitchGame, AGameKeepsItsPaceWithTheEffectsOff) {
     for (bool& loaded : game.pictureLoaded) loaded = true;
     int heldDuringWaits = 0;
     h.sounds.onWait = [&] { ++heldDuringWaits; };
-    StartPlaying(game, kSinglePlayer);
+    StartPlaying(game, GameKind::SinglePlayer);
     for (const ShipAt& ship : kFleetB)
       for (const Cell& cell : CellsOf(ship))
         game.OnBoardMouseDown(Control::Board2, CellX(cell.first), CellY(cell.second));

@@ -23,11 +23,11 @@ class TurnFlow : public ::testing::Test {
   }
   bool AllShipsPlaced() const { return g.AllShipsPlaced(); }
   // A placing phase with player 1's whole fleet on the board, as Done Placing expects it.
-  void Player1Placed(std::uint8_t type) {
+  void Player1Placed(GameKind type) {
     g.ResetGame();
     g.s.GameType = type;
     g.s.PlayerNames[1] = "Anna";
-    g.s.PlayerNames[2] = type == kSinglePlayer ? "Battle Bob" : "Carl";
+    g.s.PlayerNames[2] = type == GameKind::SinglePlayer ? "Battle Bob" : "Carl";
     for (const ShipAt& ship : kFleetA)
       g.BoatPlaced(1, ship.c1, ship.r1, ship.c2, ship.r2, ship.type);
   }
@@ -37,7 +37,7 @@ class TurnFlow : public ::testing::Test {
 };
 
 TEST_F(TurnFlow, ARepeatedShotIsRefusedAndTheTurnStays) {
-  StartPlaying(g, kSinglePlayer);
+  StartPlaying(g, GameKind::SinglePlayer);
   g.s.Board(2, 6, 6).State = kMiss;
   const Boards before = g.s.Board;
   g.OnBoardMouseDown(Control::Board2, CellX(6), CellY(6));
@@ -49,18 +49,19 @@ TEST_F(TurnFlow, ARepeatedShotIsRefusedAndTheTurnStays) {
 
 TEST_F(TurnFlow, ClicksThatAreNoShotsOnlyRepaint) {
   struct Case {
-    std::uint8_t type;
+    GameKind type;
     int current;
     Control grid;
     int x, y;
   };
   const Case cases[] = {
-      {kMultiPlayer, 1, Control::Board1, CellX(5), CellY(5)},   // own board
-      {kMultiPlayer, 2, Control::Board2, CellX(5), CellY(5)},   // own board
-      {kSinglePlayer, 1, Control::Board1, CellX(5), CellY(5)},  // own board
-      {kSinglePlayer, 2, Control::Board1, CellX(5), CellY(5)},  // Battle Bob's turn is no click
-      {kMultiPlayer, 1, Control::Board2, 240, CellY(5)},        // a point on no cell
-      {kMultiPlayer, 1, Control::Board2, CellX(3), 240},
+      {GameKind::MultiPlayer, 1, Control::Board1, CellX(5), CellY(5)},   // own board
+      {GameKind::MultiPlayer, 2, Control::Board2, CellX(5), CellY(5)},   // own board
+      {GameKind::SinglePlayer, 1, Control::Board1, CellX(5), CellY(5)},  // own board
+      {GameKind::SinglePlayer, 2, Control::Board1, CellX(5),
+       CellY(5)},                                                  // Battle Bob's turn is no click
+      {GameKind::MultiPlayer, 1, Control::Board2, 240, CellY(5)},  // a point on no cell
+      {GameKind::MultiPlayer, 1, Control::Board2, CellX(3), 240},
   };
   for (const Case& tc : cases) {
     StartPlaying(g, tc.type);
@@ -89,7 +90,7 @@ TEST_F(TurnFlow, APlacementClickOffTheCellsIsIgnored) {
 }
 
 TEST_F(TurnFlow, TheHandOverShowsOnlyTheMarksAndNamesTheNextPlayer) {
-  StartPlaying(g, kMultiPlayer);
+  StartPlaying(g, GameKind::MultiPlayer);
   g.s.Board(1, 0, 0).State = kHit;  // an earlier shot at each board
   g.s.Board(2, 9, 9).State = kMiss;
   std::vector<DrawnPic> drawnDuringBox;
@@ -128,7 +129,7 @@ TEST_F(TurnFlow, TheHandOverShowsOnlyTheMarksAndNamesTheNextPlayer) {
 }
 
 TEST_F(TurnFlow, ALoadedInternetGameHandsOverLikeAGameAtOneMachine) {
-  StartPlaying(g, kInternetGame);
+  StartPlaying(g, GameKind::Internet);
   g.s.BoardBinding = Binding::Local;  // as loading leaves it
   Click(Control::Board2, 5, 1);
   EXPECT_EQ(h.Only("box"), Strings{"End Turn: Carl are you ready?"});
@@ -136,7 +137,7 @@ TEST_F(TurnFlow, ALoadedInternetGameHandsOverLikeAGameAtOneMachine) {
 }
 
 TEST_F(TurnFlow, DonePlacingInAMultiPlayerGameHandsOnThenEndsThePlacement) {
-  Player1Placed(kMultiPlayer);
+  Player1Placed(GameKind::MultiPlayer);
   g.s.ShipPlaced[FleetSlot(kSubmarine)] = false;
   g.DonePlacing();
   EXPECT_EQ(h.ui.status(), "You must place ALL your ships.");
@@ -174,7 +175,7 @@ TEST_F(TurnFlow, DonePlacingInAMultiPlayerGameHandsOnThenEndsThePlacement) {
 // player 1's ships is drawn; once both fleets are in, Done Placing and Place for me are gone
 // for the rest of the game.
 TEST_F(TurnFlow, TheEndOfPlacementHidesTheFirstFleetThenThePlacingButtons) {
-  for (std::uint8_t type : {kMultiPlayer, kSinglePlayer}) {
+  for (GameKind type : {GameKind::MultiPlayer, GameKind::SinglePlayer}) {
     SCOPED_TRACE(int(type));
     Harness k;
     MainLogic& game = k.game;
@@ -196,7 +197,7 @@ TEST_F(TurnFlow, TheEndOfPlacementHidesTheFirstFleetThenThePlacingButtons) {
         return pic.player == 1 && IsShipPicture(pic.picture);
       });
     };
-    if (type == kMultiPlayer) {
+    if (type == GameKind::MultiPlayer) {
       EXPECT_FALSE(k.ui.isVisible(Control::Board1));
       EXPECT_TRUE(k.ui.isVisible(Control::Board2));
       const std::function<void()> secondPlacing[] = {
@@ -234,7 +235,7 @@ TEST_F(TurnFlow, TheEndOfPlacementHidesTheFirstFleetThenThePlacingButtons) {
 }
 
 TEST_F(TurnFlow, DonePlacingInASinglePlayerGamePlacesBattleBobInOnePress) {
-  Player1Placed(kSinglePlayer);
+  Player1Placed(GameKind::SinglePlayer);
   h.log.clear();
   g.OnDonePlacing();
   EXPECT_EQ(FleetFault(g, 2), "");
@@ -272,7 +273,7 @@ TEST_F(TurnFlow, DonePlacingOutsidePlacementDoesNothing) {
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);
     h.sounds.played.clear();
-    Player1Placed(kSinglePlayer);
+    Player1Placed(GameKind::SinglePlayer);
     g.OnDonePlacing();
     g.Play();
     Click(Control::Board2, 6, 6);
@@ -295,7 +296,7 @@ TEST_F(TurnFlow, DonePlacingOutsidePlacementDoesNothing) {
 }
 
 TEST_F(TurnFlow, PlayStartsTheShootingInOrderAndEnablesSaving) {
-  Player1Placed(kSinglePlayer);
+  Player1Placed(GameKind::SinglePlayer);
   g.DonePlacing();
   h.log.clear();
   g.Play();
@@ -314,7 +315,7 @@ TEST_F(TurnFlow, PlayStartsTheShootingInOrderAndEnablesSaving) {
 }
 
 TEST_F(TurnFlow, WhileDisconnectedClicksAndButtonsDoNothing) {
-  StartPlaying(g, kMultiPlayer);
+  StartPlaying(g, GameKind::MultiPlayer);
   g.s.Disconnected = true;
   const Boards before = g.s.Board;
   h.log.clear();
@@ -326,7 +327,7 @@ TEST_F(TurnFlow, WhileDisconnectedClicksAndButtonsDoNothing) {
 }
 
 TEST_F(TurnFlow, AShotThatEndsTheGameSkipsTheHandOverTheTurnAndBattleBob) {
-  for (std::uint8_t type : {kMultiPlayer, kSinglePlayer}) {
+  for (GameKind type : {GameKind::MultiPlayer, GameKind::SinglePlayer}) {
     SCOPED_TRACE(int(type));
     StartPlaying(g, type);
     for (const ShipAt& ship : kFleetB)
@@ -349,7 +350,7 @@ TEST_F(TurnFlow, AShotThatEndsTheGameSkipsTheHandOverTheTurnAndBattleBob) {
 }
 
 TEST_F(TurnFlow, InASinglePlayerGameBattleBobAnswersEveryShotWithinTheClick) {
-  StartPlaying(g, kSinglePlayer);
+  StartPlaying(g, GameKind::SinglePlayer);
   Click(Control::Board2, 6, 6);
   EXPECT_EQ(Shots(), 2);
   EXPECT_EQ(CellsWithState(g, 1, kUntouched).size(), 99u);

@@ -17,7 +17,7 @@ class WholeGame : public ::testing::Test {
   void SetUp() override {
     h.clock.now = 37'000'000;
     g.StartUp();
-    h.ui.newGameAnswers.push_back({kSinglePlayer, false});
+    h.ui.newGameAnswers.push_back({GameKind::SinglePlayer, false});
     h.ui.inputAnswers.push_back(std::string("Anna"));
     g.NewGame();
     g.PlaceForMe();

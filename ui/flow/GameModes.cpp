@@ -44,14 +44,14 @@ void MainLogic::StartNewGame() {
   s.Disconnected = false;
 
   switch (s.GameType) {
-    case kSinglePlayer:
+    case GameKind::SinglePlayer:
       ResetGame();
       ui.SetStatus(kSinglePlayerStatus);
       s.PlayerNames[1] = NameFrom(ui.InputBox(kYourNamePrompt, "", kPlayer1Name), kPlayer1Name);
       s.PlayerNames[2] = kBattleBobName;
       StartSinglePlayerGame();
       break;
-    case kMultiPlayer:
+    case GameKind::MultiPlayer:
       ResetGame();
       ui.SetStatus(kMultiPlayerStatus);
       s.PlayerNames[1] = kPlayer1Name;
@@ -62,7 +62,7 @@ void MainLogic::StartNewGame() {
           NameFrom(ui.InputBox(kPlayerTwoNamePrompt, "", kPlayer2Name), kPlayer2Name);
       StartMultiPlayerGame();
       break;
-    case kInternetGame:
+    case GameKind::Internet:
       ResetGame();
       HideGame();
       s.PlayerNames[1] = kPlayer1Name;

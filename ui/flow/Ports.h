@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/GameKind.h"
 #include "ui/Media.h"
 #include "ui/Rect.h"
 
@@ -38,9 +39,9 @@ enum class BoxKind : std::uint8_t { Plain, Information, Error };
 enum class BoxButtons : std::uint8_t { Ok, YesNo };
 enum class Answer : std::uint8_t { Ok, Yes, No };
 
-// Result of the New Game dialog: ChosenType in GameType codes (0 when OK was not pressed).
+// Result of the New Game dialog: None unless OK was pressed.
 struct NewGameResult {
-  std::uint8_t ChosenType = 0;
+  GameKind ChosenType = GameKind::None;
   bool Cancelled = false;
 };
 

@@ -50,7 +50,7 @@ void MainLogic::PaintGame() {
     PaintCellStates(1);
     PaintCellStates(2);
   }
-  if (s.GameType == kSinglePlayer && !s.GameOver) {
+  if (s.GameType == GameKind::SinglePlayer && !s.GameOver) {
     PaintShips(1);  // Battle Bob's fleet stays hidden until the end
     PaintCellStates(1);
     PaintCellStates(2);
@@ -97,15 +97,15 @@ void MainLogic::PaintShips(int player) {
 void MainLogic::PaintShip(int player, int column, int row) {
   const TCell& cell = s.Board(player, column, row);
   if (!ValidShipType(cell.ShipType)) return;
-  const int bearing = GetBearing(cell.StartCol, cell.StartRow, cell.EndCol, cell.EndRow);
+  const Bearing bearing = GetBearing(cell.StartCol, cell.StartRow, cell.EndCol, cell.EndRow);
   // The rectangle runs from the top or left end's cell to the other end's, grid lines included.
-  const bool forward = bearing == 2 || bearing == 3;
+  const bool forward = bearing == Bearing::Down || bearing == Bearing::Right;
   const Rect given = CellRect(player, column, row);
   const Rect other = CellRect(player, cell.EndCol, cell.EndRow);
   const Rect& first = forward ? given : other;
   const Rect& last = forward ? other : given;
   const Rect ship{first.left, first.top, last.right, last.bottom};
-  const bool vertical = bearing == 0 || bearing == 2;
+  const bool vertical = !AlongRow(bearing);
   PaintPic(player, ship, (vertical ? kVertical : kHorizontal)[cell.ShipType]);
 }
 

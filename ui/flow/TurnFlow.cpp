@@ -40,7 +40,8 @@ void MainLogic::BoardMouseDown(Control grid, int x, int y) {
     int target = 0;  // the board fired at, when the click is a shot
     if (grid == Control::Board2 && s.CurrentPlayer == 1)
       target = 2;
-    else if (grid == Control::Board1 && s.CurrentPlayer == 2 && s.GameType != kSinglePlayer)
+    else if (grid == Control::Board1 && s.CurrentPlayer == 2 &&
+             s.GameType != GameKind::SinglePlayer)
       target = 1;
     if (target != 0) {
       if (s.Board(target, column, row).State != kUntouched) {
@@ -51,9 +52,9 @@ void MainLogic::BoardMouseDown(Control grid, int x, int y) {
         // and nothing for Battle Bob to fire at.
         if (!CheckBoard(target)) {
           // A loaded internet game goes on here as a game between two people at one machine.
-          if (s.GameType != kSinglePlayer) HandOver(target);
+          if (s.GameType != GameKind::SinglePlayer) HandOver(target);
           EndTurn();
-          if (s.GameType == kSinglePlayer) DoComputerTurn();
+          if (s.GameType == GameKind::SinglePlayer) DoComputerTurn();
         }
       }
     }
@@ -85,7 +86,7 @@ void MainLogic::DonePlacing() {
     ui.SetVisible(Control::Board1, false);
     ResetShipChoice();
     MarkPlacedShips(2);  // none, but in a game loaded while both were placing
-    if (s.GameType == kSinglePlayer) {
+    if (s.GameType == GameKind::SinglePlayer) {
       // Battle Bob places at once; the inner press finishes the placement with its own EndTurn.
       RandomPlace(2);
       DonePlacing();

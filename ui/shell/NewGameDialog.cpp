@@ -71,7 +71,7 @@ NewGameDialog::NewGameDialog(QWidget* owner)
 
 void NewGameDialog::Button1Click() {
   const int index = RadioGroup1->checkedId();
-  if (index >= 0 && index <= 2) ChosenType = static_cast<std::uint8_t>(index + 1);
+  if (index >= 0 && index <= 2) ChosenType = static_cast<GameKind>(index + 1);
   done(Accepted);
 }
 

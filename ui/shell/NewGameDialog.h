@@ -20,7 +20,7 @@ class NewGameDialog : public QDialog {
 
   NewGameResult result() const { return {ChosenType, Cancelled}; }
 
-  std::uint8_t ChosenType = 0;
+  GameKind ChosenType = GameKind::None;
   bool Cancelled = false;
 
   QButtonGroup* RadioGroup1 = nullptr;
