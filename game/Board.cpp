@@ -3,27 +3,23 @@
 namespace kw {
 
 int FleetSlot(int type) {
-  for (int slot = 0; slot < 5; ++slot)
-    if (kFleetOrder[slot] == type) return slot;
-  return -1;
+  const ShipFacts* ship = FactsOf(type);
+  return ship ? static_cast<int>(ship - kFleet.data()) : -1;
 }
 
 int ShipSpan(int type) {
-  switch (type) {
-    case kKeelwar: return 3;
-    case kAircraftCarrier: return 4;
-    case kCarrier: return 2;
-    case kSubmarine: return 2;
-    case kDestroyer: return 1;
-    default: return 0;
-  }
+  const ShipFacts* ship = FactsOf(type);
+  return ship ? ship->length - 1 : 0;
 }
 
 bool GetShipName(int type, std::string& name) {
-  static const char* const kNames[] = {"None!",   "Keelwar",   "Aircraft Carrier",
-                                       "Carrier", "Submarine", "Destroyer"};
-  if (type < 0 || type > 5) return false;
-  name = kNames[type];
+  if (type == kNoShip) {
+    name = "None!";
+    return true;
+  }
+  const ShipFacts* ship = FactsOf(type);
+  if (!ship) return false;
+  name = ship->name;
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/FleetTable.h"
+
 namespace kw {
 
 inline constexpr int kGridSize = 10;
@@ -14,19 +16,6 @@ inline constexpr std::uint8_t kUntouched = 0;
 inline constexpr std::uint8_t kHit = 1;
 inline constexpr std::uint8_t kMiss = 2;
 inline constexpr std::uint8_t kCandidate = 3;
-
-// Ship type codes, as ShipType and SelectedShip hold them.
-inline constexpr std::uint8_t kNoShip = 0;
-inline constexpr std::uint8_t kKeelwar = 1;
-inline constexpr std::uint8_t kAircraftCarrier = 2;
-inline constexpr std::uint8_t kCarrier = 3;
-inline constexpr std::uint8_t kSubmarine = 4;
-inline constexpr std::uint8_t kDestroyer = 5;
-
-// The fleet order: the Place Ships buttons top to bottom, and the slot order of ShipPlaced and
-// Sunk.
-inline constexpr std::array<std::uint8_t, 5> kFleetOrder = {kAircraftCarrier, kKeelwar, kCarrier,
-                                                            kSubmarine, kDestroyer};
 
 struct TCell {
   std::uint8_t ShipType = 0;
@@ -52,7 +41,7 @@ class Boards {
   std::array<std::array<std::array<TCell, kGridSize>, kGridSize>, 2> cells_{};
 };
 
-using FleetFlags = std::array<bool, 5>;  // in fleet order
+using FleetFlags = std::array<bool, kFleetSize>;  // in fleet order
 
 // A cell of a board.
 struct Coord {
@@ -64,7 +53,7 @@ struct Coord {
 inline bool OnGrid(int column, int row) {
   return column >= 0 && column < kGridSize && row >= 0 && row < kGridSize;
 }
-inline bool ValidShipType(int type) { return type >= 1 && type <= 5; }
+inline bool ValidShipType(int type) { return FactsOf(type) != nullptr; }
 
 // Slot of a ship type in the fleet-ordered flag sets; -1 for anything that is not a ship type.
 int FleetSlot(int type);

@@ -10,7 +10,7 @@ bool HasShip(const Boards& boards, int board, int type) {
 }
 
 bool WholeFleet(const Boards& boards, int board) {
-  for (std::uint8_t type : kFleetOrder)
+  for (std::uint8_t type : kFleetTypes)
     if (!HasShip(boards, board, type)) return false;
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/FleetTable.h"
 #include "net/Utf8.h"
 
 namespace kw::wire {
@@ -9,9 +10,6 @@ namespace kw::wire {
 namespace {
 
 constexpr char kSeparator = '=';
-
-// Wire code - 1 -> ship type code.
-constexpr std::array<std::uint8_t, 5> kShipOfWire = {2, 3, 1, 4, 5};
 
 // A field of one or two decimal digits; anything else (empty, a sign, a letter, three digits)
 // is no number here.
@@ -119,12 +117,9 @@ std::optional<Message> Decode(std::string_view text) {
 }
 
 int WireCodeOf(int type) {
-  for (std::size_t i = 0; i < kShipOfWire.size(); ++i)
-    if (kShipOfWire[i] == type) return static_cast<int>(i) + 1;
-  return 0;
+  const ShipFacts* ship = FactsOf(type);
+  return ship ? ship->wireCode : 0;
 }
-
-std::uint8_t ShipOfWireCode(int code) { return code >= 1 && code <= 5 ? kShipOfWire[code - 1] : 0; }
 
 std::string EncodeMove(int board, int column, int row) {
   return "=MOV=" + std::to_string(board) + "=" + std::to_string(column) + "=" +

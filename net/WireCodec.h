@@ -71,9 +71,8 @@ std::optional<Other> ParseOther(std::string_view body);
 // The whole text of one data arrival; nullopt for an unknown tag or a malformed body.
 std::optional<Message> Decode(std::string_view text);
 
-// Wire ship codes 1..5 against ship type codes; 0 where there is none.
+// The wire code of a ship type (game/FleetTable.h); 0 where there is none.
 int WireCodeOf(int type);
-std::uint8_t ShipOfWireCode(int code);
 
 std::string EncodeMove(int board, int column, int row);
 // A type outside 1..5 gives an empty wire-code field.

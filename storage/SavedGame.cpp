@@ -9,9 +9,6 @@
 namespace kw {
 namespace {
 
-// File ship code 1..5 to memory type, and back.
-constexpr std::array<std::uint8_t, 6> kTypeOfFileCode = {kNoShip,  kAircraftCarrier, kCarrier,
-                                                         kKeelwar, kDestroyer,       kSubmarine};
 constexpr std::uint8_t kNoFileGameType = 255;
 constexpr int kMinCoordinate = -1;
 constexpr int kMaxCoordinate = kGridSize - 1;
@@ -62,7 +59,7 @@ bool ShipLinesWhole(const Boards& b) {
 }
 
 bool WholeFleet(const Boards& b, int player) {
-  for (std::uint8_t type : kFleetOrder) {
+  for (std::uint8_t type : kFleetTypes) {
     bool found = false;
     for (int c = 0; c < kGridSize && !found; ++c)
       for (int r = 0; r < kGridSize && !found; ++r) found = b(player, c, r).ShipType == type;
@@ -120,14 +117,11 @@ std::string CheckCell(int column, int row, std::uint8_t code, std::uint8_t state
 }  // namespace
 
 std::uint8_t SaveShipType(std::uint8_t shipType) {
-  for (std::uint8_t code = 1; code < kTypeOfFileCode.size(); ++code)
-    if (kTypeOfFileCode[code] == shipType) return code;
-  return 0;
+  const ShipFacts* ship = FactsOf(shipType);
+  return ship ? ship->fileCode : 0;
 }
 
-std::uint8_t LoadShipType(std::uint8_t fileCode) {
-  return fileCode < kTypeOfFileCode.size() ? kTypeOfFileCode[fileCode] : kNoShip;
-}
+std::uint8_t LoadShipType(std::uint8_t fileCode) { return ShipOfFileCode(fileCode); }
 
 TSavedGame EncodeSavedGame(const GameState& s) {
   TSavedGame r;
@@ -144,9 +138,9 @@ TSavedGame EncodeSavedGame(const GameState& s) {
         r.bytes[at + 5] = static_cast<std::uint8_t>(cell.EndRow);
       }
   for (int p = 1; p <= 2; ++p)
-    for (std::uint8_t code = 1; code <= 5; ++code)
-      r.bytes[kSunkOffset + 5 * (p - 1) + (code - 1)] =
-          s.Sunk[p][FleetSlot(LoadShipType(code))] ? 1 : 0;
+    for (int slot = 0; slot < kFleetSize; ++slot)
+      r.bytes[kSunkOffset + kFleetSize * (p - 1) + (kFleet[slot].fileCode - 1)] =
+          s.Sunk[p][slot] ? 1 : 0;
   PutName(r, kName1Offset, s.PlayerNames[1]);
   PutName(r, kName2Offset, s.PlayerNames[2]);
   r.bytes[kGameTypeOffset] = FileGameType(s.GameType);
@@ -179,9 +173,9 @@ SavedGameDecode DecodeSavedGame(const TSavedGame& r) {
                               ends[3]};
       }
   for (int p = 1; p <= 2; ++p)
-    for (std::uint8_t code = 1; code <= 5; ++code)
-      f.Sunk[p][FleetSlot(LoadShipType(code))] =
-          r.bytes[kSunkOffset + 5 * (p - 1) + (code - 1)] != 0;
+    for (int slot = 0; slot < kFleetSize; ++slot)
+      f.Sunk[p][slot] =
+          r.bytes[kSunkOffset + kFleetSize * (p - 1) + (kFleet[slot].fileCode - 1)] != 0;
   for (int p = 1; p <= 2; ++p) {
     std::size_t at = p == 1 ? kName1Offset : kName2Offset;
     std::size_t length = r.bytes[at];

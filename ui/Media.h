@@ -6,27 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace kw {
-
-// The thirteen pictures, in their loading order.
-enum class Picture : std::uint8_t {
-  NS_Aircraft,
-  NS_Carrier,
-  NS_Destroyer,
-  NS_Sub,
-  NS_Keelwar,
-  WE_Aircraft,
-  WE_Carrier,
-  WE_Destroyer,
-  WE_Sub,
-  WE_Keelwar,
-  Hit1,
-  Position,
-  Miss1,
-  kCount
-};
-
-}  // namespace kw
+#include "game/Picture.h"
 
 namespace kw::media {
 

@@ -105,10 +105,10 @@ void MainLogic::SuccessPlace(int type) {
 }
 
 void MainLogic::MarkPlacedShips(int board) {
-  for (int slot = 0; slot < 5; ++slot)
+  for (int slot = 0; slot < kFleetSize; ++slot)
     for (int column = 0; column < kGridSize; ++column)
       for (int row = 0; row < kGridSize; ++row)
-        if (s.Board(board, column, row).ShipType == kFleetOrder[slot] && !s.ShipPlaced[slot]) {
+        if (s.Board(board, column, row).ShipType == kFleetTypes[slot] && !s.ShipPlaced[slot]) {
           s.ShipPlaced[slot] = true;
           p_.ui->SetEnabled(kShipButtons[slot], false);
         }

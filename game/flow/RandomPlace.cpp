@@ -28,9 +28,9 @@ void MainLogic::RandomGenerate() {
 
 void MainLogic::RandomPlace(int player) {
   // Longest first, so the big ships find room on an emptier board.
-  for (int slot = 0; slot < 5; ++slot) {
+  for (int slot = 0; slot < kFleetSize; ++slot) {
     if (s.ShipPlaced[slot]) continue;
-    const std::uint8_t type = kFleetOrder[slot];
+    const std::uint8_t type = kFleetTypes[slot];
     s.SelectedShip = type;
     const int span = SelectedSpan();
     do {

@@ -25,9 +25,9 @@ void MainLogic::CannonFired(int board, int column, int row) {
 
 bool MainLogic::CheckBoard(int board) {
   FleetFlags& sunk = s.Sunk[board];
-  for (int slot = 0; slot < 5; ++slot) {
+  for (int slot = 0; slot < kFleetSize; ++slot) {
     if (sunk[slot]) continue;
-    const int type = kFleetOrder[slot];
+    const int type = kFleetTypes[slot];
     sunk[slot] = CheckSink(board, type);
     if (sunk[slot] && type == kKeelwar)
       p_.sounds->PlaySound(media::kKeelWarSunk, SoundMode::Background);

@@ -179,7 +179,7 @@ void MainLogic::InternetDonePlacing() {
   // receiver keeps our fleet there, as we keep theirs.
   const int local = BoardOf(s, s.Role);
   const int theirs = BoardOf(s, 3 - s.Role);
-  for (std::uint8_t type : kFleetOrder) {
+  for (std::uint8_t type : kFleetTypes) {
     bool sent = false;
     for (int column = 0; column < kGridSize && !sent; ++column)
       for (int row = 0; row < kGridSize && !sent; ++row) {

@@ -24,7 +24,7 @@ void ResumePlacement(MainLogic& g) {
   g.ClearPlacements(1);
   g.ClearPlacements(2);
   bool bothPlaced = s.CurrentPlayer == 1;
-  for (std::uint8_t type : kFleetOrder)
+  for (std::uint8_t type : kFleetTypes)
     bothPlaced = bothPlaced && HasShip(s.Board, 1, type) && HasShip(s.Board, 2, type);
   if (bothPlaced) {
     s.PlacingRound = 3;

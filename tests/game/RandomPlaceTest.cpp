@@ -94,7 +94,7 @@ TEST(TryPlacing, EveryDrawLaysAFreeLineOrNothing) {
   constexpr int kDr[4] = {1, -1, 0, 0};
   for (const std::vector<ShipAt>& ships : boards) {
     std::uint8_t type = kNoShip;  // the first ship type not on the board
-    for (std::uint8_t candidate : kFleetOrder)
+    for (std::uint8_t candidate : kFleetTypes)
       if (std::none_of(ships.begin(), ships.end(),
                        [&](const ShipAt& s) { return s.type == candidate; })) {
         type = candidate;

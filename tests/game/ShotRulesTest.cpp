@@ -46,7 +46,7 @@ TEST(ShotRules, FleetsArePlacedAndSunkWhole) {
   EXPECT_FALSE(HasShip(b, 1, kCarrier));
   EXPECT_FALSE(WholeFleet(b, 2));
   int row = 0;
-  for (std::uint8_t type : kFleetOrder)
+  for (std::uint8_t type : kFleetTypes)
     if (type != kCarrier) b(2, 0, row++).ShipType = type;
   EXPECT_TRUE(WholeFleet(b, 2));
   EXPECT_TRUE(AllSet({true, true, true, true, true}));

@@ -457,9 +457,9 @@ TEST(LoadGame, AGameSavedBeforeItsShootingGoesOnWithItsPlacement) {
     if (row.round == 3) continue;
     // The ships on the board are placed; the others are to be placed.
     const auto& onBoard = row.current == 1 ? row.ships1 : row.ships2;
-    for (int slot = 0; slot < 5; ++slot) {
+    for (int slot = 0; slot < kFleetSize; ++slot) {
       const bool placed =
-          std::find(onBoard.begin(), onBoard.end(), kFleetOrder[slot]) != onBoard.end();
+          std::find(onBoard.begin(), onBoard.end(), kFleetTypes[slot]) != onBoard.end();
       EXPECT_EQ(s.ShipPlaced[slot], placed) << slot;
       EXPECT_EQ(h.ui.isEnabled(kShipButtons[slot]), !placed) << slot;
     }

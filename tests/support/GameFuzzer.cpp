@@ -834,7 +834,7 @@ class Fuzzer {
     const bool grid = ui_.isVisible(Control::Board1) || ui_.isVisible(Control::Board2);
     if (!grid) return false;
     if (game_.s.SelectedShip != kNoShip) return true;
-    for (int slot = 0; slot < 5; ++slot)
+    for (int slot = 0; slot < kFleetSize; ++slot)
       if (!game_.s.ShipPlaced[slot] && Clickable(kShipButtons[slot])) return true;
     return false;
   }

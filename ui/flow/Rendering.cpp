@@ -8,13 +8,6 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-// Ship pictures by type code 1..5 (Keelwar, Aircraft Carrier, Carrier, Submarine, Destroyer).
-constexpr Picture kVertical[6] = {Picture::kCount,     Picture::NS_Keelwar, Picture::NS_Aircraft,
-                                  Picture::NS_Carrier, Picture::NS_Sub,     Picture::NS_Destroyer};
-constexpr Picture kHorizontal[6] = {Picture::kCount,      Picture::WE_Keelwar,
-                                    Picture::WE_Aircraft, Picture::WE_Carrier,
-                                    Picture::WE_Sub,      Picture::WE_Destroyer};
-
 // Stand-ins for mark pictures that failed to load, so that shots stay visible: a plain square
 // in the middle of the cell, small enough for a ship under a hit to show around it.
 struct PlainMark {
@@ -96,7 +89,8 @@ void MainLogic::PaintShips(int player) {
 
 void MainLogic::PaintShip(int player, int column, int row) {
   const TCell& cell = s.Board(player, column, row);
-  if (!ValidShipType(cell.ShipType)) return;
+  const ShipFacts* ship = FactsOf(cell.ShipType);
+  if (!ship) return;
   const Bearing bearing = GetBearing(cell.StartCol, cell.StartRow, cell.EndCol, cell.EndRow);
   // The rectangle runs from the top or left end's cell to the other end's, grid lines included.
   const bool forward = bearing == Bearing::Down || bearing == Bearing::Right;
@@ -104,9 +98,9 @@ void MainLogic::PaintShip(int player, int column, int row) {
   const Rect other = CellRect(player, cell.EndCol, cell.EndRow);
   const Rect& first = forward ? given : other;
   const Rect& last = forward ? other : given;
-  const Rect ship{first.left, first.top, last.right, last.bottom};
+  const Rect area{first.left, first.top, last.right, last.bottom};
   const bool vertical = !AlongRow(bearing);
-  PaintPic(player, ship, (vertical ? kVertical : kHorizontal)[cell.ShipType]);
+  PaintPic(player, area, vertical ? ship->vertical : ship->horizontal);
 }
 
 void MainLogic::PaintPic(int player, const Rect& rect, Picture picture) {

@@ -1,4 +1,4 @@
-// The five Place Ships buttons, top to bottom, and the ship type each one chooses.
+// The Place Ships buttons, top to bottom: one for each row of the fleet table.
 #pragma once
 
 #include <array>
@@ -8,15 +8,20 @@
 
 namespace kw {
 
-// In fleet order, so kShipButtons[FleetSlot(type)] is the button of a ship type.
-inline constexpr std::array<Control, 5> kShipButtons = {
-    Control::AircraftCarrierButton, Control::KeelwarButton, Control::CarrierButton,
-    Control::SubmarineButton, Control::DestroyerButton};
+// The ship buttons stand in fleet order among the controls, so kShipButtons[FleetSlot(type)] is
+// the button of a ship type.
+inline constexpr std::array<Control, kFleetSize> kShipButtons = [] {
+  std::array<Control, kFleetSize> buttons{};
+  for (int slot = 0; slot < kFleetSize; ++slot)
+    buttons[slot] = static_cast<Control>(static_cast<int>(Control::AircraftCarrierButton) + slot);
+  return buttons;
+}();
+static_assert(kShipButtons.back() == Control::DestroyerButton);
 
 // Ship type code chosen by a control; 0 when it is no ship button.
 inline int ShipOfButton(Control button) {
-  for (int slot = 0; slot < 5; ++slot)
-    if (kShipButtons[slot] == button) return kFleetOrder[slot];
+  for (int slot = 0; slot < kFleetSize; ++slot)
+    if (kShipButtons[slot] == button) return kFleetTypes[slot];
   return kNoShip;
 }
 

@@ -23,6 +23,7 @@
 #include "ui/CellDescription.h"
 #include "ui/Media.h"
 #include "ui/flow/MainLogic.h"
+#include "ui/flow/ShipButtons.h"
 #include "ui/flow/SoundSwitch.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/BoardGrid.h"
@@ -177,16 +178,19 @@ void MainWindow::BuildControls() {
                           [this] { logic_->OnDonePlacing(); });
   gbPlace = Place(new PlaceBox("Place Ships", client), "gbPlace", 287, 95, 138, 186);
   gbPlace->setAccessibleName("Place Ships");
-  auto ship = [this](const char* name, const char* caption, int y, int h, Control control) {
-    return Button(gbPlace, name, caption, 10, y, 118, h,
+  // A button for each row of the fleet table, with its caption.
+  auto ship = [this](int slot, const char* name, int y, int h) {
+    const Control control = kShipButtons[slot];
+    const std::string caption(kFleet[slot].button);
+    return Button(gbPlace, name, caption.c_str(), 10, y, 118, h,
                   [this, control] { logic_->ChooseShip(control); });
   };
-  btnACarrier = ship("btnACarrier", "Aircraft Carrier", 20, 26, Control::AircraftCarrierButton);
+  btnACarrier = ship(0, "btnACarrier", 20, 26);
   btnACarrier->setCursor(Qt::DragMoveCursor);
-  btnKeelWar = ship("btnKeelWar", "KeelWar", 52, 27, Control::KeelwarButton);
-  btnCarrier = ship("btnCarrier", "Carrier", 85, 26, Control::CarrierButton);
-  btnSubmarine = ship("btnSubmarine", "Submarine", 117, 27, Control::SubmarineButton);
-  btnDestroyer = ship("btnDestroyer", "Destroyer", 150, 26, Control::DestroyerButton);
+  btnKeelWar = ship(1, "btnKeelWar", 52, 27);
+  btnCarrier = ship(2, "btnCarrier", 85, 26);
+  btnSubmarine = ship(3, "btnSubmarine", 117, 27);
+  btnDestroyer = ship(4, "btnDestroyer", 150, 26);
 
   StatusBar1 = statusBar();
   StatusBar1->setObjectName("StatusBar1");
