@@ -10,13 +10,11 @@ void MainLogic::DoComputerTurn() {
     column = target->column;
     row = target->row;
   }
-  if (target || GetShotCoord(column, row)) {
-    CannonFired(1, column, row);
-    // Battle Bob's sinkings are announced as his, and his last one wins him the game; the new
-    // game then starts with player 1, so the turn does not pass.
-    if (CheckBoard(1)) return;
-  }
-  EndTurn();
+  // Battle Bob's sinkings are announced as his, and his last one wins him the game.
+  if (target || GetShotCoord(column, row))
+    Fire(1, column, row);
+  else
+    HandOn();
 }
 
 bool MainLogic::GetShotCoord(int& column, int& row) {

@@ -23,6 +23,29 @@ void MainLogic::CannonFired(int board, int column, int row) {
   PaintCellStates(board);
 }
 
+void MainLogic::Fire(int board, int column, int row) {
+  CannonFired(board, column, row);
+  PlayerAt(BoardOwner(s, board)).FiredAt(board, column, row);
+  // A shot that ends the game hands nothing on: at one machine it leaves a fresh game behind,
+  // with nothing for Battle Bob to fire at.
+  if (CheckBoard(board)) return;
+  HandOn();
+}
+
+void MainLogic::HandOn() {
+  const int next = 3 - s.CurrentPlayer;
+  PlayerAt(next).BeforeTurn(next);
+  EndTurn();
+  PlayerAt(s.CurrentPlayer).OnTurn();
+}
+
+Player& MainLogic::PlayerAt(int seat) {
+  if (InternetSeats(s)) return seat == s.Role ? static_cast<Player&>(person_) : peer_;
+  // A loaded internet game goes on at one machine as a game between two people.
+  if (s.GameType != GameKind::SinglePlayer) return sharingPerson_;
+  return seat == 2 ? static_cast<Player&>(battleBob_) : person_;
+}
+
 bool MainLogic::CheckBoard(int board) {
   FleetFlags& sunk = s.Sunk[board];
   for (int slot = 0; slot < kFleetSize; ++slot) {

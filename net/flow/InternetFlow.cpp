@@ -158,10 +158,7 @@ void MainLogic::InternetBoardMouseDown(Control grid, int x, int y) {
     if (s.Board(target, column, row).State != kUntouched) {
       p_.ui->SetStatus(kAlreadyShotText);
     } else {
-      CannonFired(target, column, row);
-      EncodeMove(target, column, row);
-      CheckBoard(target);
-      if (!s.GameOver) EndTurn();
+      Fire(target, column, row);
     }
   }
   PaintGame();

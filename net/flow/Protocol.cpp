@@ -65,9 +65,7 @@ void MainLogic::ApplyPeerShot(std::string_view body) {
       s.CurrentPlayer != 3 - s.Role || move->target != board ||
       s.Board(board, move->column, move->row).State != kUntouched)
     return NoteInvalidMessage();
-  CannonFired(board, move->column, move->row);
-  CheckBoard(board);
-  if (!s.GameOver) EndTurn();
+  Fire(board, move->column, move->row);
 }
 
 void MainLogic::DecodeOther(std::string_view body) {

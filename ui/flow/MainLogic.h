@@ -33,6 +33,7 @@
 #include "storage/SavedGame.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/flow/EventGate.h"
+#include "ui/flow/Players.h"
 #include "ui/flow/Ports.h"
 
 namespace kw {
@@ -95,6 +96,13 @@ class MainLogic : public ChatEvents,
   bool CheckBoard(int board);  // true when it ended the game
   bool CheckSink(int board, int type);
   void DeclareVictory(int winner);
+  // The one shot pipeline, for every kind of player: the shot, what it sank, and then the end of
+  // the game or the turn handed on. The cell is untouched; the caller has checked it.
+  void Fire(int board, int column, int row);
+  // The turn to the other seat, as its player takes it.
+  void HandOn();
+  // Who sits in the seat (1 or 2) in the game under way.
+  Player& PlayerAt(int seat);
   void DeclareLoss(int loser);
 
   // ---- Battle Bob ------------------------------------------------------------------------
@@ -233,6 +241,10 @@ class MainLogic : public ChatEvents,
 
  private:
   Ports p_;
+  PersonAtMachine person_;
+  PersonSharingMachine sharingPerson_{*this};
+  BattleBobPlayer battleBob_{*this};
+  RemotePeer peer_{*this};
   bool GameUnderWay() const;
   void ShowIoError(std::string_view text);  // the error box: text and a period
 };

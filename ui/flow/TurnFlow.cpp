@@ -47,15 +47,7 @@ void MainLogic::BoardMouseDown(Control grid, int x, int y) {
       if (s.Board(target, column, row).State != kUntouched) {
         p_.ui->SetStatus(kAlreadyShotText);
       } else {
-        CannonFired(target, column, row);
-        // A shot that ends the game leaves a fresh game behind: no hand-over, no turn to pass
-        // and nothing for Battle Bob to fire at.
-        if (!CheckBoard(target)) {
-          // A loaded internet game goes on here as a game between two people at one machine.
-          if (s.GameType != GameKind::SinglePlayer) HandOver(target);
-          EndTurn();
-          if (s.GameType == GameKind::SinglePlayer) DoComputerTurn();
-        }
+        Fire(target, column, row);
       }
     }
   }

@@ -1,0 +1,55 @@
+// Who moves next: the person at this machine, Battle Bob, or the friend at the other end of the
+// connection. The one shot pipeline (MainLogic::Fire) fires, announces, and hands the turn on;
+// each player says what happens when the turn comes to it and when its fleet is fired at. A new
+// kind of opponent is a new player here, not a new branch in the pipeline.
+#pragma once
+
+namespace kw {
+
+class MainLogic;
+
+class Player {
+ public:
+  virtual ~Player() = default;
+  // The turn is about to pass to this player, who sits in the seat (1 or 2).
+  virtual void BeforeTurn(int seat) { (void)seat; }
+  // The turn is this player's now.
+  virtual void OnTurn() {}
+  // A shot has landed on this player's fleet, on the board given.
+  virtual void FiredAt(int board, int column, int row) { (void)board, (void)column, (void)row; }
+};
+
+// The person at this machine with the screen to themselves: their shots come as clicks.
+class PersonAtMachine final : public Player {};
+
+// One of two people taking turns at one machine: the screen is handed over before each turn.
+class PersonSharingMachine final : public Player {
+ public:
+  explicit PersonSharingMachine(MainLogic& logic) : logic_(logic) {}
+  void BeforeTurn(int seat) override;
+
+ private:
+  MainLogic& logic_;
+};
+
+// The computer: fires as soon as the turn is his.
+class BattleBobPlayer final : public Player {
+ public:
+  explicit BattleBobPlayer(MainLogic& logic) : logic_(logic) {}
+  void OnTurn() override;
+
+ private:
+  MainLogic& logic_;
+};
+
+// The friend over the connection: is told each shot at their fleet, and fires by message.
+class RemotePeer final : public Player {
+ public:
+  explicit RemotePeer(MainLogic& logic) : logic_(logic) {}
+  void FiredAt(int board, int column, int row) override;
+
+ private:
+  MainLogic& logic_;
+};
+
+}  // namespace kw
