@@ -24,34 +24,21 @@ constexpr PlainMark kPlainMarks[] = {
 }  // namespace
 
 void MainLogic::PaintGame() {
-  // The board of the player looking at the screen, and the other.
-  const int current = BoardOf(s, SeatedPlayer(s));
-  const int opponent = 3 - current;
+  // The board of the player looking at the screen first, then the other; board 1 first where
+  // the screen is no one player's (the hand-over, the end) or always the person's (against
+  // Battle Bob).
+  const bool ownView = !s.handOverShowing && !s.GameOver && s.GameType != GameKind::SinglePlayer;
+  const int first = ownView ? BoardOf(s, SeatedPlayer(s)) : 1;
+  const int second = 3 - first;
   // Both grids start afresh: a canvas keeps whatever was drawn on it, and what the grid on
   // turn showed before may belong to another game (a loaded one, a new one) or another view.
   ErasePaint(1);
   ErasePaint(2);
-  // While the hand-over box is up the next player is already looking: no fleet is shown.
-  if (s.handOverShowing) {
-    PaintCellStates(1);
-    PaintCellStates(2);
-    return;
-  }
-  if (s.GameOver) {
-    PaintShips(1);
-    PaintShips(2);
-    PaintCellStates(1);
-    PaintCellStates(2);
-  }
-  if (s.GameType == GameKind::SinglePlayer && !s.GameOver) {
-    PaintShips(1);  // Battle Bob's fleet stays hidden until the end
-    PaintCellStates(1);
-    PaintCellStates(2);
-  } else {
-    PaintShips(current);
-    PaintCellStates(current);
-    PaintCellStates(opponent);
-  }
+  // What may be seen of each fleet is decided in one place, for the screen reader too.
+  for (int board : {first, second})
+    if (FleetShown(s, board)) PaintShips(board);
+  PaintCellStates(first);
+  PaintCellStates(second);
 }
 
 void MainLogic::ErasePaint(int player) {
