@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "tests/shell/ShellFixture.h"
+#include "tests/shell/PixelRuns.h"
 #include "ui/GridGeometry.h"
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/DevicePixels.h"
@@ -51,20 +52,6 @@ Sides MeasureFrame(const QImage& image, const QRect& area, QRgb colour) {
   return s;
 }
 
-// Widths of the runs of a colour along a row or column of pixels.
-std::vector<int> Runs(const QImage& image, QPoint from, QPoint step, int length, QRgb colour) {
-  std::vector<int> runs;
-  int n = 0;
-  for (int i = 0; i <= length; ++i, from += step) {
-    if (i < length && image.pixel(from) == (colour | 0xFF000000u)) {
-      ++n;
-    } else if (n) {
-      runs.push_back(n);
-      n = 0;
-    }
-  }
-  return runs;
-}
 
 class CrispTest : public ShellFixture {
  protected:

@@ -28,6 +28,7 @@
 #include "storage/shell/HighScoreDialog.h"
 #include "support/Fleets.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/shell/PixelRuns.h"
 #include "ui/GridGeometry.h"
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/DevicePixels.h"
@@ -648,20 +649,6 @@ TEST_F(WindowZoomTest, EveryZoomStartsFromTheDesignAndZoomOneGivesItBackToThePix
   }
 }
 
-// Widths of the runs of a colour along a line of pixels.
-std::vector<int> Runs(const QImage& image, QPoint from, QPoint step, int length, QRgb colour) {
-  std::vector<int> runs;
-  int n = 0;
-  for (int i = 0; i <= length; ++i, from += step) {
-    if (i < length && image.pixel(from) == (colour | 0xFF000000u)) {
-      ++n;
-    } else if (n) {
-      runs.push_back(n);
-      n = 0;
-    }
-  }
-  return runs;
-}
 
 // Any zoom a screen may give: the grids are drawn smaller with lines of whole device pixels, the
 // cursor rings the cell drawn where it is, and a click at a cell as drawn is a click on it.
