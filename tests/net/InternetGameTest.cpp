@@ -257,6 +257,30 @@ TEST_F(InternetGame, APeerThatLeavesMidGameIsReportedAndTheBoardsStop) {
   EXPECT_EQ(h.Only("box").size(), 1u);
 }
 
+// The host fires first, so its name is framed on both screens: on the right at the host, on the
+// left at the joiner, whichever of the two is done placing last.
+TEST(InternetPlayStart, TheHostsMarkerShowsOnBothMachinesWhoeverIsDoneLast) {
+  for (bool hostLast : {true, false}) {
+    SCOPED_TRACE(hostLast ? "the host done last" : "the joiner done last");
+    MemoryPair pair;
+    pair.Connect("Anna", "Bea");
+    MainLogic& host = pair.host.game;
+    MainLogic& joiner = pair.joiner.game;
+    for (MainLogic* g : hostLast ? std::vector{&joiner, &host} : std::vector{&host, &joiner}) {
+      g->gate.Run([g] { g->PlaceForMe(); });
+      DonePlacing(*g);
+      pair.link.PumpAll();
+    }
+    Play(host);
+    Play(joiner);
+    ASSERT_TRUE(host.s.Playing && joiner.s.Playing);
+    EXPECT_TRUE(pair.host.ui.isVisible(Control::TurnMarker2));
+    EXPECT_FALSE(pair.host.ui.isVisible(Control::TurnMarker1));
+    EXPECT_TRUE(pair.joiner.ui.isVisible(Control::TurnMarker1));
+    EXPECT_FALSE(pair.joiner.ui.isVisible(Control::TurnMarker2));
+  }
+}
+
 // In the same run, after an internet game on either side, a game at one machine seats player
 // p at board p again: Place for me fills board 1 first, each label names its board's owner, the
 // shooter who sinks the fleet wins and the game is reset.

@@ -2,6 +2,7 @@
 // network, as the Internet Game dialog's flow drives them through fake ports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -175,7 +176,8 @@ TEST_F(LocalNetworkFlow, EveryWayOfNoLongerListeningClosesThePortAndWithdrawsThe
     EXPECT_EQ(x.router.opens, 1);
     EXPECT_FALSE(x.lan.published.has_value());
     EXPECT_EQ(x.Only("withdraw").size(), 1u);
-    EXPECT_EQ(yourIPAfter.find("11.77.0.2"), std::string::npos) << yourIPAfter;
+    // Nothing waits behind the router's address any more, neither the one shown nor a late one.
+    EXPECT_EQ(yourIPAfter, "192.0.2.7");
     EXPECT_FALSE(lineAfter);
     EXPECT_EQ(x.game.routerPort, MainLogic::RouterPort::Closed);
   }
@@ -254,6 +256,65 @@ TEST_F(LocalNetworkFlow, TheListFollowsTheNetworkOnlyWhileTheJoinPanelIsUp) {
   EXPECT_EQ(afterBack, (Strings{"Anna"}));  // hidden, and no longer changed
   EXPECT_TRUE(afterReturn.empty());         // a new search starts from nothing
   EXPECT_FALSE(h.lan.browsing);
+}
+
+// Each way the join panel goes ends the search at once and forgets what it found, so that no
+// entry of it can be chosen and no late answer of the network brings one back.
+TEST_F(LocalNetworkFlow, EveryWayTheJoinPanelGoesStopsTheSearchAndForgetsTheGamesFound) {
+  struct Row {
+    const char* what;
+    std::function<void(NetHarness&)> leave;
+  } rows[] = {
+      {"Back", [](NetHarness& x) { x.game.gate.Run([&] { x.game.OnBack(); }); }},
+      {"the host panel", [](NetHarness& x) { x.game.gate.Run([&] { x.game.OnHost(); }); }},
+      {"Cancel by the close box",
+       [](NetHarness& x) { x.game.gate.Run([&] { x.game.OnCancel(); }); }},
+      {"the connection",
+       [](NetHarness& x) {
+         x.game.gate.Run([&] { x.game.OnConnect(); });
+         x.net.open = true;
+         x.game.gate.Run([&] { x.game.TCPClientConnect(); });
+       }},
+      {"a new game",
+       [](NetHarness& x) {
+         x.ui.newGameAnswers.push_back({GameKind::SinglePlayer, false});
+         x.game.gate.Run([&] { x.game.NewGame(); });
+       }},
+      {"Quit", [](NetHarness& x) { x.game.gate.Run([&] { x.game.ShutDown(); }); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    NetHarness x;
+    std::size_t foundWhileUp = 0;
+    bool browsingAfter = true;
+    std::size_t rememberedAfter = 1, rememberedLate = 1;
+    Strings listedLate;
+    std::string friendAfter;
+    x.ui.newGameAnswers.push_back({GameKind::Internet, false});
+    x.ui.inputAnswers.push_back(std::string("Ben"));
+    x.internet.onRun = [&] {
+      x.game.gate.Run([&] { x.game.OnJoin(); });
+      x.game.gate.Run([&] { x.game.OnLocalGamesChanged({{"Anna", "192.168.7.5"}}); });
+      foundWhileUp = x.game.localGames.size();
+      row.leave(x);
+      browsingAfter = x.lan.browsing;
+      rememberedAfter = x.game.localGames.size();
+      x.game.gate.Run([&] { x.game.OnLocalGamesChanged({{"Carl", "192.168.7.6"}}); });
+      x.game.gate.Run([&] { x.game.OnFoundGameChosen(0); });
+      rememberedLate = x.game.localGames.size();
+      listedLate = x.internet.games;
+      friendAfter = x.internet.hostIP;
+      if (x.internet.open) x.game.gate.Run([&] { x.game.OnCancel(); });
+    };
+    x.game.gate.Run([&] { x.game.NewGame(); });
+    EXPECT_EQ(foundWhileUp, 1u);
+    EXPECT_FALSE(browsingAfter);
+    EXPECT_EQ(x.Only("stop-browsing").size(), 1u);
+    EXPECT_EQ(rememberedAfter, 0u);
+    EXPECT_EQ(rememberedLate, 0u);
+    EXPECT_EQ(std::count(listedLate.begin(), listedLate.end(), "Carl"), 0);
+    EXPECT_EQ(friendAfter, "127.0.0.1");
+  }
 }
 
 TEST_F(LocalNetworkFlow, WithoutADaemonTheListStaysEmptyAndOneLineSaysSo) {

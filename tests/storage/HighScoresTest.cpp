@@ -523,6 +523,49 @@ TEST_F(HighScoreFile, AWinIsWrittenOnceItsScoreBoxIsClosed) {
   EXPECT_EQ(h.game.highScores.Unsaved(), 1u);
 }
 
+// The program's own start and close, not only the two calls they make: StartUp reads the file
+// and reports what fails, ShutDown writes it with this run's win.
+TEST_F(HighScoreFile, StartUpReadsTheFileAndShutDownWritesIt) {
+  const HighScoreTable older = Scores({7000, 3000, 0});
+  struct Row {
+    const char* what;
+    bool present;
+    HighScoreTable read;
+    Lines boxes;
+  };
+  const Row rows[] = {
+      {"a table in the file", true, older, {}},
+      {"no file", false, HighScoreTable{}, {"File not found."}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::filesystem::remove(path);
+    if (row.present) WriteAll(path, WriteHighScores(older));
+    Harness run;
+    run.game.highScores = HighScoreRecord(path);
+    auto boxes = [&run] {
+      Lines texts;
+      for (const test::ShownBox& box : run.ui.boxes) texts.push_back(box.text);
+      return texts;
+    };
+    run.game.StartUp();
+    EXPECT_EQ(run.game.highScores.Table(), row.read);
+    EXPECT_EQ(boxes(), row.boxes);
+
+    run.game.s.PlayerNames = {"", "Anna", "Battle Bob"};
+    run.clock.nowText = "noon";
+    run.game.searchScores(4000, 1);
+    EXPECT_EQ(ReadAll(path), row.present ? WriteHighScores(older) : "")
+        << "written before the close";
+    run.game.ShutDown();
+    HighScoreTable expected = row.read;
+    EnterScore(expected, {"Anna", 4000, "noon"});
+    EXPECT_EQ(ReadAll(path), WriteHighScores(expected));
+    EXPECT_EQ(boxes(), row.boxes) << "the write at the close reports nothing";
+    EXPECT_EQ(run.game.highScores.Unsaved(), 0u);
+  }
+}
+
 // ---- Two programs in one folder -----------------------------------------------------------
 
 // Each program writes this run's wins into what the file holds at the moment, whichever order

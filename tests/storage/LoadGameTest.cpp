@@ -502,6 +502,63 @@ TEST(LoadGame, AResumedPlacementHandsOnWithTheShipsOnTheNextBoard) {
   EXPECT_EQ(test::FleetFault(h.game, 2), "") << "each ship once";
 }
 
+// A game saved after Play and before its first shot is in play, though no mark shows it: it
+// loads as a game in play, not as a placement, and its first shot is fired and handed on.
+TEST(LoadGame, AGameInPlayWithNoShotYetPlaysOn) {
+  struct Row {
+    const char* what;
+    GameKind type;
+    int current;
+    const char* handOver;  // the box before the next turn; nullptr where Battle Bob answers
+  };
+  const Row rows[] = {
+      {"single player, Anna on turn", GameKind::SinglePlayer, 1, nullptr},
+      {"multi player, Anna on turn", GameKind::MultiPlayer, 1, "Carl are you ready?"},
+      {"multi player, Carl on turn", GameKind::MultiPlayer, 2, "Anna are you ready?"},
+      {"internet, Carl on turn", GameKind::Internet, 2, "Anna are you ready?"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Harness saved;
+    test::StartPlaying(saved.game, row.type);
+    saved.game.s.CurrentPlayer = row.current;
+    saved.game.s.Opponent = 3 - row.current;
+    Harness h;
+    h.game.s = PlacementUnderWay();
+    h.game.LoadGame(EncodeSavedGame(saved.game.s));
+
+    const GameState& s = h.game.s;
+    ASSERT_TRUE(h.ui.boxes.empty()) << h.ui.boxes[0].text;
+    EXPECT_EQ(h.chat.lines, std::vector<std::string>{"Game Loaded."});
+    EXPECT_TRUE(s.Board == saved.game.s.Board);
+    EXPECT_TRUE(s.Playing);
+    EXPECT_FALSE(s.PlacingPhase);
+    EXPECT_FALSE(s.GameOver);
+    EXPECT_EQ(s.CurrentPlayer, row.current);
+    EXPECT_FALSE(h.ui.isVisible(Control::PlayButton)) << "no Play to press again";
+
+    // The first shot, at the first cell of the other fleet's Aircraft Carrier.
+    const int target = 3 - row.current;
+    const Control grid = target == 1 ? Control::Board1 : Control::Board2;
+    const test::ShipAt carrier = (target == 1 ? test::kFleetA : test::kFleetB)[0];
+    ASSERT_TRUE(h.ui.isVisible(grid));
+    h.game.OnBoardMouseDown(grid, test::CellX(carrier.c1), test::CellY(carrier.r1));
+    EXPECT_EQ(s.Board(target, carrier.c1, carrier.r1).State, kHit);
+    EXPECT_EQ(test::CellsWithState(h.game, target, kUntouched).size(), 99u);
+    std::vector<std::string> boxes;
+    for (const test::ShownBox& box : h.ui.boxes) boxes.push_back(box.text);
+    if (row.handOver) {
+      EXPECT_EQ(boxes, std::vector<std::string>{row.handOver});
+      EXPECT_EQ(s.CurrentPlayer, target);
+      EXPECT_EQ(test::CellsWithState(h.game, row.current, kUntouched).size(), 100u);
+    } else {
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_EQ(s.CurrentPlayer, 1) << "Battle Bob answered and handed back";
+      EXPECT_EQ(test::CellsWithState(h.game, 1, kUntouched).size(), 99u);
+    }
+  }
+}
+
 // The file holds no connection: a loaded game is played at this machine, never stopped by a
 // connection problem of the game that was saved.
 TEST(LoadGame, AGameIsNotLoadedDisconnected) {
