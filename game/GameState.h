@@ -12,6 +12,11 @@
 
 namespace kw {
 
+// The part this machine plays in an internet game; each is also the number of the player it
+// seats.
+enum class InternetRole : std::int32_t { None = 0, Host = 1, Joiner = 2 };
+inline int SeatOf(InternetRole role) { return static_cast<int>(role); }
+
 // Which handlers the boards' mouse-down and the Done Placing click are bound to.
 enum class Binding : std::uint8_t { Local, Internet };
 
@@ -37,8 +42,7 @@ struct GameState {
   bool Disconnected = false;
   bool OpponentDonePlacing = false;
   bool LocalDonePlacing = false;
-  // Of the Internet Game dialog: 0 no role chosen, 1 hosting, 2 joining.
-  std::int32_t Role = 0;
+  InternetRole Role = InternetRole::None;  // chosen in the Internet Game dialog
   Binding BoardBinding = Binding::Local;
 };
 

@@ -23,18 +23,20 @@ inline int BoardOf(int player, int localPlayer) { return BoardOwner(player, loca
 // The internet seating holds while the internet handlers are bound and a role is chosen;
 // everything else, a loaded internet game included, is a game at one machine.
 inline bool InternetSeats(const GameState& s) {
-  return s.BoardBinding == Binding::Internet && (s.Role == 1 || s.Role == 2);
+  return s.BoardBinding == Binding::Internet && s.Role != InternetRole::None;
 }
 
 // The local player of an internet game, 0 at one machine.
-inline int LocalPlayer(const GameState& s) { return InternetSeats(s) ? s.Role : 0; }
+inline int LocalPlayer(const GameState& s) { return InternetSeats(s) ? SeatOf(s.Role) : 0; }
 
 inline int BoardOwner(const GameState& s, int board) { return BoardOwner(board, LocalPlayer(s)); }
 inline int BoardOf(const GameState& s, int player) { return BoardOf(player, LocalPlayer(s)); }
 
 // The player whose screen this is: the Role in an internet game, the player on turn at one
 // machine.
-inline int SeatedPlayer(const GameState& s) { return InternetSeats(s) ? s.Role : s.CurrentPlayer; }
+inline int SeatedPlayer(const GameState& s) {
+  return InternetSeats(s) ? SeatOf(s.Role) : s.CurrentPlayer;
+}
 
 // Whether the screen shows the fleet on a board: none while the hand-over box is up, both once
 // the game is over, else only the seated player's own (Battle Bob's stays hidden). What a

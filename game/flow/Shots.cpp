@@ -40,7 +40,7 @@ void MainLogic::HandOn() {
 }
 
 Player& MainLogic::PlayerAt(int seat) {
-  if (InternetSeats(s)) return seat == s.Role ? static_cast<Player&>(person_) : peer_;
+  if (InternetSeats(s)) return seat == SeatOf(s.Role) ? static_cast<Player&>(person_) : peer_;
   // A loaded internet game goes on at one machine as a game between two people.
   if (s.GameType != GameKind::SinglePlayer) return sharingPerson_;
   return seat == 2 ? static_cast<Player&>(battleBob_) : person_;

@@ -9,7 +9,7 @@ namespace kw {
 
 void MainLogic::SendMessage(std::string_view text) {
   // With no role chosen there is no remote player: the line is player 1's, as at one machine.
-  const std::string& name = s.PlayerNames[s.Role == 2 ? 2 : 1];
+  const std::string& name = s.PlayerNames[s.Role == InternetRole::Joiner ? 2 : 1];
   const std::string line =
       name + std::string(net::kSays) + std::string(net::kLineBreak) + std::string(text);
   PostMessage(line);

@@ -49,7 +49,7 @@ void MainLogic::CloseConnection() {
 
 void MainLogic::TCPServerConnectionRequest() {
   // The transport accepts only while listening, one peer.
-  if (link != Link::Listening || s.Role != 1) return;
+  if (link != Link::Listening || s.Role != InternetRole::Host) return;
   link = Link::Connected;
   connectedThisShowing = true;
   const bool problemShown = s.Disconnected;  // by an earlier try in this showing
@@ -64,7 +64,7 @@ void MainLogic::TCPServerConnectionRequest() {
 }
 
 void MainLogic::TCPClientConnect() {
-  if (link != Link::Connecting || s.Role != 2) return;
+  if (link != Link::Connecting || s.Role != InternetRole::Joiner) return;
   link = Link::Connected;
   connectedThisShowing = true;
   const bool problemShown = s.Disconnected;  // by an earlier try in this showing

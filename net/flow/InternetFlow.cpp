@@ -89,7 +89,7 @@ void MainLogic::OnHost() {
   HideAllPanels();
   // A failed listen before may have changed it.
   p_.internet->SetHostProgress(net::kHostWaitingText);
-  s.Role = 1;
+  s.Role = InternetRole::Host;
   ShowHostPanel();
   p_.internet->SetYourAddress(p_.internet->MachineAddresses());
   const std::optional<std::string> name =
@@ -104,7 +104,7 @@ void MainLogic::OnHost() {
 void MainLogic::OnJoin() {
   StopHosting();  // nothing is ever opened or announced for a joiner
   HideAllPanels();
-  s.Role = 2;
+  s.Role = InternetRole::Joiner;
   ShowJoinPanel();
   StartBrowsing();
   const std::optional<std::string> name =
@@ -133,7 +133,7 @@ void MainLogic::OnCancel() {
   CloseConnection();
   s.GameType = GameKind::None;
   Cancelled = true;
-  s.Role = 0;
+  s.Role = InternetRole::None;
   if (p_.internet) p_.internet->Close();
 }
 
@@ -142,16 +142,16 @@ void MainLogic::OnCancel() {
 void MainLogic::InternetBoardMouseDown(Control grid, int x, int y) {
   if (s.Disconnected) return;
   int column = 0, row = 0;
-  const int local = BoardOf(s, s.Role);
+  const int local = BoardOf(s, SeatOf(s.Role));
   if (s.PlacingPhase && s.SelectedShip != kNoShip && MouseToCell(x, y, column, row)) {
-    p_.ui->SetStatus(SelectEndPointText(s.PlayerNames[s.Role], ShipName(s.SelectedShip)));
+    p_.ui->SetStatus(SelectEndPointText(s.PlayerNames[SeatOf(s.Role)], ShipName(s.SelectedShip)));
     PlaceBoat(local, column, row);
     PaintGame();
   }
   if (!s.Playing || s.GameOver || grid != Control::Board1 || !MouseToCell(x, y, column, row))
     return;
-  const int opponent = 3 - s.Role;
-  if (s.CurrentPlayer != s.Role) {
+  const int opponent = 3 - SeatOf(s.Role);
+  if (s.CurrentPlayer != SeatOf(s.Role)) {
     p_.ui->SetStatus(WaitingToFireText(s.PlayerNames[opponent]));
   } else {
     const int target = BoardOf(s, opponent);
@@ -174,8 +174,8 @@ void MainLogic::InternetDonePlacing() {
   p_.ui->SetVisible(Control::TurnMarker2, true);
   // The fleet goes first. Each ship names the board of its owner's opponent, board 1: the
   // receiver keeps our fleet there, as we keep theirs.
-  const int local = BoardOf(s, s.Role);
-  const int theirs = BoardOf(s, 3 - s.Role);
+  const int local = BoardOf(s, SeatOf(s.Role));
+  const int theirs = BoardOf(s, 3 - SeatOf(s.Role));
   for (std::uint8_t type : kFleetTypes) {
     bool sent = false;
     for (int column = 0; column < kGridSize && !sent; ++column)
@@ -192,7 +192,7 @@ void MainLogic::InternetDonePlacing() {
   if (s.OpponentDonePlacing)
     BeginInternetPlay();
   else
-    p_.ui->SetStatus(WaitingToPlaceText(s.PlayerNames[3 - s.Role]));
+    p_.ui->SetStatus(WaitingToPlaceText(s.PlayerNames[3 - SeatOf(s.Role)]));
 }
 
 void MainLogic::BeginInternetPlay() {

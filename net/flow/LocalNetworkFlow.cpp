@@ -11,7 +11,7 @@ namespace kw {
 
 void MainLogic::StartHosting() {
   StopHosting();
-  if (link != Link::Listening || s.Role != 1) return;
+  if (link != Link::Listening || s.Role != InternetRole::Host) return;
   if (p_.router) {
     routerPort = RouterPort::Asking;
     p_.router->Open();

@@ -43,7 +43,7 @@ void MainLogic::DecodeMessage(std::string_view body) {
 // buttons belong to the local player, who may still be placing.
 void MainLogic::ApplyPeerPlacement(std::string_view body) {
   const std::optional<wire::Placement> ship = wire::ParsePlace(body);
-  const int board = BoardOf(s, 3 - s.Role);
+  const int board = BoardOf(s, 3 - SeatOf(s.Role));
   if (!ship || !InternetSeats(s) || s.GameOver || s.OpponentDonePlacing || ship->board != board ||
       HasShip(s.Board, board, ship->type) || !Fits(s.Board, board, *ship))
     return NoteInvalidMessage();
@@ -60,9 +60,9 @@ void MainLogic::ApplyPeerPlacement(std::string_view body) {
 // cell of the local fleet; it may come before the local player has pressed Play.
 void MainLogic::ApplyPeerShot(std::string_view body) {
   const std::optional<wire::Move> move = wire::ParseMove(body);
-  const int board = BoardOf(s, s.Role);
+  const int board = BoardOf(s, SeatOf(s.Role));
   if (!move || !InternetSeats(s) || s.GameOver || !s.LocalDonePlacing || !s.OpponentDonePlacing ||
-      s.CurrentPlayer != 3 - s.Role || move->target != board ||
+      s.CurrentPlayer != 3 - SeatOf(s.Role) || move->target != board ||
       s.Board(board, move->column, move->row).State != kUntouched)
     return NoteInvalidMessage();
   Fire(board, move->column, move->row);
@@ -70,18 +70,19 @@ void MainLogic::ApplyPeerShot(std::string_view body) {
 
 void MainLogic::DecodeOther(std::string_view body) {
   const std::optional<wire::Other> other = wire::ParseOther(body);
-  if (!other || (s.Role != 1 && s.Role != 2)) return NoteInvalidMessage();
+  if (!other || s.Role == InternetRole::None) return NoteInvalidMessage();
   if (const auto* notice = std::get_if<wire::NameNotice>(&*other)) {
-    const int opponent = 3 - s.Role;
+    const int opponent = 3 - SeatOf(s.Role);
     s.PlayerNames[opponent] = notice->name;
     // The name may come while the dialog is still up, before the internet handlers are bound.
-    p_.ui->SetCaption(BoardOf(opponent, s.Role) == 1 ? Control::Player1Name : Control::Player2Name,
-                      notice->name);
+    p_.ui->SetCaption(
+        BoardOf(opponent, SeatOf(s.Role)) == 1 ? Control::Player1Name : Control::Player2Name,
+        notice->name);
     return;
   }
   // The ready notice: the opponent's whole fleet has to be here first, and it comes once.
   if (!InternetSeats(s) || s.GameOver || s.OpponentDonePlacing ||
-      !WholeFleet(s.Board, BoardOf(s, 3 - s.Role)))
+      !WholeFleet(s.Board, BoardOf(s, 3 - SeatOf(s.Role))))
     return NoteInvalidMessage();
   s.OpponentDonePlacing = true;
   if (s.LocalDonePlacing) BeginInternetPlay();

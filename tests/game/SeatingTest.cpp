@@ -25,7 +25,7 @@ TEST(Seating, BoardsFollowThePlayerOnTurnAtOneMachineAndTheRoleOnTheInternet) {
   for (const Row& row : rows) {
     GameState s;
     s.BoardBinding = row.binding;
-    s.Role = row.role;
+    s.Role = static_cast<InternetRole>(row.role);
     s.CurrentPlayer = row.currentPlayer;
     EXPECT_EQ(InternetSeats(s), row.internet) << row.what;
     EXPECT_EQ(BoardOwner(s, 1), row.ownerOf1) << row.what;

@@ -79,7 +79,7 @@ TEST(Chat, WithNoConnectionTheLineStaysInTheLogAndNothingIsReported) {
   EXPECT_FALSE(h.game.s.Disconnected);
   EXPECT_EQ(h.chat.status, "Online");
 
-  h.game.s.Role = 2;
+  h.game.s.Role = InternetRole::Joiner;
   h.game.gate.Run([&] { h.game.OnSend("me"); });
   EXPECT_EQ(h.chat.lines.back(), "Carl says: \r\nme");
 }

@@ -30,7 +30,7 @@ std::string Dump(const MainLogic& g) {
       << s.PlacingRound << s.PlacementPending << int(s.SelectedShip) << s.AnchorCol << s.AnchorRow
       << s.PlayerNames[1] << '/' << s.PlayerNames[2] << s.Tally[1] << s.Tally[2] << s.GameOver
       << s.handOverShowing << s.Disconnected << s.OpponentDonePlacing << s.LocalDonePlacing
-      << g.s.Role;
+      << static_cast<int>(g.s.Role);
   for (int p = 1; p <= 2; ++p)
     for (bool f : s.Sunk[p]) out << f;
   for (bool f : s.ShipPlaced) out << f;

@@ -125,7 +125,7 @@ TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) 
   });
 
   EXPECT_EQ(h.Only("input"), (Strings{"Name|Enter PlayerName:|Player1"}));
-  EXPECT_EQ(g.s.Role, 1);
+  EXPECT_EQ(g.s.Role, InternetRole::Host);
   EXPECT_EQ(g.s.PlayerNames[1], "Anna");
   EXPECT_EQ(hostPanel, (Strings{"Label1", "lblYourIP", "Label2", "Label3", "btnBack"}));
   EXPECT_EQ(h.internet.yourIP, "192.0.2.7");
@@ -165,7 +165,7 @@ TEST_F(InternetDialog, TheJoinerConnectsToTheTypedAddressAndAnnouncesItself) {
   });
 
   EXPECT_EQ(h.Only("input"), (Strings{"Name|Enter PlayerName:|Player2"}));
-  EXPECT_EQ(g.s.Role, 2);
+  EXPECT_EQ(g.s.Role, InternetRole::Joiner);
   EXPECT_EQ(g.s.PlayerNames[2], "Player2");
   EXPECT_EQ(joinPanel, (Strings{"Label4", "txtHostIP", "Label5", "btnConnect", "btnBack",
                                 "lblGames", "lstGames"}));
@@ -185,7 +185,7 @@ TEST_F(InternetDialog, CancelEndsTheGameChoiceAndALaterShowingStartsAfresh) {
 
   EXPECT_EQ(g.s.GameType, GameKind::None);
   EXPECT_TRUE(g.Cancelled);
-  EXPECT_EQ(g.s.Role, 0);
+  EXPECT_EQ(g.s.Role, InternetRole::None);
   EXPECT_FALSE(h.ui.isVisible(Control::Board1));
   EXPECT_FALSE(h.ui.isVisible(Control::Board2));
   EXPECT_FALSE(h.ui.isVisible(Control::ChatButton));
@@ -208,7 +208,7 @@ TEST_F(InternetDialog, TheCloseBoxCountsAsCancelAndStopsTheListening) {
 
   EXPECT_TRUE(g.Cancelled);
   EXPECT_EQ(g.s.GameType, GameKind::None);
-  EXPECT_EQ(g.s.Role, 0);
+  EXPECT_EQ(g.s.Role, InternetRole::None);
   EXPECT_GE(h.net.closes, 1) << "no listener is left behind";
   EXPECT_FALSE(h.ui.isVisible(Control::Board2)) << "no game screen without a connection";
   EXPECT_TRUE(h.Only("box").empty());

@@ -40,14 +40,14 @@ struct Side {
   }
   // The core's state as the dialog leaves it on the host or join panel.
   void Host() {
-    h.game.s.Role = 1;
+    h.game.s.Role = InternetRole::Host;
     h.game.link = MainLogic::Link::Listening;
     h.internet.open = true;
     transport.Listen();
   }
   // `typed` is the friend's address as the player typed it; Connect hands it on.
   void Join(std::string typed = "127.0.0.1") {
-    h.game.s.Role = 2;
+    h.game.s.Role = InternetRole::Joiner;
     h.internet.open = true;
     h.internet.hostIP = std::move(typed);
     h.game.gate.Run([this] { h.game.OnConnect(); });

@@ -82,7 +82,7 @@ TEST_F(Wiring, EveryWindowHandsItsEventsToTheProgramsLogic) {
   ASSERT_NE(dialog.statusText().toStdString(), net::kStatusEnterIp);
   dialog.findChild<QPushButton*>("btnJoin")->click();
   EXPECT_EQ(dialog.statusText().toStdString(), net::kStatusEnterIp);
-  EXPECT_EQ(logic().s.Role, 2);
+  EXPECT_EQ(logic().s.Role, InternetRole::Joiner);
 }
 
 TEST_F(Wiring, TheAudioStartsOnceTheMainWindowIsDrawnAndTheTuneThenPlays) {

@@ -28,7 +28,7 @@ inline std::array<bool, 3> FleetsShown(const MainLogic& g) {
   if (s.handOverShowing) return {false, false, false};
   if (s.GameOver) return {false, true, true};
   if (s.GameType == GameKind::SinglePlayer) return {false, true, false};
-  const bool internet = g.s.BoardBinding == Binding::Internet && (g.s.Role == 1 || g.s.Role == 2);
+  const bool internet = g.s.BoardBinding == Binding::Internet && g.s.Role != InternetRole::None;
   const int looking = internet ? 2 : (s.CurrentPlayer == 1 ? 1 : 2);
   return {false, looking == 1, looking == 2};
 }

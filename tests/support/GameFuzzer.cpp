@@ -453,7 +453,7 @@ class Fuzzer {
   // the local network is searched only while the join panel is up.
   void CheckLocalNetwork() {
     if (!run_.finding.empty()) return;
-    const bool hostListening = net_.listening && game_.s.Role == 1;
+    const bool hostListening = net_.listening && game_.s.Role == InternetRole::Host;
     if (router_.open && !hostListening) Fail("the router's port is open while not listening");
     if (lan_.published && !hostListening) Fail("the game is announced while not listening");
     if (lan_.browsing && !(internet_.open && internet_.isVisible(InternetControl::FoundGames)))
@@ -798,11 +798,11 @@ class Fuzzer {
   }
 
   bool Internet() const {
-    return game_.s.BoardBinding == Binding::Internet && (game_.s.Role == 1 || game_.s.Role == 2);
+    return game_.s.BoardBinding == Binding::Internet && game_.s.Role != InternetRole::None;
   }
   // The board that player p fires at.
   int TargetOf(int p) const {
-    if (Internet()) return p == game_.s.Role ? 1 : 2;
+    if (Internet()) return p == SeatOf(game_.s.Role) ? 1 : 2;
     return 3 - p;
   }
   int Count(int board, std::uint8_t state) const {
@@ -860,7 +860,7 @@ class Fuzzer {
       } else if (s.PlacingPhase) {
         if (!Clickable(Control::PlayButton)) stuck = "both have placed and there is no Play";
       } else if (s.Playing) {
-        if (s.CurrentPlayer == game_.s.Role) {
+        if (s.CurrentPlayer == SeatOf(game_.s.Role)) {
           if (!ui_.isVisible(Control::Board1) || !HasUntouched(1))
             stuck = "our turn and nothing to fire at";
         } else if (!peerCanGoOn) {

@@ -80,7 +80,7 @@ TEST(CellDescription, AnInternetGameNamesOnlyTheLocalFleet) {
   for (int role : {1, 2}) {
     GameState s = Sample(GameKind::Internet);
     s.BoardBinding = Binding::Internet;
-    s.Role = role;
+    s.Role = static_cast<InternetRole>(role);
     s.CurrentPlayer = 3 - role;  // the opponent's turn changes nothing
     EXPECT_EQ(DescribeCell(s, 2, 3, 4), "D5, your Destroyer") << role;
     EXPECT_EQ(DescribeCell(s, 1, 5, 1), "F2, unknown") << role;
