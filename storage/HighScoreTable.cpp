@@ -121,18 +121,13 @@ std::string WriteHighScores(const HighScoreTable& table) {
   return text;
 }
 
-std::optional<int> FindLowerScore(const HighScoreTable& table, std::int32_t score) {
-  for (int i = 0; i < kHighScoreEntries; ++i)
-    if (table[i].Score < score) return i;
-  return std::nullopt;
-}
-
 std::optional<int> EnterScore(HighScoreTable& table, const Thighscore& entry) {
-  const std::optional<int> slot = FindLowerScore(table, entry.Score);
-  if (!slot) return std::nullopt;
-  std::move_backward(table.begin() + *slot, table.end() - 1, table.end());
-  table[*slot] = entry;
-  return slot;
+  const auto lower = std::find_if(table.begin(), table.end(),
+                                  [&](const Thighscore& old) { return old.Score < entry.Score; });
+  if (lower == table.end()) return std::nullopt;
+  std::move_backward(lower, table.end() - 1, table.end());
+  *lower = entry;
+  return static_cast<int>(lower - table.begin());
 }
 
 }  // namespace kw

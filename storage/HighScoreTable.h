@@ -55,10 +55,6 @@ std::string WriteHighScores(const HighScoreTable& table);
 // 32 bits; none otherwise.
 std::optional<std::int32_t> ParseScore(std::string_view line);
 
-// Index of the first entry whose score is strictly lower than the new one; none when no entry
-// is.
-std::optional<int> FindLowerScore(const HighScoreTable& table, std::int32_t score);
-
 // Puts the entry in before the first entry with a strictly lower score; the entries from there
 // on move down one place and the tenth falls out, so no other entry is lost. A table that is not
 // sorted (a file edited by hand) keeps its order otherwise. Returns where the entry went; none
