@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/flow/MainLogic.h"
+#include "ui/flow/Game.h"
 #include "ui/flow/Ports.h"
 
 namespace kw::bench {
@@ -25,23 +25,23 @@ class NullUi : public GameUi {
     ++calls;
     return true;
   }
-  Answer MessageBox(std::string_view, std::string_view, BoxKind, BoxButtons buttons) override {
+  Answer ShowBox(std::string_view, std::string_view, BoxKind, BoxButtons buttons) override {
     return buttons == BoxButtons::YesNo ? Answer::Yes : Answer::Ok;
   }
-  std::optional<std::string> InputBox(std::string_view, std::string_view,
-                                      std::string_view) override {
+  std::optional<std::string> AskText(std::string_view, std::string_view,
+                                     std::string_view) override {
     return std::nullopt;
   }
-  std::optional<std::string> SaveFileDialog(std::string_view, std::string_view,
-                                            std::string_view) override {
+  std::optional<std::string> AskSavePath(std::string_view, std::string_view,
+                                         std::string_view) override {
     return std::nullopt;
   }
-  std::optional<std::string> OpenFileDialog(std::string_view, std::string_view) override {
+  std::optional<std::string> AskOpenPath(std::string_view, std::string_view) override {
     return std::nullopt;
   }
-  NewGameResult RunNewGameDialog() override { return {GameKind::None, true}; }
-  void ShowHighScoreDialog() override {}
-  void CloseMainWindow() override {}
+  NewGameResult AskNewGame() override { return {GameKind::None, true}; }
+  void ShowHighScores() override {}
+  void CloseWindow() override {}
 };
 
 class NullChat : public ChatUi {
@@ -92,10 +92,8 @@ struct BenchPorts {
   NullSounds sounds;
   AdvancingClock clock;
   NullNetwork net;
-  MainLogic game{Ports{&ui, &chat, &sounds, &clock, &net}};
-  BenchPorts() {
-    for (bool& loaded : game.pictureLoaded) loaded = true;
-  }
+  Game game{Ports{&ui, &chat, &sounds, &clock, &net}};
+  BenchPorts() { game.painter().LoadPictures(); }
 };
 
 }  // namespace kw::bench

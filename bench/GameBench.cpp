@@ -1,42 +1,44 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchPorts.h"
+#include "game/Fleet.h"
+#include "game/Sink.h"
 
 namespace kw::bench {
 namespace {
 
-void PutShip(MainLogic& g, int player, int type, int c1, int r1, int c2, int r2) {
-  if (c1 == c2)
-    g.PlaceVertical(player, c1, r1, r2, type);
-  else
-    g.PlaceHorizontal(player, r1, c1, c2, type);
-}
+struct ShipAt {
+  std::uint8_t type;
+  int c1, r1, c2, r2;
+};
+constexpr ShipAt kFleet[] = {{kAircraftCarrier, 0, 0, 4, 0},
+                             {kKeelwar, 0, 2, 0, 5},
+                             {kCarrier, 2, 2, 4, 2},
+                             {kSubmarine, 9, 5, 9, 7},
+                             {kDestroyer, 6, 9, 7, 9}};
 
-void PutFleet(MainLogic& g, int player) {
-  PutShip(g, player, kAircraftCarrier, 0, 0, 4, 0);
-  PutShip(g, player, kKeelwar, 0, 2, 0, 5);
-  PutShip(g, player, kCarrier, 2, 2, 4, 2);
-  PutShip(g, player, kSubmarine, 9, 5, 9, 7);
-  PutShip(g, player, kDestroyer, 6, 9, 7, 9);
+void PutFleet(Match& match, int board) {
+  for (const ShipAt& ship : kFleet)
+    match.Place(board, ship.type, {ship.c1, ship.r1}, {ship.c2, ship.r2});
 }
 
 // "Place for me" on an empty board; the counter is the clock-seeded draws a fleet takes.
 void BM_PlaceForMe(benchmark::State& state) {
   BenchPorts b;
-  MainLogic& g = b.game;
-  g.s.GameType = GameKind::MultiPlayer;
+  Game& g = b.game;
+  g.match().SetKind(GameKind::MultiPlayer);
   std::uint64_t fleets = 0, most = 0;
   for (auto _ : state) {
-    const std::uint64_t before = g.randomDraws;
+    const std::uint64_t before = g.draws().count();
     g.ResetGame();
-    g.PlaceForMe();
+    g.placement().PlaceForMe();
     ++fleets;
-    if (g.randomDraws - before > most) most = g.randomDraws - before;
+    if (g.draws().count() - before > most) most = g.draws().count() - before;
   }
   // Each draw past the fifth is a failed attempt that, with a real clock, waits for the next
   // millisecond.
   state.counters["draws_per_fleet"] =
-      benchmark::Counter(static_cast<double>(g.randomDraws) / static_cast<double>(fleets));
+      benchmark::Counter(static_cast<double>(g.draws().count()) / static_cast<double>(fleets));
   state.counters["draws_most"] = benchmark::Counter(static_cast<double>(most));
 }
 BENCHMARK(BM_PlaceForMe);
@@ -46,67 +48,68 @@ BENCHMARK(BM_PlaceForMe);
 // the random shot waits for a draw among the 20 open cells.
 void BM_ComputerTurnLate(benchmark::State& state) {
   BenchPorts b;
-  MainLogic& g = b.game;
+  Game& g = b.game;
   g.ResetGame();
-  g.s.GameType = GameKind::SinglePlayer;
-  g.s.PlayerNames = {"", "Anna", "Battle Bob"};
-  PutShip(g, 1, kAircraftCarrier, 0, 0, 4, 0);
-  PutShip(g, 1, kKeelwar, 0, 2, 0, 5);
-  PutShip(g, 1, kCarrier, 2, 2, 4, 2);
-  PutShip(g, 1, kSubmarine, 9, 5, 9, 7);
-  PutShip(g, 1, kDestroyer, 2, 9, 3, 9);
+  Match start;
+  start.SetKind(GameKind::SinglePlayer);
+  start.SetName(1, "Anna");
+  start.SetName(2, "Battle Bob");
+  start.Place(1, kAircraftCarrier, {0, 0}, {4, 0});
+  start.Place(1, kKeelwar, {0, 2}, {0, 5});
+  start.Place(1, kCarrier, {2, 2}, {4, 2});
+  start.Place(1, kSubmarine, {9, 5}, {9, 7});
+  start.Place(1, kDestroyer, {2, 9}, {3, 9});
   for (int c = 0; c < 8; ++c)
-    for (int r = 0; r < kGridSize; ++r)
-      g.s.Board(1, c, r).State = g.s.Board(1, c, r).ShipType ? kHit : kMiss;
-  g.s.Sunk[1] = {true, true, true, false, true};
-  g.s.PlacingPhase = false;
-  g.s.Playing = true;
-  const Boards start = g.s.Board;
-  const FleetFlags sunk = g.s.Sunk[1];
-  const std::uint64_t before = g.randomDraws;
+    for (int r = 0; r < kGridSize; ++r) start.Fire(1, c, r, 0);
+  start.BeginShooting();
+  start.GiveTurnTo(2);
+  if (start.sunk(1) != FleetFlags{true, true, true, false, true})
+    state.SkipWithError("the position has other ships sunk");
+  const std::uint64_t before = g.draws().count();
   for (auto _ : state) {
-    g.s.Board = start;
-    g.s.Sunk[1] = sunk;
-    g.s.CurrentPlayer = 2;
-    g.s.Opponent = 1;
-    g.DoComputerTurn();
+    g.match() = start;
+    g.turns().BattleBobTurn();
   }
   state.counters["draws_per_turn"] = benchmark::Counter(
-      static_cast<double>(g.randomDraws - before) / static_cast<double>(state.iterations()));
+      static_cast<double>(g.draws().count() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ComputerTurnLate);
 
-// The sink test of a board whose five ships are all hit but one cell each.
-void BM_CheckBoard(benchmark::State& state) {
-  BenchPorts b;
-  MainLogic& g = b.game;
-  g.ResetGame();
-  g.s.PlayerNames = {"", "Anna", "Carl"};
-  PutFleet(g, 2);
+// The sink test a shot runs, on a board whose five ships are all hit but one cell each.
+void BM_SinkTest(benchmark::State& state) {
+  Match match;
+  PutFleet(match, 2);
   for (int c = 0; c < kGridSize; ++c)
     for (int r = 0; r < kGridSize; ++r) {
-      TCell& cell = g.s.Board(2, c, r);
-      if (cell.ShipType && !(c == cell.EndCol && r == cell.EndRow)) cell.State = kHit;
+      const TCell& cell = match.cell(2, c, r);
+      if (cell.ShipType && !(c == cell.EndCol && r == cell.EndRow)) match.Fire(2, c, r, 0);
     }
-  for (auto _ : state) benchmark::DoNotOptimize(g.CheckBoard(2));
+  const Boards& boards = match.boards();
+  for (auto _ : state) {
+    bool sunk = false;
+    for (std::uint8_t type : kFleetTypes) sunk = IsSunk(boards, 2, type) || sunk;
+    benchmark::DoNotOptimize(sunk);
+  }
 }
-BENCHMARK(BM_CheckBoard);
+BENCHMARK(BM_SinkTest);
 
 // A full repaint in play: one grid cleared, a fleet and the marks of both boards drawn.
 void BM_PaintGame(benchmark::State& state) {
   BenchPorts b;
-  MainLogic& g = b.game;
+  Game& g = b.game;
   g.ResetGame();
-  g.s.GameType = GameKind::MultiPlayer;
-  PutFleet(g, 1);
-  PutFleet(g, 2);
-  for (int i = 0; i < 40; ++i) {
-    g.s.Board(1, (i * 7) % 10, (i * 3) % 10).State = (i % 3) ? kMiss : kHit;
-    g.s.Board(2, (i * 3) % 10, (i * 7) % 10).State = (i % 3) ? kMiss : kHit;
+  Match match;
+  match.SetKind(GameKind::MultiPlayer);
+  PutFleet(match, 1);
+  PutFleet(match, 2);
+  // Ten cells of each board, hits where they hold a ship and misses elsewhere.
+  for (int i = 0; i < 10; ++i) {
+    match.Fire(1, (i * 7) % 10, (i * 3) % 10, 0);
+    match.Fire(2, (i * 3) % 10, (i * 7) % 10, 0);
   }
-  g.s.PlacingPhase = false;
-  g.s.Playing = true;
-  for (auto _ : state) g.PaintGame();
+  match.BeginShooting();
+  g.match() = match;
+  for (auto _ : state) g.Repaint();
   benchmark::DoNotOptimize(b.ui.calls);
 }
 BENCHMARK(BM_PaintGame);

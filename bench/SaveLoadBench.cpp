@@ -1,4 +1,5 @@
-// Saving and loading a game whose boards are full: ten ships and every cell shot at.
+// Saving and loading a game whose boards are full: ten ships and every cell shot at, so the
+// game is over.
 #include <benchmark/benchmark.h>
 
 #include "storage/SavedGame.h"
@@ -9,16 +10,21 @@
 namespace kw {
 namespace {
 
-GameState FullBoardGame() {
-  GameState s = test::SampleGame();
+SavedGameFields FullBoardGame() {
+  SavedGameFields fields = test::SampleGame();
+  MatchRecord& match = fields.match;
   for (int p = 1; p <= 2; ++p)
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r) {
-        TCell& cell = s.Board(p, c, r);
+        TCell& cell = match.boards(p, c, r);
         cell.State = cell.ShipType != kNoShip ? kHit : kMiss;
       }
-  s.PlayerNames = {"", "Admiral Abcdefghijkl", "Battle Bob"};
-  return s;
+  match.sunk[1] = match.sunk[2] = FleetFlags{true, true, true, true, true};
+  match.playing = false;
+  match.over = true;
+  fields.handOverShowing = false;
+  match.names = {"", "Admiral Abcdefghijkl", "Battle Bob"};
+  return fields;
 }
 
 // A harness that keeps no record of what it was asked, so that a long run stays flat.
@@ -32,7 +38,7 @@ struct QuietHarness : test::Harness {
 };
 
 void BM_EncodeSavedGame(benchmark::State& state) {
-  const GameState game = FullBoardGame();
+  const SavedGameFields game = FullBoardGame();
   for (auto _ : state) benchmark::DoNotOptimize(EncodeSavedGame(game));
 }
 BENCHMARK(BM_EncodeSavedGame);
@@ -49,10 +55,10 @@ void BM_SaveGameToFile(benchmark::State& state) {
   test::TempDir dir;
   const std::string path = dir / "bench.kwr";
   QuietHarness h;
-  h.game.s = FullBoardGame();
+  if (!test::LoadQuietly(h, FullBoardGame())) state.SkipWithError("the game did not load");
   for (auto _ : state) {
     h.ui.fileAnswers.push_back(path);
-    h.game.SaveGameToFile();
+    h.game.saves().SaveToFile();
     h.Forget();
   }
   if (!h.ui.boxes.empty()) state.SkipWithError("the save failed");
@@ -65,14 +71,14 @@ void BM_LoadGameFromFile(benchmark::State& state) {
   const std::string path = dir / "bench.kwr";
   {
     QuietHarness writer;
-    writer.game.s = FullBoardGame();
+    if (!test::LoadQuietly(writer, FullBoardGame())) state.SkipWithError("the game did not load");
     writer.ui.fileAnswers.push_back(path);
-    writer.game.SaveGameToFile();
+    writer.game.saves().SaveToFile();
   }
   QuietHarness h;
   for (auto _ : state) {
     h.ui.fileAnswers.push_back(path);
-    h.game.LoadGameFromFile();
+    h.game.saves().LoadFromFile();
     if (!h.ui.boxes.empty()) state.SkipWithError("the load failed");
     h.Forget();
   }

@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 #   0 rules    game/                      pure functions of the board and the game state
 #   1 codecs   ui/ storage/ net/          pure translations to and from files, wire texts,
 #                                         frames, pixels and media names; file access
-#   2 flows    game/flow/ ui/flow/ storage/flow/ net/flow/   MainLogic, its ports and texts
+#   2 flows    game/flow/ ui/flow/ storage/flow/ net/flow/   Game and its parts, their ports
 #   3 shell    */shell/                   the Qt windows and devices that implement the ports
 #   4 program  ui/shell/main.cpp, ui/shell/Program.*         builds the windows and the logic
 # A file may include what sits at its own layer or below. ALLOW (one "file -> header" a line)

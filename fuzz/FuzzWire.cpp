@@ -1,7 +1,7 @@
 // The peer is outside input. The joiner of a real internet game (two cores joined in memory)
 // receives bytes as the transport would see them: the frame reader cuts them into messages
-// and each goes to DecodeData. Between the bytes the input also plays the joiner's own moves
-// (Place for me, Done Placing, Play, clicks, chat), so every phase of a game is reached.
+// and each goes to the internet session. Between the bytes the input also plays the joiner's own
+// moves (Place for me, Done Placing, Play, clicks, chat), so every phase of a game is reached.
 //
 // The input is a list of records: a command byte, a length byte, then that many bytes.
 //   'F' bytes from the peer   'P' Place for me   'D' Done Placing   'Y' Play
@@ -19,7 +19,7 @@ using namespace kw::test;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   MemoryPair pair;
   pair.Connect("Anna", "Bea");
-  MainLogic& g = pair.joiner.game;
+  Game& g = pair.joiner.game;
   FrameReader reader;
 
   std::size_t at = 0;
@@ -36,17 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string message;
         FrameReader::Result r;
         while ((r = reader.Next(message)) == FrameReader::Result::Frame)
-          g.gate.Run([&g, message] { g.TCPClientDataArrival(message); });
+          g.gate().Run([&g, message] { g.internet().TCPClientDataArrival(message); });
         if (r == FrameReader::Result::TooLarge) return 0;  // the transport drops the peer
         break;
       }
-      case 'P': g.gate.Run([&g] { g.PlaceForMe(); }); break;
+      case 'P': g.gate().Run([&g] { g.placement().PlaceForMe(); }); break;
       case 'D': DonePlacing(g); break;
       case 'Y': Play(g); break;
       case 'C':
         if (payload.size() >= 3)
           Click(g, payload[0] == 0 ? Control::Board1 : Control::Board2,
-                static_cast<std::uint8_t>(payload[1]) % 12, static_cast<std::uint8_t>(payload[2]) % 12);
+                static_cast<std::uint8_t>(payload[1]) % 12,
+                static_cast<std::uint8_t>(payload[2]) % 12);
         break;
       case 'M': Chat(g, std::string(payload)); break;
       default: break;

@@ -123,12 +123,12 @@ std::uint8_t SaveShipType(std::uint8_t shipType) {
 
 std::uint8_t LoadShipType(std::uint8_t fileCode) { return ShipOfFileCode(fileCode); }
 
-TSavedGame EncodeSavedGame(const GameState& s) {
+TSavedGame EncodeSavedGame(const SavedGameFields& f) {
   TSavedGame r;
   for (int p = 1; p <= 2; ++p)
     for (int c = 0; c < kGridSize; ++c)
       for (int row = 0; row < kGridSize; ++row) {
-        const TCell& cell = s.Board(p, c, row);
+        const TCell& cell = f.match.boards(p, c, row);
         std::size_t at = SavedCellOffset(p, c, row);
         r.bytes[at] = SaveShipType(cell.ShipType);
         r.bytes[at + 1] = SaveCellState(cell.State);
@@ -140,18 +140,18 @@ TSavedGame EncodeSavedGame(const GameState& s) {
   for (int p = 1; p <= 2; ++p)
     for (int slot = 0; slot < kFleetSize; ++slot)
       r.bytes[kSunkOffset + kFleetSize * (p - 1) + (kFleet[slot].fileCode - 1)] =
-          s.Sunk[p][slot] ? 1 : 0;
-  PutName(r, kName1Offset, s.PlayerNames[1]);
-  PutName(r, kName2Offset, s.PlayerNames[2]);
-  r.bytes[kGameTypeOffset] = FileGameType(s.GameType);
-  PutInt32(r, kCurrentPlayerOffset, s.CurrentPlayer);
-  PutInt32(r, kOpponentOffset, s.Opponent);
-  r.bytes[kPlayingOffset] = s.Playing;
-  r.bytes[kOpponentDonePlacingOffset] = s.OpponentDonePlacing;
-  r.bytes[kLocalDonePlacingOffset] = s.LocalDonePlacing;
-  r.bytes[kGameOverOffset] = s.GameOver;
-  r.bytes[kHandOverShowingOffset] = s.handOverShowing;
-  r.bytes[kDisconnectedOffset] = s.Disconnected;
+          f.match.sunk[p][slot] ? 1 : 0;
+  PutName(r, kName1Offset, f.match.names[1]);
+  PutName(r, kName2Offset, f.match.names[2]);
+  r.bytes[kGameTypeOffset] = FileGameType(f.match.kind);
+  PutInt32(r, kCurrentPlayerOffset, f.match.onTurn);
+  PutInt32(r, kOpponentOffset, f.match.opponent);
+  r.bytes[kPlayingOffset] = f.match.playing;
+  r.bytes[kOpponentDonePlacingOffset] = f.OpponentDonePlacing;
+  r.bytes[kLocalDonePlacingOffset] = f.LocalDonePlacing;
+  r.bytes[kGameOverOffset] = f.match.over;
+  r.bytes[kHandOverShowingOffset] = f.handOverShowing;
+  r.bytes[kDisconnectedOffset] = f.Disconnected;
   return r;
 }
 
@@ -165,16 +165,16 @@ SavedGameDecode DecodeSavedGame(const TSavedGame& r) {
         for (int k = 0; k < 4; ++k) ends[k] = static_cast<std::int8_t>(r.bytes[at + 2 + k]);
         std::string fault = CheckCell(c, row, r.bytes[at], r.bytes[at + 1], ends);
         if (!fault.empty()) return Refuse(fault + Where(p, c, row));
-        f.Board(p, c, row) = {LoadShipType(r.bytes[at]),
-                              LoadCellState(r.bytes[at + 1]),
-                              ends[0],
-                              ends[1],
-                              ends[2],
-                              ends[3]};
+        f.match.boards(p, c, row) = {LoadShipType(r.bytes[at]),
+                                     LoadCellState(r.bytes[at + 1]),
+                                     ends[0],
+                                     ends[1],
+                                     ends[2],
+                                     ends[3]};
       }
   for (int p = 1; p <= 2; ++p)
     for (int slot = 0; slot < kFleetSize; ++slot)
-      f.Sunk[p][slot] =
+      f.match.sunk[p][slot] =
           r.bytes[kSunkOffset + kFleetSize * (p - 1) + (kFleet[slot].fileCode - 1)] != 0;
   for (int p = 1; p <= 2; ++p) {
     std::size_t at = p == 1 ? kName1Offset : kName2Offset;
@@ -184,30 +184,30 @@ SavedGameDecode DecodeSavedGame(const TSavedGame& r) {
                      r.bytes.begin() + static_cast<std::ptrdiff_t>(at + 1 + length));
     for (char ch : name)
       if (static_cast<std::uint8_t>(ch) < 32) return Refuse("control character in a name");
-    f.PlayerNames[p] = FromLatin1(name);
+    f.match.names[p] = FromLatin1(name);
   }
   std::uint8_t gameType = r.bytes[kGameTypeOffset];
-  if (gameType <= 2) f.GameType = static_cast<GameKind>(gameType + 1);
-  f.CurrentPlayer = GetInt32(r, kCurrentPlayerOffset);
-  f.Opponent = GetInt32(r, kOpponentOffset);
-  for (std::int32_t player : {f.CurrentPlayer, f.Opponent})
+  if (gameType <= 2) f.match.kind = static_cast<GameKind>(gameType + 1);
+  f.match.onTurn = GetInt32(r, kCurrentPlayerOffset);
+  f.match.opponent = GetInt32(r, kOpponentOffset);
+  for (std::int32_t player : {f.match.onTurn, f.match.opponent})
     if (player != 1 && player != 2) return Refuse("player number " + std::to_string(player));
-  f.Playing = r.bytes[kPlayingOffset] != 0;
+  f.match.playing = r.bytes[kPlayingOffset] != 0;
   f.OpponentDonePlacing = r.bytes[kOpponentDonePlacingOffset] != 0;
   f.LocalDonePlacing = r.bytes[kLocalDonePlacingOffset] != 0;
-  f.GameOver = r.bytes[kGameOverOffset] != 0;
+  f.match.over = r.bytes[kGameOverOffset] != 0;
   f.handOverShowing = r.bytes[kHandOverShowingOffset] != 0;
   f.Disconnected = r.bytes[kDisconnectedOffset] != 0;
-  if (!ShipLinesWhole(f.Board)) return Refuse("a ship broken by other cells");
+  if (!ShipLinesWhole(f.match.boards)) return Refuse("a ship broken by other cells");
   // Battle Bob fires within the player's click, so his turn is never saved.
-  if (f.CurrentPlayer == 2 && gameType == 0)
+  if (f.match.onTurn == 2 && gameType == 0)
     return Refuse("a single-player game on player 2's turn");
   // Once shots have been fired, the game ends when a fleet is sunk: before that both fleets
   // are whole and each has a cell still to hit.
-  if ((f.Playing || AnyShot(f.Board)) && !f.GameOver) {
-    if (!WholeFleet(f.Board, 1) || !WholeFleet(f.Board, 2))
+  if ((f.match.playing || AnyShot(f.match.boards)) && !f.match.over) {
+    if (!WholeFleet(f.match.boards, 1) || !WholeFleet(f.match.boards, 2))
       return Refuse("a game in play without its whole fleet");
-    if (!UntouchedShipCell(f.Board, 1) || !UntouchedShipCell(f.Board, 2))
+    if (!UntouchedShipCell(f.match.boards, 1) || !UntouchedShipCell(f.match.boards, 2))
       return Refuse("a game in play with a fleet hit in every cell");
   }
   return {std::move(f), {}};

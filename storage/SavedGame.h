@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/GameState.h"
+#include "game/Match.h"
 
 namespace kw {
 
@@ -49,25 +49,19 @@ std::uint8_t LoadShipType(std::uint8_t fileCode);
 inline std::uint8_t SaveCellState(std::uint8_t state) { return state; }
 inline std::uint8_t LoadCellState(std::uint8_t state) { return state; }
 
-// The record of the live state. Names are cut to 20 characters of ISO-8859-1. A GameType
-// without a file code (no game chosen) is written as 255, which loading passes over.
-TSavedGame EncodeSavedGame(const GameState& state);
-
-// What a record sets when it is loaded; everything else of the state is left as it was.
+// What a record holds: the match without its tallies, the placing of an internet game, the
+// hand-over box and the connection's problem.
 struct SavedGameFields {
-  Boards Board;
-  bool Playing = false;
-  std::array<std::string, 3> PlayerNames;  // [1] and [2], UTF-8
-  std::int32_t CurrentPlayer = 1;
-  std::int32_t Opponent = 2;
-  std::array<FleetFlags, 3> Sunk{};      // [1] and [2], in fleet order
-  std::optional<GameKind> GameType;      // none: the code has no meaning, GameType stays
+  MatchRecord match;  // a kind of None: the code has no meaning, and loading keeps the kind
   bool OpponentDonePlacing = false;
   bool LocalDonePlacing = false;
-  bool GameOver = false;
   bool handOverShowing = false;
   bool Disconnected = false;
 };
+
+// The record of the fields. Names are cut to 20 characters of ISO-8859-1. A kind of None (no
+// game chosen) is written as 255, which loading passes over.
+TSavedGame EncodeSavedGame(const SavedGameFields& fields);
 
 // Either the fields of a record or the reason it is refused.
 struct SavedGameDecode {

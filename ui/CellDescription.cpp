@@ -1,6 +1,5 @@
 #include "ui/CellDescription.h"
 
-#include "game/Seating.h"
 #include "ui/MainWindowTexts.h"
 
 namespace kw {
@@ -9,18 +8,16 @@ std::string CellName(int column, int row) {
   return std::string(1, static_cast<char>('A' + column)) + std::to_string(row + 1);
 }
 
-std::string DescribeCell(const GameState& s, int board, int column, int row) {
+std::string DescribeCell(const Match& match, const View& view, int board, int column, int row) {
   std::string text = CellName(column, row);
   text += kCellSeparator;
   if (!OnGrid(column, row)) return text + std::string(kCellUnknown);
-  const TCell& cell = s.Board(board, column, row);
-  const bool shown = FleetShown(s, board);
-  if (shown && ValidShipType(cell.ShipType)) {
-    // Against Battle Bob the player at the screen is always player 1.
-    const int viewer = s.GameType == GameKind::SinglePlayer ? 1 : SeatedPlayer(s);
-    const int owner = BoardOwner(s, board);
+  const TCell& cell = match.cell(board, column, row);
+  const GridView& grid = view.grid(board);
+  if (grid.fleetShown && ValidShipType(cell.ShipType)) {
     const std::string ship = ShipName(cell.ShipType);
-    text += owner == viewer ? YourShipText(ship) : TheirShipText(s.PlayerNames[owner], ship);
+    text += grid.owner == view.viewer ? YourShipText(ship)
+                                      : TheirShipText(match.name(grid.owner), ship);
     if (cell.State == kHit) text += std::string(kCellSeparator) + std::string(kCellHit);
     return text;
   }
@@ -28,7 +25,7 @@ std::string DescribeCell(const GameState& s, int board, int column, int row) {
     case kHit: return text + std::string(kCellHit);
     case kMiss: return text + std::string(kCellMiss);
     case kCandidate: return text + std::string(kCellEndPoint);
-    default: return text + std::string(shown ? kCellWater : kCellUnknown);
+    default: return text + std::string(grid.fleetShown ? kCellWater : kCellUnknown);
   }
 }
 

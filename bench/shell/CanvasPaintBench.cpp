@@ -1,5 +1,5 @@
-// Drawing on the grids' canvases, offscreen: a whole board picture as PaintGame draws it, and a
-// click on a grid until the window has repainted.
+// Drawing on the grids' canvases, offscreen: a whole board picture as the game's repaint draws
+// it, and a click on a grid until the window has repainted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,7 +9,7 @@
 #include "net/shell/NetModule.h"
 #include "tests/shell/TestMedia.h"
 #include "ui/GridGeometry.h"
-#include "ui/flow/MainLogic.h"
+#include "ui/flow/Game.h"
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Program.h"
@@ -38,27 +38,23 @@ struct Scene {
     if (!program->Build(error)) qFatal("%s", error.c_str());
     shell::MainWindow& w = program->mainWindow();
     w.modalHook = [](QDialog& dialog) { dialog.close(); };  // nothing may wait for a person
-    MainLogic& logic = program->logic();
-    for (int i = 0; i < static_cast<int>(Picture::kCount); ++i)
-      logic.pictureLoaded[i] = w.LoadPicture(static_cast<Picture>(i), media::kPictures[i]);
-    GameState& s = logic.s;
+    Game& logic = program->logic();
+    logic.painter().LoadPictures();
+    Match match;
+    match.SetKind(GameKind::MultiPlayer);
+    match.SetName(1, "Player1");
+    match.SetName(2, "Player2");
     for (int player : {1, 2}) {
-      for (int c = 0; c < kGridSize; ++c)
-        for (int r = 0; r < kGridSize; ++r) s.Board(player, c, r) = {0, 0, -1, -1, -1, -1};
       for (const Ship& ship : kFleet)
-        for (int c = ship.c1; c <= ship.c2; ++c)
-          for (int r = ship.r1; r <= ship.r2; ++r)
-            s.Board(player, c, r) = {ship.type, 0, ship.c1, ship.r1, ship.c2, ship.r2};
+        match.Place(player, ship.type, {ship.c1, ship.r1}, {ship.c2, ship.r2});
       for (int i = 0; i < 30; ++i) {
-        TCell& cell = s.Board(player, (i * 7) % kGridSize, (i * 3 + player) % kGridSize);
-        cell.State = cell.ShipType != 0 ? kHit : kMiss;
+        const int c = (i * 7) % kGridSize, r = (i * 3 + player) % kGridSize;
+        if (match.cell(player, c, r).State == kUntouched) match.Fire(player, c, r, 0);
       }
     }
-    s.GameType = GameKind::MultiPlayer;
-    s.PlacingPhase = false;
-    s.Playing = true;
-    s.GameOver = true;  // both fleets drawn
-    logic.s.PlayerNames = {"", "Player1", "Player2"};
+    match.BeginShooting();
+    match.End();  // both fleets drawn
+    logic.match() = match;
     logic.ShowGame();
     w.show();
     QApplication::processEvents();
@@ -71,9 +67,9 @@ Scene& TheScene() {
   return scene;
 }
 
-// What a full PaintGame of both boards asks of the canvases: both grids cleared cell by cell
+// What a full repaint of both boards asks of the canvases: both grids cleared cell by cell
 // and refreshed, then every ship and every mark.
-void DrawBothBoards(shell::MainWindow& w, const GameState& s) {
+void DrawBothBoards(shell::MainWindow& w, const Match& match) {
   for (int player : {1, 2}) {
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r) {
@@ -99,7 +95,7 @@ void DrawBothBoards(shell::MainWindow& w, const GameState& s) {
     }
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r) {
-        const std::uint8_t state = s.Board(player, c, r).State;
+        const std::uint8_t state = match.cell(player, c, r).State;
         if (state == kHit) w.PaintPic(player, CellRect(player, c, r), Picture::Hit1);
         if (state == kMiss) w.PaintPic(player, CellRect(player, c, r), Picture::Miss1);
       }
@@ -108,15 +104,15 @@ void DrawBothBoards(shell::MainWindow& w, const GameState& s) {
 
 void BM_CanvasFullBoardPicture(benchmark::State& state) {
   Scene& scene = TheScene();
-  for (auto _ : state) DrawBothBoards(scene.window(), scene.program->logic().s);
+  for (auto _ : state) DrawBothBoards(scene.window(), scene.program->logic().match());
 }
 BENCHMARK(BM_CanvasFullBoardPicture)->Unit(benchmark::kMicrosecond);
 
-// The core's own PaintGame on the same game, through the real port.
+// The core's own repaint on the same game, through the real port.
 void BM_PaintGame(benchmark::State& state) {
   Scene& scene = TheScene();
-  MainLogic& logic = scene.program->logic();
-  for (auto _ : state) logic.PaintGame();
+  Game& logic = scene.program->logic();
+  for (auto _ : state) logic.Repaint();
 }
 BENCHMARK(BM_PaintGame)->Unit(benchmark::kMicrosecond);
 
@@ -124,7 +120,7 @@ BENCHMARK(BM_PaintGame)->Unit(benchmark::kMicrosecond);
 void BM_DrawAndRepaint(benchmark::State& state) {
   Scene& scene = TheScene();
   for (auto _ : state) {
-    DrawBothBoards(scene.window(), scene.program->logic().s);
+    DrawBothBoards(scene.window(), scene.program->logic().match());
     QApplication::processEvents();
   }
 }

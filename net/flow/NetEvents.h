@@ -1,5 +1,6 @@
 // What the chat window, the Internet Game dialog and the transport hand to the logic. Each
-// event enters through the logic's gate; MainLogic implements all three, so these windows need
+// event enters through the game's gate; the parts of the game that own each (ChatLog,
+// InternetSession, HostingAndBrowsing) implement them, so these windows need
 // no more of it.
 #pragma once
 

@@ -48,26 +48,26 @@ ChatWindow::ChatWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   rule->setGeometry(8, 28, 250, 4);
 
   // The log starts with one empty line, and every posted text goes below it.
-  memoWindow_ = new QPlainTextEdit(this);
-  memoWindow_->setObjectName("MemoWindow");
-  memoWindow_->setGeometry(8, 40, 321, 129);
-  memoWindow_->setReadOnly(true);
-  memoWindow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memoWindow_->setToolTip("Enter message below to post message.");
-  memoWindow_->setFocusPolicy(Qt::ClickFocus);
+  log_ = new QPlainTextEdit(this);
+  log_->setObjectName("MemoWindow");
+  log_->setGeometry(8, 40, 321, 129);
+  log_->setReadOnly(true);
+  log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  log_->setToolTip("Enter message below to post message.");
+  log_->setFocusPolicy(Qt::ClickFocus);
 
-  memoMsg_ = new QPlainTextEdit(this);
-  memoMsg_->setObjectName("MemoMsg");
-  memoMsg_->setGeometry(8, 184, 241, 49);
-  memoMsg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memoMsg_->setTabChangesFocus(true);
+  message_ = new QPlainTextEdit(this);
+  message_->setObjectName("MemoMsg");
+  message_->setGeometry(8, 184, 241, 49);
+  message_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  message_->setTabChangesFocus(true);
 
   send_ = new QPushButton("&Send", this);
   send_->setObjectName("btnSend");
   send_->setGeometry(264, 188, 57, 41);
   connect(send_, &QPushButton::clicked, this, &ChatWindow::OnSend);
-  setTabOrder(memoMsg_, send_);
-  memoMsg_->setFocus();
+  setTabOrder(message_, send_);
+  message_->setFocus();
 
   auto* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar1");
@@ -84,12 +84,12 @@ void ChatWindow::AppendLine(std::string_view text) {
   QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   line.replace("\r\n", "\n");
   line.replace('\r', '\n');
-  QTextCursor cursor(memoWindow_->document());
+  QTextCursor cursor(log_->document());
   cursor.movePosition(QTextCursor::End);
   cursor.insertBlock();
   cursor.insertText(line);  // plain text: nothing in it is read as markup
-  memoWindow_->setTextCursor(cursor);
-  memoWindow_->ensureCursorVisible();
+  log_->setTextCursor(cursor);
+  log_->ensureCursorVisible();
 }
 
 void ChatWindow::SetStatus(std::string_view text) {
@@ -105,11 +105,11 @@ void ChatWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ChatWindow::OnSend() {
-  const std::string text = memoMsg_->toPlainText().replace('\n', "\r\n").toStdString();
+  const std::string text = message_->toPlainText().replace('\n', "\r\n").toStdString();
   ChatEvents& logic = *logic_;
   logic.Gate().Run([&logic, text] { logic.OnSend(text); });
-  memoMsg_->clear();
-  memoMsg_->setFocus();
+  message_->clear();
+  message_->setFocus();
 }
 
 }  // namespace kw

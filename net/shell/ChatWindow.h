@@ -1,5 +1,5 @@
 // The chat window, the program's message log. It only shows, grows and forwards:
-// what a line says and when it is sent is MainLogic's.
+// what a line says and when it is sent is the chat log's (ChatLog).
 #pragma once
 
 #include <QWidget>
@@ -28,8 +28,8 @@ class ChatWindow : public QWidget, public ChatUi {
   void BringToFront() override { raise(); }
   void SetStatus(std::string_view text) override;
 
-  QPlainTextEdit* memoWindow() const { return memoWindow_; }
-  QPlainTextEdit* memoMsg() const { return memoMsg_; }
+  QPlainTextEdit* logText() const { return log_; }
+  QPlainTextEdit* messageText() const { return message_; }
   QPushButton* sendButton() const { return send_; }
   QString statusText() const;
 
@@ -40,8 +40,8 @@ class ChatWindow : public QWidget, public ChatUi {
   void OnSend();
 
   shell::LogicLink<ChatEvents> logic_{"ChatWindow"};
-  QPlainTextEdit* memoWindow_ = nullptr;
-  QPlainTextEdit* memoMsg_ = nullptr;
+  QPlainTextEdit* log_ = nullptr;
+  QPlainTextEdit* message_ = nullptr;
   QPushButton* send_ = nullptr;
   QLabel* status_ = nullptr;
 };

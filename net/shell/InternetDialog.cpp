@@ -83,40 +83,41 @@ InternetDialog::InternetDialog(QWidget* parent, std::function<std::string()> mac
     b->setAutoDefault(false);
     return b;
   };
-  QPushButton* btnNew = button("Start a &New Game", QRect(24, 80, 177, 25));
-  QPushButton* btnJoin = button("&Join a Friends Game", QRect(24, 112, 177, 25));
-  QPushButton* btnCancel = button("Cancel", QRect(117, 160, 84, 25));
+  QPushButton* hostButton = button("Start a &New Game", QRect(24, 80, 177, 25));
+  QPushButton* joinButton = button("&Join a Friends Game", QRect(24, 112, 177, 25));
+  QPushButton* cancelButton = button("Cancel", QRect(117, 160, 84, 25));
 
-  QLabel* label1 = MakeLabel(this, "Your IP :", QRect(8, 56, 57, 17), true, false);
-  yourIP_ = MakeLabel(this, "     ", QRect(64, 56, kClientWidth - 64 - 4, 13), true, false);
-  label2_ = MakeLabel(this, Text(net::kHostWaitingText), QRect(16, 80, 177, 49), false, true);
+  QLabel* yourAddressCaption = MakeLabel(this, "Your IP :", QRect(8, 56, 57, 17), true, false);
+  yourAddress_ = MakeLabel(this, "     ", QRect(64, 56, kClientWidth - 64 - 4, 13), true, false);
+  hostProgress_ = MakeLabel(this, Text(net::kHostWaitingText), QRect(16, 80, 177, 49), false, true);
   QLabel* label3 =
       MakeLabel(this, "For your opponent to connect he or she must have your IP number.  ",
                 QRect(16, 128, 185, 57), false, true);
   QLabel* label4 = MakeLabel(this, "Friend's IP :", QRect(8, 64, 73, 17), true, false);
-  hostIP_ = new QLineEdit(Text(net::kDefaultHostIp), this);
-  hostIP_->setGeometry(80, 64, 121, 21);
+  friendAddress_ = new QLineEdit(Text(net::kDefaultHostIp), this);
+  friendAddress_->setGeometry(80, 64, 121, 21);
   QLabel* label5 = MakeLabel(this,
                              "To connect to a friends game you must enter their IP address.     "
                              "        To get their IP address you will have to contact them.",
                              QRect(8, 96, 209, 89), false, true);
-  QPushButton* btnConnect = button("&Connect", QRect(24, 184, 81, 25));
-  QPushButton* btnBack = button("C&ancel", QRect(120, 184, 81, 25));
-  lblRouter_ = MakeLabel(this, Text(net::RouterRefusedText()), QRect(8, 214, 214, 60), false, true);
-  QLabel* lblGames =
+  QPushButton* connectButton = button("&Connect", QRect(24, 184, 81, 25));
+  QPushButton* backButton = button("C&ancel", QRect(120, 184, 81, 25));
+  routerNote_ =
+      MakeLabel(this, Text(net::RouterRefusedText()), QRect(8, 214, 214, 60), false, true);
+  QLabel* foundGamesCaption =
       MakeLabel(this, Text(net::kGamesHeading), QRect(8, 214, 214, 17), false, false);
-  games_ = new QListWidget(this);
-  games_->setGeometry(8, 232, 214, 64);
-  games_->setSelectionMode(QAbstractItemView::SingleSelection);
-  games_->setAccessibleName(Text(net::kGamesHeading));
-  games_->installEventFilter(this);
-  lblGames->setBuddy(games_);
-  QLabel* lblLocalSearch =
+  foundGames_ = new QListWidget(this);
+  foundGames_->setGeometry(8, 232, 214, 64);
+  foundGames_->setSelectionMode(QAbstractItemView::SingleSelection);
+  foundGames_->setAccessibleName(Text(net::kGamesHeading));
+  foundGames_->installEventFilter(this);
+  foundGamesCaption->setBuddy(foundGames_);
+  QLabel* localSearchNote =
       MakeLabel(this, Text(net::kLocalSearchUnavailable), QRect(8, 298, 214, 17), false, false);
-  setTabOrder(hostIP_, games_);
-  setTabOrder(games_, btnConnect);
-  for (QWidget* hinted : {static_cast<QWidget*>(label1), static_cast<QWidget*>(yourIP_),
-                          static_cast<QWidget*>(label4)})
+  setTabOrder(friendAddress_, foundGames_);
+  setTabOrder(foundGames_, connectButton);
+  for (QWidget* hinted : {static_cast<QWidget*>(yourAddressCaption),
+                          static_cast<QWidget*>(yourAddress_), static_cast<QWidget*>(label4)})
     hinted->setToolTip(kYourIpHint);
 
   auto* bar = new QStatusBar(this);
@@ -129,22 +130,22 @@ InternetDialog::InternetDialog(QWidget* parent, std::function<std::string()> mac
 
   using C = InternetControl;
   const std::pair<C, QWidget*> named[] = {{C::ChoicePanel, group},
-                                          {C::HostButton, btnNew},
-                                          {C::JoinButton, btnJoin},
-                                          {C::CancelButton, btnCancel},
-                                          {C::YourAddressCaption, label1},
-                                          {C::YourAddress, yourIP_},
-                                          {C::HostProgress, label2_},
+                                          {C::HostButton, hostButton},
+                                          {C::JoinButton, joinButton},
+                                          {C::CancelButton, cancelButton},
+                                          {C::YourAddressCaption, yourAddressCaption},
+                                          {C::YourAddress, yourAddress_},
+                                          {C::HostProgress, hostProgress_},
                                           {C::HostAdvice, label3},
                                           {C::FriendAddressCaption, label4},
-                                          {C::FriendAddress, hostIP_},
+                                          {C::FriendAddress, friendAddress_},
                                           {C::JoinAdvice, label5},
-                                          {C::ConnectButton, btnConnect},
-                                          {C::BackButton, btnBack},
-                                          {C::RouterNote, lblRouter_},
-                                          {C::FoundGamesCaption, lblGames},
-                                          {C::FoundGames, games_},
-                                          {C::LocalSearchNote, lblLocalSearch}};
+                                          {C::ConnectButton, connectButton},
+                                          {C::BackButton, backButton},
+                                          {C::RouterNote, routerNote_},
+                                          {C::FoundGamesCaption, foundGamesCaption},
+                                          {C::FoundGames, foundGames_},
+                                          {C::LocalSearchNote, localSearchNote}};
   static const char* const kNames[] = {
       "GroupBox1", "btnNew",    "btnJoin",  "btnCancel", "Label1",        "lblYourIP",
       "Label2",    "Label3",    "Label4",   "txtHostIP", "Label5",        "btnConnect",
@@ -157,18 +158,21 @@ InternetDialog::InternetDialog(QWidget* parent, std::function<std::string()> mac
   shell::SetStatusText(bar, status_, status_->text());
   shell::NameControlsForAccessibility(this);
 
-  connect(btnNew, &QPushButton::clicked, this, [this] { Forward(&InternetDialogEvents::OnHost); });
-  connect(btnJoin, &QPushButton::clicked, this, [this] { Forward(&InternetDialogEvents::OnJoin); });
-  connect(btnConnect, &QPushButton::clicked, this,
+  connect(hostButton, &QPushButton::clicked, this,
+          [this] { Forward(&InternetDialogEvents::OnHost); });
+  connect(joinButton, &QPushButton::clicked, this,
+          [this] { Forward(&InternetDialogEvents::OnJoin); });
+  connect(connectButton, &QPushButton::clicked, this,
           [this] { Forward(&InternetDialogEvents::OnConnect); });
-  connect(btnBack, &QPushButton::clicked, this, [this] { Forward(&InternetDialogEvents::OnBack); });
-  connect(btnCancel, &QPushButton::clicked, this,
+  connect(backButton, &QPushButton::clicked, this,
+          [this] { Forward(&InternetDialogEvents::OnBack); });
+  connect(cancelButton, &QPushButton::clicked, this,
           [this] { Forward(&InternetDialogEvents::OnCancel); });
   // A click, or Enter on the entry the arrows moved to; Space too (eventFilter).
-  connect(games_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ChooseGame(games_->row(item)); });
-  connect(games_, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ChooseGame(games_->row(item)); });
+  connect(foundGames_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ChooseGame(foundGames_->row(item)); });
+  connect(foundGames_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { ChooseGame(foundGames_->row(item)); });
 }
 
 void InternetDialog::ChooseGame(int index) {
@@ -178,24 +182,27 @@ void InternetDialog::ChooseGame(int index) {
 }
 
 bool InternetDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == games_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && games_->currentRow() >= 0) {
-    ChooseGame(games_->currentRow());
+  if (watched == foundGames_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && foundGames_->currentRow() >= 0) {
+    ChooseGame(foundGames_->currentRow());
     return true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
 void InternetDialog::SetFoundGames(const std::vector<std::string>& entries) {
-  const QString chosen = games_->currentItem() ? games_->currentItem()->text() : QString();
-  games_->clear();
+  const QString chosen =
+      foundGames_->currentItem() ? foundGames_->currentItem()->text() : QString();
+  foundGames_->clear();
   for (const std::string& entry : entries) {
-    auto* item = new QListWidgetItem(Text(entry), games_);
-    if (item->text() == chosen) games_->setCurrentItem(item);
+    auto* item = new QListWidgetItem(Text(entry), foundGames_);
+    if (item->text() == chosen) foundGames_->setCurrentItem(item);
   }
 }
 
-void InternetDialog::SetFriendAddress(std::string_view text) { hostIP_->setText(Text(text)); }
+void InternetDialog::SetFriendAddress(std::string_view text) {
+  friendAddress_->setText(Text(text));
+}
 
 void InternetDialog::Forward(void (InternetDialogEvents::*handler)()) {
   InternetDialogEvents& logic = *logic_;
@@ -206,7 +213,9 @@ void InternetDialog::SetVisible(InternetControl c, bool visible) {
   if (QWidget* widget = control(c)) widget->setVisible(visible);
 }
 
-void InternetDialog::SetHostProgress(std::string_view caption) { label2_->setText(Text(caption)); }
+void InternetDialog::SetHostProgress(std::string_view caption) {
+  hostProgress_->setText(Text(caption));
+}
 
 void InternetDialog::SetStatus(std::string_view text) {
   shell::SetStatusText(status_->parentWidget(), status_, Text(text));
@@ -215,10 +224,10 @@ void InternetDialog::SetStatus(std::string_view text) {
 QString InternetDialog::statusText() const { return status_->text(); }
 
 std::string InternetDialog::FriendAddress() const {
-  return hostIP_->text().trimmed().toStdString();
+  return friendAddress_->text().trimmed().toStdString();
 }
 
-void InternetDialog::SetYourAddress(std::string_view text) { yourIP_->setText(Text(text)); }
+void InternetDialog::SetYourAddress(std::string_view text) { yourAddress_->setText(Text(text)); }
 
 std::string InternetDialog::MachineAddresses() const {
   return machineAddresses_ ? machineAddresses_() : std::string();

@@ -1,5 +1,5 @@
 // The Internet Game dialog: host or join, a name, the host's address. The flow is
-// MainLogic's; this window only shows what it is told and forwards the clicks.
+// the game's (InternetSession); this window only shows what it is told and forwards the clicks.
 #pragma once
 
 #include <QDialog>
@@ -56,12 +56,12 @@ class InternetDialog : public QDialog, public InternetUi {
 
   shell::LogicLink<InternetDialogEvents> logic_{"InternetDialog"};
   std::array<QWidget*, static_cast<int>(InternetControl::kCount)> controls_{};
-  QLabel* label2_ = nullptr;
-  QLabel* yourIP_ = nullptr;
-  QLineEdit* hostIP_ = nullptr;
+  QLabel* hostProgress_ = nullptr;
+  QLabel* yourAddress_ = nullptr;
+  QLineEdit* friendAddress_ = nullptr;
   QLabel* status_ = nullptr;
-  QLabel* lblRouter_ = nullptr;
-  QListWidget* games_ = nullptr;
+  QLabel* routerNote_ = nullptr;
+  QListWidget* foundGames_ = nullptr;
   bool closingByFlow_ = false;
   std::function<std::string()> machineAddresses_;
 };

@@ -1,8 +1,8 @@
 // The TCP transport of an internet game, on Qt Network and the UI thread. The hosting side
 // listens on IPv4 and IPv6 alike, the joining side connects to a host name or an address of
 // either kind; both use one port. Messages travel framed (net/Framing.h). Every event reaches
-// MainLogic through its gate, in the order it happened: data first, then the error that ended
-// the connection.
+// the internet session through its gate, in the order it happened: data first, then the error that
+// ended the connection.
 #pragma once
 
 #include <QHostAddress>

@@ -46,20 +46,20 @@ HighScoreDialog::HighScoreDialog(const HighScoreTable& table, QWidget* parent)
   move(192, 107);
   KeepOnScreen(this, WindowLayout::Fixed);
 
-  edit1 = new QPlainTextEdit("edit1", this);
-  edit1->setObjectName("edit1");
-  edit1->setGeometry(8, 8, 233, 185);
-  edit1->setReadOnly(true);
-  edit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  edit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  edit1->setAccessibleName("edit1");
-  new TabStops(edit1);
+  scoresText = new QPlainTextEdit("edit1", this);
+  scoresText->setObjectName("edit1");
+  scoresText->setGeometry(8, 8, 233, 185);
+  scoresText->setReadOnly(true);
+  scoresText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scoresText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scoresText->setAccessibleName("edit1");
+  new TabStops(scoresText);
 
-  Button1 = new QPushButton("View High Scores", this);
-  Button1->setObjectName("Button1");
-  Button1->setGeometry(88, 200, 89, 33);
-  Button1->setAccessibleName(Button1->text());
-  connect(Button1, &QPushButton::clicked, this, &HighScoreDialog::Button1Click);
+  viewButton = new QPushButton("View High Scores", this);
+  viewButton->setObjectName("Button1");
+  viewButton->setGeometry(88, 200, 89, 33);
+  viewButton->setAccessibleName(viewButton->text());
+  connect(viewButton, &QPushButton::clicked, this, &HighScoreDialog::ShowScores);
 
   StartUp();
 }
@@ -73,14 +73,14 @@ void HighScoreDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void HighScoreDialog::StartUp() { edit1->clear(); }
+void HighScoreDialog::StartUp() { scoresText->clear(); }
 
 // The dialog is modal and opened from inside the Top Scores handler, so the table cannot change
 // while it is up; the press only reads it.
-void HighScoreDialog::Button1Click() {
+void HighScoreDialog::ShowScores() {
   QString added = QString::fromStdString(displayScores(table_));
   added.replace("\r\n", "\n");
-  edit1->setPlainText(edit1->toPlainText() + added);
+  scoresText->setPlainText(scoresText->toPlainText() + added);
 }
 
 }  // namespace kw::shell

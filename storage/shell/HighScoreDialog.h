@@ -18,15 +18,15 @@ class HighScoreDialog : public QDialog {
   // The table is read at each press; it lives in the main window's logic for the whole run.
   explicit HighScoreDialog(const HighScoreTable& table, QWidget* parent = nullptr);
 
-  QPlainTextEdit* edit1 = nullptr;
-  QPushButton* Button1 = nullptr;
+  QPlainTextEdit* scoresText = nullptr;
+  QPushButton* viewButton = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void StartUp();
-  void Button1Click();
+  void ShowScores();
 
   const HighScoreTable& table_;
 };

@@ -6,7 +6,8 @@
 namespace kw {
 namespace {
 
-// One row per ship type: fleet slot (of ShipPlaced and Sunk), span and display name.
+// One row per ship type: its slot in the fleet (of the placed and the sunk ships), span and
+// display name.
 struct CatalogueRow {
   int type;
   int slot;
@@ -16,8 +17,8 @@ struct CatalogueRow {
 
 TEST(Catalogue, SlotsSpansAndNamesFollowTheCatalogue) {
   const CatalogueRow rows[] = {
-      {0, -1, 0, "None!"},         {1, 1, 3, "Keelwar"},     {2, 0, 4, "Aircraft Carrier"},
-      {3, 2, 2, "Carrier"},        {4, 3, 2, "Submarine"},   {5, 4, 1, "Destroyer"},
+      {0, -1, 0, "None!"},  {1, 1, 3, "Keelwar"},   {2, 0, 4, "Aircraft Carrier"},
+      {3, 2, 2, "Carrier"}, {4, 3, 2, "Submarine"}, {5, 4, 1, "Destroyer"},
   };
   for (const CatalogueRow& row : rows) {
     SCOPED_TRACE(row.type);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "support/Position.h"
 
 namespace kw::test {
 namespace {
@@ -14,16 +17,19 @@ class Computer : public ::testing::Test {
   void SetUp() override { BobToShoot(); }
   void BobToShoot() {
     g.ResetGame();
-    g.s.GameType = GameKind::SinglePlayer;
-    g.s.PlayerNames[1] = "Anna";
-    g.s.PlayerNames[2] = "Battle Bob";
-    g.s.PlacingPhase = false;
-    g.s.Playing = true;
-    g.EndTurn();
+    g.match() = Position(GameKind::SinglePlayer).Names("Anna", "Battle Bob").Playing();
+    g.turns().EndTurn();
+  }
+  // Marks on board 1, as a saved game may hold them: Battle Bob looks only at the marks, so no
+  // ship need lie under a hit.
+  void Mark(const std::vector<Cell>& cells, std::uint8_t state) {
+    MatchRecord record = g.match().Record();
+    for (const Cell& c : cells) record.boards(1, c.first, c.second).State = state;
+    g.match().Restore(record);
   }
 
   Harness h;
-  MainLogic& g = h.game;
+  Game& g = h.game;
 };
 
 struct TargetCase {
@@ -69,12 +75,12 @@ TEST_F(Computer, ChoosesItsTargetByTheSearchAroundItsHits) {
   for (const TargetCase& tc : cases) {
     SCOPED_TRACE(tc.rule);
     BobToShoot();
-    for (const Cell& c : tc.hits) g.s.Board(1, c.first, c.second).State = kHit;
-    for (const Cell& c : tc.misses) g.s.Board(1, c.first, c.second).State = kMiss;
+    Mark(tc.hits, kHit);
+    Mark(tc.misses, kMiss);
     const auto untouched = CellsWithState(g, 1, kUntouched);
-    const auto draws = g.randomDraws;
+    const auto draws = g.draws().count();
 
-    g.DoComputerTurn();
+    g.turns().BattleBobTurn();
 
     // Board 1 holds no ship here, so the shot is the one new miss.
     std::set<Cell> shot = CellsWithState(g, 1, kMiss);
@@ -83,28 +89,32 @@ TEST_F(Computer, ChoosesItsTargetByTheSearchAroundItsHits) {
     const Cell target = *shot.begin();
     if (tc.target) {
       EXPECT_EQ(target, *tc.target);
-      EXPECT_EQ(g.randomDraws, draws) << "the search needs no random draw";
+      EXPECT_EQ(g.draws().count(), draws) << "the search needs no random draw";
     } else {
       EXPECT_TRUE(untouched.count(target));
-      EXPECT_GT(g.randomDraws, draws);
+      EXPECT_GT(g.draws().count(), draws);
     }
-    EXPECT_EQ(g.s.Tally[2], -1);
-    EXPECT_EQ(g.s.Tally[1], 0);
-    EXPECT_EQ(g.s.CurrentPlayer, 1);
+    EXPECT_EQ(g.match().tally(2), -1);
+    EXPECT_EQ(g.match().tally(1), 0);
+    EXPECT_EQ(g.match().onTurn(), 1);
     EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
   }
 }
 
 TEST_F(Computer, TheRandomShotWaitsForTheClockToDrawAnOpenCell) {
   // Only cell (7, 2) is open; every other draw is a cell already shot.
+  Position position = Position(GameKind::SinglePlayer).Names("Anna", "Battle Bob").Playing();
   for (int c = 0; c < kGridSize; ++c)
-    for (int r = 0; r < kGridSize; ++r) g.s.Board(1, c, r).State = kMiss;
-  g.s.Board(1, 7, 2).State = kUntouched;
-  int c = -1, r = -1;
-  ASSERT_TRUE(g.GetShotCoord(c, r));
-  EXPECT_EQ(Cell(c, r), Cell(7, 2));
-  EXPECT_GT(g.randomDraws, 1u);
-  EXPECT_EQ(g.randomDraws, h.clock.readings);
+    for (int r = 0; r < kGridSize; ++r)
+      if (Cell(c, r) != Cell(7, 2)) position.Shot(1, c, r);
+  g.match() = position.Turn(2);
+
+  g.turns().BattleBobTurn();
+
+  EXPECT_EQ(CellsWithState(g, 1, kUntouched), std::set<Cell>{});
+  EXPECT_EQ(g.match().cell(1, 7, 2).State, kMiss);
+  EXPECT_GT(g.draws().count(), 1u);
+  EXPECT_EQ(g.draws().count(), h.clock.readings);
 }
 
 // With no hit to follow, the shot goes to the first open cell that the clock readings draw:
@@ -125,61 +135,75 @@ TEST_F(Computer, TheRandomShotIsTheFirstOpenCellTheClockDraws) {
   for (const Case& tc : cases) {
     SCOPED_TRACE(testing::Message() << tc.clock << " with " << tc.misses.size() << " misses");
     Harness k;
-    MainLogic& bob = k.game;
+    Game& bob = k.game;
     bob.ResetGame();
-    bob.s.GameType = GameKind::SinglePlayer;
-    bob.s.Playing = true;
-    bob.s.PlacingPhase = false;
-    bob.EndTurn();
-    for (const Cell& c : tc.misses) bob.s.Board(1, c.first, c.second).State = kMiss;
+    Position position = Position(GameKind::SinglePlayer).Playing();
+    for (const Cell& c : tc.misses) position.Shot(1, c.first, c.second);
+    bob.match() = position;
+    bob.turns().EndTurn();
     k.clock.now = tc.clock;
 
-    bob.DoComputerTurn();
+    bob.turns().BattleBobTurn();
 
     std::set<Cell> shot = CellsWithState(bob, 1, kMiss);
     for (const Cell& c : tc.misses) shot.erase(c);
     EXPECT_EQ(shot, std::set<Cell>{tc.target});
-    EXPECT_EQ(bob.randomDraws, tc.draws);
+    EXPECT_EQ(bob.draws().count(), tc.draws);
     EXPECT_EQ(k.clock.readings, tc.draws);
   }
 }
 
 TEST_F(Computer, WithNoOpenCellLeftItHoldsFireAndPassesTheTurn) {
+  std::vector<Cell> hits, misses;
   for (int c = 0; c < kGridSize; ++c)
-    for (int r = 0; r < kGridSize; ++r) g.s.Board(1, c, r).State = (c + r) % 2 ? kHit : kMiss;
-  const Boards before = g.s.Board;
+    for (int r = 0; r < kGridSize; ++r) ((c + r) % 2 ? hits : misses).emplace_back(c, r);
+  Mark(hits, kHit);
+  Mark(misses, kMiss);
+  const Boards before = g.match().boards();
 
-  g.DoComputerTurn();
+  g.turns().BattleBobTurn();
 
-  EXPECT_EQ(g.s.Board, before);
+  EXPECT_EQ(g.match().boards(), before);
   EXPECT_TRUE(h.sounds.played.empty());
-  EXPECT_EQ(g.randomDraws, 0u);
-  EXPECT_EQ(g.s.CurrentPlayer, 1);
+  EXPECT_EQ(g.draws().count(), 0u);
+  EXPECT_EQ(g.match().onTurn(), 1);
 }
 
 TEST_F(Computer, SinksShipsInItsOwnNameAndWinsWithTheLastOne) {
-  // Board 1: every cell shot but the Destroyer's last, so any search ends there.
-  PutFleet(g, 1, kFleetA);
+  // Board 1: every cell shot but the Destroyer's last, so any search ends there; nine of his
+  // hits counted in Battle Bob's tally.
+  Position position = Position(GameKind::SinglePlayer).Names("Anna", "Battle Bob");
+  position.Fleet(1, kFleetA).Playing().Turn(2);
+  const Match fleet = position;
+  int counted = 0;
   for (int c = 0; c < kGridSize; ++c)
-    for (int r = 0; r < kGridSize; ++r)
-      g.s.Board(1, c, r).State = g.s.Board(1, c, r).ShipType ? kHit : kMiss;
-  g.s.Board(1, 7, 9).State = kUntouched;
-  g.s.Sunk[1] = {true, true, true, true, false};
-  g.s.Tally[2] = 9;
+    for (int r = 0; r < kGridSize; ++r) {
+      if (Cell(c, r) == Cell(7, 9)) continue;
+      const bool ship = fleet.cell(1, c, r).ShipType != kNoShip;
+      if (ship && counted < 9) {
+        position.ShotBy(2, 1, c, r);
+        ++counted;
+      } else {
+        position.Shot(1, c, r);
+      }
+    }
+  g.match() = position;
+  ASSERT_EQ(g.match().sunk(1), (FleetFlags{true, true, true, true, false}));
+  ASSERT_EQ(g.match().tally(2), 9);
   h.log.clear();
 
-  g.DoComputerTurn();
+  g.turns().BattleBobTurn();
 
   EXPECT_EQ(h.ui.statusHistory,
             (std::vector<std::string>{"Hit!", "Battle Bob you sunk Annas Destroyer!"}));
   EXPECT_EQ(h.Only("box"),
             (std::vector<std::string>{"Congratulations: Battle Bob you are the winner!",
                                       "Keel War: 10000"}));
-  EXPECT_TRUE(g.s.GameOver);
+  EXPECT_TRUE(g.match().over());
   EXPECT_EQ(FleetFault(g, 1), "ship 1 has 0 cells");
   // No EndTurn after the winning shot: the new game is player 1's.
-  EXPECT_EQ(g.s.CurrentPlayer, 1);
-  EXPECT_EQ(g.s.Opponent, 2);
+  EXPECT_EQ(g.match().onTurn(), 1);
+  EXPECT_EQ(g.match().opponent(), 2);
   EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
   EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker2));
 }

@@ -7,49 +7,55 @@
 namespace kw::test {
 namespace {
 
-TEST(ResetGame, ClearsBoardsAndPhaseButKeepsKindNamesAndAnchor) {
+TEST(ResetGame, ClearsBoardsAndPhaseButKeepsKindAndNames) {
   Harness h;
-  MainLogic& g = h.game;
+  Game& g = h.game;
   StartPlaying(g, GameKind::MultiPlayer);
-  GameState& s = g.s;
-  s.Board(2, 4, 4).State = kHit;
-  s.Board(1, 9, 9).State = kMiss;
-  s.CurrentPlayer = 2;
-  s.Opponent = 1;
-  s.PlacingRound = 3;
-  s.PlacementPending = s.GameOver = s.handOverShowing = s.Disconnected = true;
-  s.OpponentDonePlacing = s.LocalDonePlacing = true;
-  s.ShipPlaced = {true, true, true, true, true};
-  s.Sunk[1] = {true, false, true, false, true};
-  s.Sunk[2] = {true, true, true, true, true};
-  s.SelectedShip = kCarrier;
-  s.Tally = {0, 5, -3};
-  s.AnchorCol = 7;
-  s.AnchorRow = 6;
+  // A game well under way: shots on both boards, all of fleet B and two of fleet A sunk, player
+  // 2 on turn, the game over; a third placing round, every ship counted as placed, the Carrier
+  // chosen and an end point pending; both internet sides done placing, the hand-over box up and
+  // the connection lost.
+  Match& match = g.match();
+  for (const ShipAt& ship : {kFleetA[0], kFleetA[2]})
+    for (const Cell& cell : CellsOf(ship)) match.Fire(1, cell.first, cell.second, 2);
+  match.Fire(1, 9, 9, 2);
+  for (const ShipAt& ship : kFleetB)
+    for (const Cell& cell : CellsOf(ship)) match.Fire(2, cell.first, cell.second, 1);
+  match.PassTurn();
+  match.End();
+  g.placement().ResumeRound(3);
+  g.placement().MarkPlacedShips(1);
+  g.placement().Choose(Control::CarrierButton);
+  g.placement().PlaceBoat(1, 7, 6);
+  g.internet().RestorePlacing(true, true);
+  g.turns().RestoreHandOver(true);
+  g.internet().Send("a message the closed connection cannot take");
+  ASSERT_TRUE(g.placement().AllPlaced() && g.placement().pending() && match.over() &&
+              g.internet().disconnected() && match.tally(1) != 0 && match.tally(2) != 0);
+  ASSERT_EQ(g.placement().chosen(), kCarrier);
 
   g.ResetGame();
 
   for (int player = 1; player <= 2; ++player)
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r)
-        ASSERT_EQ(s.Board(player, c, r), (TCell{0, 0, -1, -1, -1, -1})) << player << c << r;
-  EXPECT_EQ(s.GameType, GameKind::MultiPlayer);
-  EXPECT_EQ(s.PlayerNames[1], "Anna");
-  EXPECT_EQ(s.PlayerNames[2], "Carl");
-  EXPECT_EQ(s.AnchorCol, 7);
-  EXPECT_EQ(s.AnchorRow, 6);
-  EXPECT_TRUE(s.PlacingPhase);
-  EXPECT_FALSE(s.Playing || s.PlacementPending || s.GameOver || s.handOverShowing ||
-               s.Disconnected || s.OpponentDonePlacing || s.LocalDonePlacing);
-  EXPECT_EQ(s.PlacingRound, 1);
-  EXPECT_EQ(s.CurrentPlayer, 1);
-  EXPECT_EQ(s.Opponent, 2);
-  EXPECT_EQ(s.SelectedShip, 0);
-  EXPECT_EQ(s.ShipPlaced, FleetFlags{});
-  EXPECT_EQ(s.Sunk[1], FleetFlags{});
-  EXPECT_EQ(s.Sunk[2], FleetFlags{});
-  EXPECT_EQ(s.Tally[1], 0);
-  EXPECT_EQ(s.Tally[2], 0);
+        ASSERT_EQ(match.cell(player, c, r), (TCell{0, 0, -1, -1, -1, -1})) << player << c << r;
+  EXPECT_EQ(match.kind(), GameKind::MultiPlayer);
+  EXPECT_EQ(match.name(1), "Anna");
+  EXPECT_EQ(match.name(2), "Carl");
+  EXPECT_TRUE(match.placing());
+  EXPECT_FALSE(match.playing() || g.placement().pending() || match.over() ||
+               g.turns().handOverShowing() || g.internet().disconnected() ||
+               g.internet().opponentDonePlacing() || g.internet().localDonePlacing());
+  EXPECT_EQ(g.placement().round(), 1);
+  EXPECT_EQ(match.onTurn(), 1);
+  EXPECT_EQ(match.opponent(), 2);
+  EXPECT_EQ(g.placement().chosen(), 0);
+  for (std::uint8_t type : kFleetTypes) EXPECT_FALSE(g.placement().placed(type)) << int(type);
+  EXPECT_EQ(match.sunk(1), FleetFlags{});
+  EXPECT_EQ(match.sunk(2), FleetFlags{});
+  EXPECT_EQ(match.tally(1), 0);
+  EXPECT_EQ(match.tally(2), 0);
 }
 
 TEST(ResetGame, EnablesTheShipButtonsDisablesPlayHidesChatAndNothingElse) {
@@ -60,10 +66,11 @@ TEST(ResetGame, EnablesTheShipButtonsDisablesPlayHidesChatAndNothingElse) {
 
   h.game.ResetGame();
 
-  EXPECT_EQ(h.Only("enable"), (std::vector<std::string>{"btnACarrier", "btnKeelWar", "btnCarrier",
-                                                        "btnSubmarine", "btnDestroyer"}));
-  EXPECT_EQ(h.Only("disable"), std::vector<std::string>{"btnPlay"});
-  EXPECT_EQ(h.Only("hide"), std::vector<std::string>{"btnChat"});
+  EXPECT_EQ(h.Only("enable"),
+            (std::vector<std::string>{"AircraftCarrierButton", "KeelwarButton", "CarrierButton",
+                                      "SubmarineButton", "DestroyerButton"}));
+  EXPECT_EQ(h.Only("disable"), std::vector<std::string>{"PlayButton"});
+  EXPECT_EQ(h.Only("hide"), std::vector<std::string>{"ChatButton"});
   EXPECT_TRUE(h.Only("show").empty());
   EXPECT_TRUE(h.Only("status").empty());
   EXPECT_TRUE(h.Only("erase").empty());
@@ -71,12 +78,16 @@ TEST(ResetGame, EnablesTheShipButtonsDisablesPlayHidesChatAndNothingElse) {
 
 TEST(AllShipsPlaced, IsFalseWhileAnyOneShipIsMissing) {
   Harness h;
-  h.game.s.ShipPlaced = {true, true, true, true, true};
-  EXPECT_TRUE(h.game.AllShipsPlaced());
+  Game& g = h.game;
+  PutFleet(g, 1, kFleetA);
+  g.placement().MarkPlacedShips(1);
+  EXPECT_TRUE(g.placement().AllPlaced());
   for (int missing = 0; missing < 5; ++missing) {
-    h.game.s.ShipPlaced = {true, true, true, true, true};
-    h.game.s.ShipPlaced[missing] = false;
-    EXPECT_FALSE(h.game.AllShipsPlaced()) << "slot " << missing;
+    g.ResetGame();
+    for (const ShipAt& ship : kFleetA)
+      if (ship.type != kFleetTypes[missing]) PutShip(g, 1, ship);
+    g.placement().MarkPlacedShips(1);
+    EXPECT_FALSE(g.placement().AllPlaced()) << "slot " << missing;
   }
 }
 

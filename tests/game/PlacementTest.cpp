@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -19,20 +20,29 @@ class Placement : public ::testing::Test {
  protected:
   void SetUp() override {
     g.ResetGame();
-    g.s.GameType = GameKind::MultiPlayer;
-    g.s.PlayerNames[1] = "Anna";
-    g.s.PlayerNames[2] = "Carl";
+    g.match().SetKind(GameKind::MultiPlayer);
+    g.match().SetName(1, "Anna");
+    g.match().SetName(2, "Carl");
   }
-  void Click(int c, int r) { g.OnBoardMouseDown(Control::Board1, CellX(c), CellY(r)); }
+  void Click(int c, int r) { g.OnBoardClick(Control::Board1, CellX(c), CellY(r)); }
   void Place(Control button, int c1, int r1, int c2, int r2) {
-    g.ChooseShip(button);
+    g.placement().Choose(button);
     Click(c1, r1);
     Click(c2, r2);
   }
   std::set<Cell> Candidates(int player = 1) { return CellsWithState(g, player, kCandidate); }
+  // The ship laid by a click on the end point: it runs from the anchor, whichever end that is.
+  void ExpectLaidFrom(Cell anchor, Cell end, int type) {
+    ASSERT_TRUE(Candidates().count(end)) << "an end point on offer";
+    Click(end.first, end.second);
+    const TCell& cell = g.match().cell(1, anchor.first, anchor.second);
+    EXPECT_EQ(cell.ShipType, type);
+    EXPECT_EQ(Cell(cell.StartCol, cell.StartRow), std::min(anchor, end));
+    EXPECT_EQ(Cell(cell.EndCol, cell.EndRow), std::max(anchor, end));
+  }
 
   Harness h;
-  MainLogic& g = h.game;
+  Game& g = h.game;
 };
 
 struct CandidateCase {
@@ -91,14 +101,13 @@ TEST_F(Placement, CandidatesAreTheFreeEndsOfEachDirectionOnTheGrid) {
     SCOPED_TRACE(tc.name);
     g.ResetGame();
     for (const ShipAt& ship : tc.ships) PutShip(g, 1, ship);
-    for (const Cell& miss : tc.misses) g.s.Board(1, miss.first, miss.second).State = kMiss;
-    g.s.SelectedShip = static_cast<std::uint8_t>(tc.type);
+    for (const Cell& miss : tc.misses) g.match().Fire(1, miss.first, miss.second, 0);
+    g.placement().Choose(kShipButtons[FleetSlot(tc.type)]);
     Click(tc.anchor.first, tc.anchor.second);
     EXPECT_EQ(Candidates(), tc.expected);
-    EXPECT_TRUE(g.s.PlacementPending);
-    EXPECT_EQ(g.s.AnchorCol, tc.anchor.first);
-    EXPECT_EQ(g.s.AnchorRow, tc.anchor.second);
+    EXPECT_TRUE(g.placement().pending());
     EXPECT_TRUE(Candidates(2).empty());
+    if (!tc.expected.empty()) ExpectLaidFrom(tc.anchor, *tc.expected.begin(), tc.type);
   }
 }
 
@@ -110,22 +119,22 @@ TEST_F(Placement, AnEndIsOfferedOnlyWhenTheLineToItHoldsNoShip) {
     g.ResetGame();
     PutShip(g, 1, line.existing);
     const Cell far = FarEnd(line);
-    g.ChooseShip(kShipButtons[FleetSlot(line.type)]);
+    g.placement().Choose(kShipButtons[FleetSlot(line.type)]);
     Click(line.first.first, line.first.second);
     EXPECT_EQ(Candidates().count(far), line.fits ? 1u : 0u);
 
     Click(far.first, far.second);
     for (const Cell& cell : CellsOf(line.existing))
-      EXPECT_EQ(g.s.Board(1, cell.first, cell.second).ShipType, line.existing.type);
+      EXPECT_EQ(g.match().cell(1, cell.first, cell.second).ShipType, line.existing.type);
     const ShipAt laid = LaidShip(line);
     std::set<Cell> cellsOfType;
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r)
-        if (g.s.Board(1, c, r).ShipType == line.type) cellsOfType.emplace(c, r);
+        if (g.match().cell(1, c, r).ShipType == line.type) cellsOfType.emplace(c, r);
     if (line.fits) {
       const std::vector<Cell> cells = CellsOf(laid);
       EXPECT_EQ(cellsOfType, std::set<Cell>(cells.begin(), cells.end()));
-      EXPECT_EQ(g.s.Board(1, far.first, far.second),
+      EXPECT_EQ(g.match().cell(1, far.first, far.second),
                 (TCell{static_cast<std::uint8_t>(line.type), kUntouched, laid.c1, laid.r1, laid.c2,
                        laid.r2}));
     } else {
@@ -135,23 +144,23 @@ TEST_F(Placement, AnEndIsOfferedOnlyWhenTheLineToItHoldsNoShip) {
 }
 
 TEST_F(Placement, ClickingACandidatePlacesTheShipAndClearsTheMarks) {
-  g.ChooseShip(Control::DestroyerButton);
+  g.placement().Choose(Control::DestroyerButton);
   Click(0, 0);
   EXPECT_EQ(h.ui.status(), "Anna select the end point for your Destroyer.");
   Click(1, 0);
 
-  for (int c : {0, 1}) EXPECT_EQ(g.s.Board(1, c, 0), (TCell{kDestroyer, 0, 0, 0, 1, 0}));
+  for (int c : {0, 1}) EXPECT_EQ(g.match().cell(1, c, 0), (TCell{kDestroyer, 0, 0, 0, 1, 0}));
   EXPECT_TRUE(Candidates().empty());
   EXPECT_EQ(h.ui.status(), kPlacedText);
-  EXPECT_FALSE(g.s.PlacementPending);
-  EXPECT_EQ(g.s.SelectedShip, 0);
-  EXPECT_TRUE(g.s.ShipPlaced[FleetSlot(kDestroyer)]);
+  EXPECT_FALSE(g.placement().pending());
+  EXPECT_EQ(g.placement().chosen(), 0);
+  EXPECT_TRUE(g.placement().placed(kFleetTypes[FleetSlot(kDestroyer)]));
   EXPECT_FALSE(h.ui.isEnabled(Control::DestroyerButton));
 
   // The next ship needs its own button.
   Click(5, 5);
   EXPECT_EQ(h.ui.status(), "Anna you must select a ship first!");
-  EXPECT_FALSE(g.s.PlacementPending);
+  EXPECT_FALSE(g.placement().pending());
   EXPECT_TRUE(Candidates().empty());
 }
 
@@ -182,49 +191,49 @@ TEST_F(Placement, TheTopOrLeftEndIsTheStartWhicheverEndIsClickedFirst) {
     const ShipAt ship{tc.type, tc.expected.StartCol, tc.expected.StartRow, tc.expected.EndCol,
                       tc.expected.EndRow};
     for (const Cell& cell : CellsOf(ship))
-      EXPECT_EQ(g.s.Board(1, cell.first, cell.second), tc.expected);
+      EXPECT_EQ(g.match().cell(1, cell.first, cell.second), tc.expected);
     int cells = 0;
     for (int c = 0; c < kGridSize; ++c)
-      for (int r = 0; r < kGridSize; ++r) cells += g.s.Board(1, c, r).ShipType != 0;
+      for (int r = 0; r < kGridSize; ++r) cells += g.match().cell(1, c, r).ShipType != 0;
     EXPECT_EQ(cells, ShipSpan(tc.type) + 1);
   }
 }
 
 TEST_F(Placement, ClickingAnotherEmptyCellOrTheAnchorStartsAgainThere) {
-  g.ChooseShip(Control::DestroyerButton);
+  g.placement().Choose(Control::DestroyerButton);
   Click(0, 0);
   Click(5, 5);  // not a candidate
   EXPECT_EQ(Candidates(), (std::set<Cell>{{4, 5}, {6, 5}, {5, 4}, {5, 6}}));
   Click(5, 5);  // the anchor itself
-  EXPECT_TRUE(g.s.PlacementPending);
-  EXPECT_EQ(g.s.AnchorCol, 5);
+  EXPECT_TRUE(g.placement().pending());
   EXPECT_EQ(Candidates(), (std::set<Cell>{{4, 5}, {6, 5}, {5, 4}, {5, 6}}));
-  EXPECT_EQ(g.s.Board(1, 5, 5).ShipType, 0);
+  EXPECT_EQ(g.match().cell(1, 5, 5).ShipType, 0);
+  ExpectLaidFrom({5, 5}, {6, 5}, kDestroyer);
 }
 
 TEST_F(Placement, AClickOnAShipCellChangesNothingEvenWhilePending) {
   PutShip(g, 1, {kCarrier, 2, 2, 4, 2});
-  g.ChooseShip(Control::DestroyerButton);
+  g.placement().Choose(Control::DestroyerButton);
   Click(3, 3);
-  const Boards before = g.s.Board;
+  const Boards before = g.match().boards();
   Click(3, 2);
-  EXPECT_EQ(g.s.Board, before);
-  EXPECT_TRUE(g.s.PlacementPending);
-  EXPECT_EQ(g.s.AnchorCol, 3);
-  EXPECT_EQ(g.s.AnchorRow, 3);
+  EXPECT_EQ(g.match().boards(), before);
+  EXPECT_TRUE(g.placement().pending());
+  ExpectLaidFrom({3, 3}, {3, 4}, kDestroyer);
 }
 
 TEST_F(Placement, AShipButtonWhilePendingOnlyCancels) {
-  g.s.Board(2, 0, 0).State = kCandidate;  // marks on either board go
-  g.ChooseShip(Control::DestroyerButton);
+  g.match().MarkCandidates(2, {0, 0}, 1);  // marks on either board go
+  ASSERT_FALSE(Candidates(2).empty());
+  g.placement().Choose(Control::DestroyerButton);
   Click(4, 4);
   h.ui.ClearDrawing();
-  g.ChooseShip(Control::KeelwarButton);
+  g.placement().Choose(Control::KeelwarButton);
 
-  EXPECT_FALSE(g.s.PlacementPending);
+  EXPECT_FALSE(g.placement().pending());
   EXPECT_TRUE(Candidates(1).empty());
   EXPECT_TRUE(Candidates(2).empty());
-  EXPECT_EQ(g.s.SelectedShip, kDestroyer);
+  EXPECT_EQ(g.placement().chosen(), kDestroyer);
   EXPECT_FALSE(h.ui.erased.empty()) << "the cancel repaints";
 
   Click(0, 0);  // still the Destroyer
@@ -233,22 +242,23 @@ TEST_F(Placement, AShipButtonWhilePendingOnlyCancels) {
 }
 
 TEST_F(Placement, ShipButtonsDoNothingWhileDisconnected) {
-  g.s.Disconnected = true;
-  g.ChooseShip(Control::CarrierButton);
-  EXPECT_EQ(g.s.SelectedShip, 0);
-  g.s.Disconnected = false;
-  g.ChooseShip(Control::CarrierButton);
-  EXPECT_EQ(g.s.SelectedShip, kCarrier);
+  g.internet().Send("a message the closed connection cannot take");
+  ASSERT_TRUE(g.internet().disconnected());
+  g.placement().Choose(Control::CarrierButton);
+  EXPECT_EQ(g.placement().chosen(), 0);
+  g.internet().ClearProblem();
+  g.placement().Choose(Control::CarrierButton);
+  EXPECT_EQ(g.placement().chosen(), kCarrier);
 }
 
 TEST_F(Placement, AWholeFleetByHandDisablesEveryButtonOnce) {
   h.log.clear();
   for (const ShipAt& ship : kFleetA)
     Place(kShipButtons[FleetSlot(ship.type)], ship.c1, ship.r1, ship.c2, ship.r2);
-  EXPECT_TRUE(g.AllShipsPlaced());
+  EXPECT_TRUE(g.placement().AllPlaced());
   for (const ShipAt& ship : kFleetA)
     for (const Cell& cell : CellsOf(ship))
-      EXPECT_EQ(g.s.Board(1, cell.first, cell.second).ShipType, ship.type);
+      EXPECT_EQ(g.match().cell(1, cell.first, cell.second).ShipType, ship.type);
   EXPECT_EQ(h.Only("disable").size(), 5u);
 }
 

@@ -1,35 +1,83 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/ExpectedView.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "support/Position.h"
 #include "support/ShipLines.h"
 #include "ui/flow/ShipButtons.h"
 
 namespace kw::test {
 namespace {
 
+// The clock reading whose draw is the one given. A draw is a function of the reading alone, so
+// a placement at random can be made to start with any draw.
+std::uint32_t ReadingFor(int column, int row, int direction) {
+  static const std::map<std::tuple<int, int, int>, std::uint32_t> readings = [] {
+    std::map<std::tuple<int, int, int>, std::uint32_t> found;
+    Lcg lcg;
+    for (std::uint32_t reading = 0; found.size() < 400 && reading < 86'400'000u; ++reading) {
+      const RandomDraw draw = DrawFromClock(reading, lcg);
+      found.emplace(std::tuple{draw.RandCol, draw.RandRow, draw.RandDir}, reading);
+    }
+    return found;
+  }();
+  return readings.at({column, row, direction});
+}
+
+// "" when the board holds what it held before and one ship of the type more, laid straight on
+// cells that held no ship, with its ends in every cell; else what is wrong.
+std::string OneShipAdded(const Boards& before, const Boards& after, int board, int type) {
+  int cells = 0;
+  std::optional<TCell> first;
+  for (int c = 0; c < kGridSize; ++c)
+    for (int r = 0; r < kGridSize; ++r) {
+      const TCell& cell = after(board, c, r);
+      if (cell == before(board, c, r)) continue;
+      if (before(board, c, r).ShipType != kNoShip || cell.ShipType != type)
+        return "cell " + std::to_string(c) + "," + std::to_string(r) + " changed";
+      if (!first) first = cell;
+      if (cell.StartCol != first->StartCol || cell.StartRow != first->StartRow ||
+          cell.EndCol != first->EndCol || cell.EndRow != first->EndRow)
+        return "cells of the new ship disagree";
+      ++cells;
+    }
+  if (cells != ShipSpan(type) + 1) return std::to_string(cells) + " cells of the new ship";
+  if (first->StartCol != first->EndCol && first->StartRow != first->EndRow) return "not straight";
+  for (int other : {1, 2})
+    if (other != board)
+      for (int c = 0; c < kGridSize; ++c)
+        for (int r = 0; r < kGridSize; ++r)
+          if (!(after(other, c, r) == before(other, c, r))) return "the other board changed";
+  return "";
+}
+
 TEST(RandomGenerate, DependsOnTheClockReadingAlone) {
   Harness h;
   h.clock.now = 0;
   h.clock.step = 0;
-  h.game.RandomGenerate();
-  EXPECT_EQ(h.game.rand.RandCol, 0);
-  EXPECT_EQ(h.game.rand.RandRow, 0);
-  EXPECT_EQ(h.game.rand.RandDir, 3);
+  h.game.draws().Next();
+  EXPECT_EQ(h.game.draws().last().RandCol, 0);
+  EXPECT_EQ(h.game.draws().last().RandRow, 0);
+  EXPECT_EQ(h.game.draws().last().RandDir, 3);
 
   h.clock.now = 45'296'789;  // 12:34:56.789
-  h.game.RandomGenerate();
-  const RandomDraw first = h.game.rand;
-  h.game.lcg.Seed(12345);  // whatever the seed was before, the reading decides
-  h.game.RandomGenerate();
-  EXPECT_EQ(h.game.rand.RandCol, first.RandCol);
-  EXPECT_EQ(h.game.rand.RandRow, first.RandRow);
-  EXPECT_EQ(h.game.rand.RandDir, first.RandDir);
-  EXPECT_EQ(h.game.randomDraws, 3u);
+  h.game.draws().Next();
+  const RandomDraw first = h.game.draws().last();
+  // The generator is left where that draw stepped it, not where the draw before left it: the
+  // reading alone decides.
+  h.game.draws().Next();
+  EXPECT_EQ(h.game.draws().last().RandCol, first.RandCol);
+  EXPECT_EQ(h.game.draws().last().RandRow, first.RandRow);
+  EXPECT_EQ(h.game.draws().last().RandDir, first.RandDir);
+  EXPECT_EQ(h.game.draws().count(), 3u);
   EXPECT_EQ(h.clock.readings, 3u);
 }
 
@@ -38,16 +86,16 @@ TEST(RandomPlace, FillsAnEmptyBoardWithAValidFleetOverManyClockReadings) {
     Harness h;
     h.game.ResetGame();
     h.clock.now = start;
-    h.game.RandomPlace(2);
+    h.game.placement().PlaceAtRandom(2);
     ASSERT_EQ(FleetFault(h.game, 2), "") << "clock " << start;
     ASSERT_EQ(FleetFault(h.game, 1), "ship 1 has 0 cells");
-    EXPECT_TRUE(h.game.AllShipsPlaced());
-    EXPECT_EQ(h.game.s.SelectedShip, 0);
+    EXPECT_TRUE(h.game.placement().AllPlaced());
+    EXPECT_EQ(h.game.placement().chosen(), 0);
     // Each ship is drawn once, at its top or left end, as soon as it is placed.
     ASSERT_EQ(h.ui.pics.size(), 5u);
     for (const DrawnPic& pic : h.ui.pics) {
       EXPECT_EQ(pic.player, 2);
-      const TCell& cell = h.game.s.Board(2, pic.rect.left / 24, pic.rect.top / 24);
+      const TCell& cell = h.game.match().cell(2, pic.rect.left / 24, pic.rect.top / 24);
       EXPECT_EQ(cell.StartCol * 24, pic.rect.left);
       EXPECT_EQ(cell.StartRow * 24, pic.rect.top);
     }
@@ -56,34 +104,46 @@ TEST(RandomPlace, FillsAnEmptyBoardWithAValidFleetOverManyClockReadings) {
 }
 
 // One attempt lays the ship from the drawn cell only when the whole line is free, its far
-// end included, and never over another ship.
+// end included, and never over another ship. The placement starts with the line's draw, the
+// only ship left to place being the line's (the rest of the fleet lies on board 2): the first
+// draw places it, or the draws go on and it lies elsewhere, drawn once.
 TEST(TryPlacing, LaysTheShipOnlyWhenTheLineFromTheDrawnCellHoldsNoShip) {
   for (const ShipLine& line : ShipLines()) {
     SCOPED_TRACE(line.what);
     Harness h;
-    MainLogic& g = h.game;
+    Game& g = h.game;
     g.ResetGame();
+    Position expected;
     PutShip(g, 1, line.existing);
-    Boards expected = g.s.Board;
+    expected.Ship(1, line.existing);
+    for (const ShipAt& ship : kFleetA)
+      if (ship.type != line.type && ship.type != line.existing.type) {
+        PutShip(g, 2, ship);
+        expected.Ship(2, ship);
+      }
+    g.placement().MarkPlacedShips(1);
+    g.placement().MarkPlacedShips(2);
+    const Boards before = g.match().boards();
+    h.ui.ClearDrawing();
+    h.clock.now = ReadingFor(line.first.first, line.first.second, RandomDirection(line.way));
+
+    g.placement().PlaceAtRandom(1);
+
     if (line.fits) {
-      Harness other;
-      other.game.s.Board = expected;
-      PutShip(other.game, 1, LaidShip(line));
-      expected = other.game.s.Board;
+      EXPECT_EQ(g.draws().count(), 1u);
+      EXPECT_EQ(g.match().boards(), expected.Ship(1, LaidShip(line)).Build().boards());
+    } else {
+      EXPECT_GT(g.draws().count(), 1u) << "the first draw placed nothing";
+      EXPECT_EQ(OneShipAdded(before, g.match().boards(), 1, line.type), "");
     }
-    g.rand = {line.first.first, line.first.second, RandomDirection(line.way)};
-
-    g.TryPlacing(1, ShipSpan(line.type), line.type);
-
-    EXPECT_EQ(g.s.Board, expected);
-    EXPECT_EQ(g.s.ShipPlaced[FleetSlot(line.type)], line.fits);
-    EXPECT_EQ(h.ui.pics.size(), line.fits ? 1u : 0u);
+    EXPECT_TRUE(g.placement().placed(kFleetTypes[FleetSlot(line.type)]));
+    EXPECT_EQ(h.ui.pics.size(), 1u) << "only the attempt that lays the ship draws it";
   }
 }
 
 // Every one of the 400 draws on boards that are partly full: the attempt lays exactly the
 // cells from the drawn cell in its direction when they are all on the grid and free, and
-// otherwise changes nothing.
+// otherwise changes nothing, the draws going on until one lays the ship elsewhere.
 TEST(TryPlacing, EveryDrawLaysAFreeLineOrNothing) {
   const std::vector<ShipAt> boards[] = {
       {kFleetA[1], kFleetA[2], kFleetA[3], kFleetA[4]},  // all but the Aircraft Carrier
@@ -96,25 +156,34 @@ TEST(TryPlacing, EveryDrawLaysAFreeLineOrNothing) {
     std::uint8_t type = kNoShip;  // the first ship type not on the board
     for (std::uint8_t candidate : kFleetTypes)
       if (std::none_of(ships.begin(), ships.end(),
-                       [&](const ShipAt& s) { return s.type == candidate; })) {
+                       [&](const ShipAt& on) { return on.type == candidate; })) {
         type = candidate;
         break;
       }
     ASSERT_NE(type, kNoShip);
     const int span = ShipSpan(type);
     Harness h;
-    MainLogic& g = h.game;
-    g.ResetGame();
-    for (const ShipAt& ship : ships) PutShip(g, 2, ship);
-    const Boards before = g.s.Board;
+    Game& g = h.game;
+    // The ships of the fleet that are neither on board 2 nor being laid lie on board 1, so
+    // that they count as placed.
+    Position board;
+    for (const ShipAt& ship : ships) board.Ship(2, ship);
+    for (const ShipAt& ship : kFleetB)
+      if (ship.type != type && std::none_of(ships.begin(), ships.end(),
+                                            [&](const ShipAt& on) { return on.type == ship.type; }))
+        board.Ship(1, ship);
+    const Boards before = board.Build().boards();
     int laid = 0;
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r)
         for (int dir = 0; dir < 4; ++dir) {
           SCOPED_TRACE(testing::Message()
                        << "type " << int(type) << " draw " << c << "," << r << "," << dir);
-          g.s.Board = before;
-          g.s.ShipPlaced = {};
+          g.ResetGame();
+          g.match() = board;
+          g.placement().MarkPlacedShips(1);
+          g.placement().MarkPlacedShips(2);
+          const auto draws = g.draws().count();
           std::set<Cell> line;
           bool free = true;
           for (int i = 0; i <= span; ++i) {
@@ -122,21 +191,21 @@ TEST(TryPlacing, EveryDrawLaysAFreeLineOrNothing) {
             free = free && OnGrid(lc, lr) && before(2, lc, lr).ShipType == kNoShip;
             line.emplace(lc, lr);
           }
-          g.rand = {c, r, dir};
+          h.clock.now = ReadingFor(c, r, dir);
 
-          g.TryPlacing(2, span, type);
+          g.placement().PlaceAtRandom(2);
 
-          for (int bc = 0; bc < kGridSize; ++bc)
-            for (int br = 0; br < kGridSize; ++br) {
-              const TCell& cell = g.s.Board(2, bc, br);
-              if (free && line.count({bc, br}))
-                ASSERT_EQ(cell, (TCell{type, kUntouched, line.begin()->first, line.begin()->second,
-                                       line.rbegin()->first, line.rbegin()->second}))
-                    << bc << "," << br;
-              else
-                ASSERT_EQ(cell, before(2, bc, br)) << bc << "," << br;
-            }
-          ASSERT_EQ(g.s.ShipPlaced[FleetSlot(type)], free);
+          ASSERT_EQ(OneShipAdded(before, g.match().boards(), 2, type), "");
+          if (free) {
+            ASSERT_EQ(g.draws().count() - draws, 1u) << "the first draw lays the ship";
+            for (const auto& [lc, lr] : line)
+              ASSERT_EQ(g.match().cell(2, lc, lr),
+                        (TCell{type, kUntouched, line.begin()->first, line.begin()->second,
+                               line.rbegin()->first, line.rbegin()->second}))
+                  << lc << "," << lr;
+          } else {
+            ASSERT_GT(g.draws().count() - draws, 1u) << "the first draw lays nothing";
+          }
           laid += free;
         }
     EXPECT_GT(laid, 0);
@@ -191,13 +260,13 @@ TEST(RandomPlace, GivesTheSameFleetForTheSameClockReading) {
     Harness h;
     h.game.ResetGame();
     h.clock.now = tc.clock;
-    h.game.RandomPlace(2);
+    h.game.placement().PlaceAtRandom(2);
 
     Harness expected;
     expected.game.ResetGame();
     PutFleet(expected.game, 2, tc.fleet);
-    EXPECT_EQ(h.game.s.Board, expected.game.s.Board);
-    EXPECT_EQ(h.game.randomDraws, tc.draws);
+    EXPECT_EQ(h.game.match().boards(), expected.game.match().boards());
+    EXPECT_EQ(h.game.draws().count(), tc.draws);
     EXPECT_EQ(h.clock.readings, tc.draws) << "one clock reading per draw";
     EXPECT_EQ(h.clock.now, tc.clock + tc.draws);
   }
@@ -205,52 +274,53 @@ TEST(RandomPlace, GivesTheSameFleetForTheSameClockReading) {
 
 TEST(RandomPlace, LeavesShipsPlacedByHandWhereTheyAre) {
   Harness h;
-  MainLogic& g = h.game;
+  Game& g = h.game;
   g.ResetGame();
   const ShipAt byHand[] = {{kAircraftCarrier, 3, 3, 3, 7}, {kDestroyer, 5, 5, 6, 5}};
   for (const ShipAt& ship : byHand) {
-    g.BoatPlaced(1, ship.c1, ship.r1, ship.c2, ship.r2, ship.type);
+    g.placement().Choose(kShipButtons[FleetSlot(ship.type)]);
+    g.placement().PlaceBoat(1, ship.c1, ship.r1);
+    g.placement().PlaceBoat(1, ship.c2, ship.r2);
   }
-  const Boards before = g.s.Board;
+  const Boards before = g.match().boards();
   h.clock.now = 1'000'000;
-  g.RandomPlace(1);
+  g.placement().PlaceAtRandom(1);
 
   ASSERT_EQ(FleetFault(g, 1), "");
   for (const ShipAt& ship : byHand)
     for (const Cell& cell : CellsOf(ship))
-      EXPECT_EQ(g.s.Board(1, cell.first, cell.second), before(1, cell.first, cell.second));
+      EXPECT_EQ(g.match().cell(1, cell.first, cell.second), before(1, cell.first, cell.second));
   EXPECT_EQ(h.ui.pics.size(), 3u) << "only the three new ships are drawn";
 }
 
 TEST(RandomPlace, WithTheWholeFleetPlacedChangesNothing) {
   Harness h;
-  MainLogic& g = h.game;
+  Game& g = h.game;
   g.ResetGame();
-  g.s.ShipPlaced = {true, true, true, true, true};
-  g.s.SelectedShip = kCarrier;
-  g.RandomPlace(1);
-  EXPECT_EQ(g.randomDraws, 0u);
-  EXPECT_EQ(g.s.SelectedShip, kCarrier);
+  PutFleet(g, 2, kFleetB);
+  g.placement().MarkPlacedShips(2);  // every ship counts as placed
+  g.placement().Choose(Control::CarrierButton);
+  g.placement().PlaceAtRandom(1);
+  EXPECT_EQ(g.draws().count(), 0u);
+  EXPECT_EQ(g.placement().chosen(), kCarrier);
   EXPECT_EQ(FleetFault(g, 1), "ship 1 has 0 cells");
 }
 
 TEST(RandomPlace, LeavesAPendingManualPlacementAndItsMarks) {
   Harness h;
-  MainLogic& g = h.game;
+  Game& g = h.game;
   g.ResetGame();
-  g.s.GameType = GameKind::MultiPlayer;
-  g.s.PlayerNames[1] = "Anna";
-  g.ChooseShip(Control::DestroyerButton);
-  g.OnBoardMouseDown(Control::Board1, CellX(4), CellY(4));
+  g.match().SetKind(GameKind::MultiPlayer);
+  g.match().SetName(1, "Anna");
+  g.placement().Choose(Control::DestroyerButton);
+  g.OnBoardClick(Control::Board1, CellX(4), CellY(4));
   const std::set<Cell> marks = CellsWithState(g, 1, kCandidate);
   ASSERT_EQ(marks.size(), 4u);
 
-  g.RandomPlace(1);
+  g.placement().PlaceAtRandom(1);
 
   EXPECT_EQ(FleetFault(g, 1), "");
-  EXPECT_TRUE(g.s.PlacementPending);
-  EXPECT_EQ(g.s.AnchorCol, 4);
-  EXPECT_EQ(g.s.AnchorRow, 4);
+  EXPECT_TRUE(g.placement().pending());
   EXPECT_EQ(CellsWithState(g, 1, kCandidate), marks);
 }
 
@@ -259,18 +329,18 @@ TEST(RandomPlace, LeavesAPendingManualPlacementAndItsMarks) {
 TEST(PlaceForMe, GivesUpAPlacementBegunByHand) {
   for (Control grid : {Control::Board1, Control::Board2}) {
     Harness h;
-    MainLogic& g = h.game;
+    Game& g = h.game;
     g.ResetGame();
-    g.s.GameType = GameKind::MultiPlayer;
-    g.s.PlayerNames[1] = "Anna";
-    g.ChooseShip(Control::DestroyerButton);
-    g.OnBoardMouseDown(grid, CellX(4), CellY(4));
+    g.match().SetKind(GameKind::MultiPlayer);
+    g.match().SetName(1, "Anna");
+    g.placement().Choose(Control::DestroyerButton);
+    g.OnBoardClick(grid, CellX(4), CellY(4));
     ASSERT_EQ(CellsWithState(g, 1, kCandidate).size(), 4u);
 
-    g.PlaceForMe();
+    g.placement().PlaceForMe();
 
     EXPECT_EQ(FleetFault(g, 1), "");
-    EXPECT_FALSE(g.s.PlacementPending);
+    EXPECT_FALSE(g.placement().pending());
     EXPECT_TRUE(CellsWithState(g, 1, kCandidate).empty());
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r)
@@ -284,11 +354,11 @@ TEST(PlaceForMe, GivesUpAPlacementBegunByHand) {
 TEST(PlaceForMe, LeavesTheGridsShowingTheView) {
   for (bool handOver : {false, true}) {
     Harness h;
-    MainLogic& g = h.game;
+    Game& g = h.game;
     g.ResetGame();
-    g.s.GameType = GameKind::MultiPlayer;
-    g.s.handOverShowing = handOver;
-    g.PlaceForMe();
+    g.match().SetKind(GameKind::MultiPlayer);
+    g.turns().RestoreHandOver(handOver);
+    g.placement().PlaceForMe();
     for (int grid : {1, 2}) EXPECT_EQ(ViewFault(g, h.ui, grid), "") << handOver;
   }
 }
@@ -296,30 +366,29 @@ TEST(PlaceForMe, LeavesTheGridsShowingTheView) {
 TEST(PlaceForMe, HidesItselfAfterOneUseOnlyInASinglePlayerGame) {
   for (GameKind type : {GameKind::SinglePlayer, GameKind::MultiPlayer}) {
     Harness h;
-    MainLogic& g = h.game;
+    Game& g = h.game;
     g.ResetGame();
-    g.s.GameType = type;
+    g.match().SetKind(type);
     h.ui.SetVisible(Control::PlaceForMeButton, true);
-    g.PlaceForMe();
+    g.placement().PlaceForMe();
     EXPECT_EQ(FleetFault(g, 1), "");
     EXPECT_EQ(h.ui.isVisible(Control::PlaceForMeButton), type != GameKind::SinglePlayer);
 
-    const Boards placed = g.s.Board;
-    const auto draws = g.randomDraws;
-    g.PlaceForMe();  // a further press finds nothing left to place
-    EXPECT_EQ(g.s.Board, placed);
-    EXPECT_EQ(g.randomDraws, draws);
+    const Boards placed = g.match().boards();
+    const auto draws = g.draws().count();
+    g.placement().PlaceForMe();  // a further press finds nothing left to place
+    EXPECT_EQ(g.match().boards(), placed);
+    EXPECT_EQ(g.draws().count(), draws);
   }
 }
 
 TEST(PlaceForMe, PlacesForThePlayerWhoseTurnItIs) {
   Harness h;
-  MainLogic& g = h.game;
+  Game& g = h.game;
   g.ResetGame();
-  g.s.GameType = GameKind::MultiPlayer;
-  g.s.CurrentPlayer = 2;
-  g.s.Opponent = 1;
-  g.PlaceForMe();
+  g.match().SetKind(GameKind::MultiPlayer);
+  g.match().GiveTurnTo(2);
+  g.placement().PlaceForMe();
   EXPECT_EQ(FleetFault(g, 2), "");
   EXPECT_EQ(FleetFault(g, 1), "ship 1 has 0 cells");
 }

@@ -41,7 +41,7 @@ TEST_F(ChatBetweenTwo, ALongLineIsWholeHereAndItsFirst249CharactersThere) {
     EXPECT_EQ(h.chat.lines, (Strings{line})) << length;
     EXPECT_LE(pair.link.a.sent.back().size(), kMaxFrameBytes) << "the sender cuts to fit";
     EXPECT_EQ(j.chat.lines, (Strings{line.substr(0, 249)})) << length;
-    EXPECT_FALSE(host.s.Disconnected);
+    EXPECT_FALSE(host.internet().disconnected());
   }
 }
 
@@ -60,39 +60,47 @@ TEST(ChatReceived, IsPostedExactlyAsTheCodecReadsIt) {
     EXPECT_EQ(line ? line->text : std::string(kNote), posted) << "the codec";
     MemoryPair pair;
     pair.Connect("Anna", "Bea");
-    MainLogic& host = pair.host.game;
-    host.gate.Run([&] { host.TCPServerDataArrival(text); });
+    Game& host = pair.host.game;
+    host.gate().Run([&] { host.internet().TCPServerDataArrival(text); });
     EXPECT_EQ(pair.host.chat.lines, (Strings{posted})) << "the game";
-    EXPECT_FALSE(host.s.Disconnected);
+    EXPECT_FALSE(host.internet().disconnected());
   }
 }
 
 TEST(Chat, WithNoConnectionTheLineStaysInTheLogAndNothingIsReported) {
   NetHarness h;
-  h.game.s.PlayerNames[1] = "Anna";
-  h.game.s.PlayerNames[2] = "Carl";
-  h.game.gate.Run([&] { h.game.OnSend("anyone?"); });
-  EXPECT_EQ(h.chat.lines, (Strings{"Anna says: \r\nanyone?"})) << "Role 0 speaks as player 1";
+  h.game.match().SetName(1, "Anna");
+  h.game.match().SetName(2, "Carl");
+  h.game.gate().Run([&] { h.game.chat().OnSend("anyone?"); });
+  EXPECT_EQ(h.chat.lines, (Strings{"Anna says: \r\nanyone?"}))
+      << "with no role chosen, player 1 speaks";
   EXPECT_TRUE(h.Only("send").empty());
   EXPECT_TRUE(h.Only("box").empty());
   EXPECT_TRUE(h.Only("beep").empty());
-  EXPECT_FALSE(h.game.s.Disconnected);
+  EXPECT_FALSE(h.game.internet().disconnected());
   EXPECT_EQ(h.chat.status, "Online");
 
-  h.game.s.Role = InternetRole::Joiner;
-  h.game.gate.Run([&] { h.game.OnSend("me"); });
+  // A joiner speaks as player 2, on the join panel before any connection too.
+  h.ui.inputAnswers.push_back("Carl");
+  h.StartInternetGame([&] {
+    h.game.gate().Run([&] { h.game.internet().OnJoin(); });
+    ASSERT_EQ(h.game.internet().role(), InternetRole::Joiner);
+    h.game.gate().Run([&] { h.game.chat().OnSend("me"); });
+  });
   EXPECT_EQ(h.chat.lines.back(), "Carl says: \r\nme");
+  EXPECT_TRUE(h.Only("send").empty());
+  EXPECT_TRUE(h.Only("box").empty());
 }
 
 TEST(Chat, APostedLineBringsTheHiddenWindowUpAndTheLogOnlyGrows) {
   NetHarness h;
-  h.game.PostMessage("Saving game...");
+  h.game.chat().Post("Saving game...");
   EXPECT_TRUE(h.chat.visible);
   EXPECT_EQ(h.chat.raised, 1);
   h.chat.visible = false;  // closed with its title-bar button
-  h.game.ShowChat();
+  h.game.chat().Show();
   EXPECT_TRUE(h.chat.visible);
-  h.game.PostMessage("Game saved.");
+  h.game.chat().Post("Game saved.");
   EXPECT_EQ(h.chat.lines, (Strings{"Saving game...", "Game saved."}));
 }
 

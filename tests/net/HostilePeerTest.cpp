@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/FleetTable.h"
 #include "net/InternetPair.h"
 #include "net/WireCodec.h"
 #include "support/ShipLines.h"
@@ -15,25 +17,29 @@ namespace {
 
 constexpr const char* kNote = "An invalid message from the opponent was ignored.";
 
-// Every variable of the game state, so that "unchanged" means unchanged.
-std::string Dump(const MainLogic& g) {
-  const GameState& s = g.s;
+// Everything of the game at one machine that a message could change, so that "unchanged"
+// means unchanged: the match, the placement, the hand-over and the session.
+std::string Dump(Game& g) {
+  const Match& m = g.match();
   std::ostringstream out;
   for (int p = 1; p <= 2; ++p)
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r) {
-        const TCell& cell = s.Board(p, c, r);
+        const TCell& cell = m.cell(p, c, r);
         out << int(cell.ShipType) << int(cell.State) << cell.StartCol << cell.StartRow
             << cell.EndCol << cell.EndRow << ' ';
       }
-  out << '|' << int(s.GameType) << s.CurrentPlayer << s.Opponent << s.PlacingPhase << s.Playing
-      << s.PlacingRound << s.PlacementPending << int(s.SelectedShip) << s.AnchorCol << s.AnchorRow
-      << s.PlayerNames[1] << '/' << s.PlayerNames[2] << s.Tally[1] << s.Tally[2] << s.GameOver
-      << s.handOverShowing << s.Disconnected << s.OpponentDonePlacing << s.LocalDonePlacing
-      << static_cast<int>(g.s.Role);
+  out << '|' << int(m.kind()) << m.onTurn() << m.opponent() << int(m.phase()) << m.placing()
+      << m.playing() << m.over() << m.name(1) << '/' << m.name(2) << m.tally(1) << m.tally(2);
   for (int p = 1; p <= 2; ++p)
-    for (bool f : s.Sunk[p]) out << f;
-  for (bool f : s.ShipPlaced) out << f;
+    for (bool f : m.sunk(p)) out << f;
+  ShipPlacement& placement = g.placement();
+  out << '|' << placement.round() << placement.pending() << int(placement.chosen());
+  for (std::uint8_t type : kFleetTypes) out << placement.placed(type);
+  InternetSession& session = g.internet();
+  out << '|' << g.turns().handOverShowing() << session.disconnected()
+      << session.opponentDonePlacing() << session.localDonePlacing()
+      << static_cast<int>(session.role()) << session.seat() << int(session.link());
   return out.str();
 }
 
@@ -56,8 +62,8 @@ class HostilePeer : public InternetGame {
     if (phase == Phase::Over) {
       // The joiner wins: its turn would come next, were the game not over.
       PlayOut(WaterCells(kFleetB), ShipCells(kFleetA));
-      ASSERT_TRUE(host.s.GameOver);
-      ASSERT_EQ(host.s.CurrentPlayer, 2);
+      ASSERT_TRUE(host.match().over());
+      ASSERT_EQ(host.match().onTurn(), 2);
       return;
     }
     Fire(host, 9, 9);
@@ -68,7 +74,7 @@ class HostilePeer : public InternetGame {
     Pump();
   }
   void Deliver(const std::string& text) {
-    host.gate.Run([this, text] { host.TCPServerDataArrival(text); });
+    host.gate().Run([this, text] { host.internet().TCPServerDataArrival(text); });
   }
 };
 
@@ -153,15 +159,15 @@ struct Taken {
   Phase phase;
   const char* what;
   std::string text;
-  std::function<void(const MainLogic&, const NetHarness&)> check;
+  std::function<void(const Game&, const NetHarness&)> check;
 };
 
 void PrintTo(const Taken& row, std::ostream* out) { *out << row.what; }
 
-void ExpectShip(const MainLogic& g, int type, int c1, int r1, int c2, int r2) {
+void ExpectShip(const Game& g, int type, int c1, int r1, int c2, int r2) {
   for (int c = c1; c <= c2; ++c)
     for (int r = r1; r <= r2; ++r) {
-      const TCell& cell = g.s.Board(1, c, r);
+      const TCell& cell = g.match().cell(1, c, r);
       EXPECT_EQ(cell.ShipType, type) << c << "," << r;
       EXPECT_EQ(std::vector<int>({cell.StartCol, cell.StartRow, cell.EndCol, cell.EndRow}),
                 std::vector<int>({c1, r1, c2, r2}))
@@ -169,35 +175,35 @@ void ExpectShip(const MainLogic& g, int type, int c1, int r1, int c2, int r2) {
     }
 }
 
-void ExpectOpponentNamed(const MainLogic& g, const NetHarness& side, const std::string& name) {
-  EXPECT_EQ(g.s.PlayerNames[2], name);
-  EXPECT_EQ(g.s.PlayerNames[1], "Anna");
+void ExpectOpponentNamed(const Game& g, const NetHarness& side, const std::string& name) {
+  EXPECT_EQ(g.match().name(2), name);
+  EXPECT_EQ(g.match().name(1), "Anna");
   EXPECT_EQ(side.ui.captions.at(Control::Player1Name), name) << "over the opponent's board";
 }
 
 const std::vector<Taken> kTaken = {
     {Phase::Placing, "a ship's ends in either order", "=PLC=1=2=9=3=7=3=",
-     [](const MainLogic& g, const NetHarness&) { ExpectShip(g, kCarrier, 7, 3, 9, 3); }},
+     [](const Game& g, const NetHarness&) { ExpectShip(g, kCarrier, 7, 3, 9, 3); }},
     {Phase::Placing, "a vertical ship bottom end first", "=PLC=1=4=0=2=0=0=",
-     [](const MainLogic& g, const NetHarness&) { ExpectShip(g, kSubmarine, 0, 0, 0, 2); }},
+     [](const Game& g, const NetHarness&) { ExpectShip(g, kSubmarine, 0, 0, 0, 2); }},
     {Phase::Placing, "numbers with a leading zero", "=PLC=01=04=00=02=00=00=",
-     [](const MainLogic& g, const NetHarness&) { ExpectShip(g, kSubmarine, 0, 0, 0, 2); }},
+     [](const Game& g, const NetHarness&) { ExpectShip(g, kSubmarine, 0, 0, 0, 2); }},
     {Phase::JoinersTurn, "a shot with leading zeros", "=MOV=01=05=05=",
-     [](const MainLogic& g, const NetHarness&) {
-       EXPECT_NE(g.s.Board(2, 5, 5).State, kUntouched);
-       EXPECT_EQ(g.s.CurrentPlayer, 1) << "the turn passed";
+     [](const Game& g, const NetHarness&) {
+       EXPECT_NE(g.match().cell(2, 5, 5).State, kUntouched);
+       EXPECT_EQ(g.match().onTurn(), 1) << "the turn passed";
      }},
     {Phase::Placing, "a second name notice while placing", "=OTH=N=Eve=",
-     [](const MainLogic& g, const NetHarness& side) { ExpectOpponentNamed(g, side, "Eve"); }},
+     [](const Game& g, const NetHarness& side) { ExpectOpponentNamed(g, side, "Eve"); }},
     {Phase::HostsTurn, "a name notice mid-game", "=OTH=N=Eve=",
-     [](const MainLogic& g, const NetHarness& side) { ExpectOpponentNamed(g, side, "Eve"); }},
+     [](const Game& g, const NetHarness& side) { ExpectOpponentNamed(g, side, "Eve"); }},
     {Phase::Over, "a name notice after the end", "=OTH=N=Eve=",
-     [](const MainLogic& g, const NetHarness& side) { ExpectOpponentNamed(g, side, "Eve"); }},
-    {Phase::Placing, "an empty name field", "=OTH=N==",
-     [](const MainLogic& g, const NetHarness& side) { ExpectOpponentNamed(g, side, ""); }},
+     [](const Game& g, const NetHarness& side) { ExpectOpponentNamed(g, side, "Eve"); }},
+    {Phase::Placing, "an empty name field",
+     "=OTH=N==", [](const Game& g, const NetHarness& side) { ExpectOpponentNamed(g, side, ""); }},
     {Phase::Placing, "a name cut to 30 characters before its controls go",
      "=OTH=N=" + std::string(28, '\x01') + "Eve=",
-     [](const MainLogic& g, const NetHarness& side) { ExpectOpponentNamed(g, side, "Ev"); }},
+     [](const Game& g, const NetHarness& side) { ExpectOpponentNamed(g, side, "Ev"); }},
 };
 
 class TakenMessage : public HostilePeer, public ::testing::WithParamInterface<Taken> {};
@@ -210,7 +216,7 @@ TEST_P(TakenMessage, IsAppliedWithoutANote) {
   row.check(host, h);
   EXPECT_TRUE(h.chat.lines.empty()) << "nothing was refused";
   EXPECT_TRUE(pair.link.a.connected);
-  EXPECT_FALSE(host.s.Disconnected);
+  EXPECT_FALSE(host.internet().disconnected());
 }
 
 INSTANTIATE_TEST_SUITE_P(HostilePeer, TakenMessage, ::testing::ValuesIn(kTaken),
@@ -228,9 +234,9 @@ TEST(PeerPlacement, IsTakenOnlyWhereItOverlapsNoShipAlreadyReceived) {
     SCOPED_TRACE(line.what);
     MemoryPair pair;
     pair.Connect("Anna", "Bea");
-    MainLogic& host = pair.host.game;
+    Game& host = pair.host.game;
     auto deliver = [&](const std::string& text) {
-      host.gate.Run([&] { host.TCPServerDataArrival(text); });
+      host.gate().Run([&] { host.internet().TCPServerDataArrival(text); });
     };
     const ShipAt& e = line.existing;
     deliver(wire::EncodePlace(1, e.type, e.c1, e.r1, e.c2, e.r2));
@@ -244,7 +250,7 @@ TEST(PeerPlacement, IsTakenOnlyWhereItOverlapsNoShipAlreadyReceived) {
     deliver(wire::EncodePlace(1, line.type, line.first.first, line.first.second, far.first,
                               far.second));
 
-    EXPECT_EQ(host.s.Board, expected.game.s.Board);
+    EXPECT_EQ(host.match().boards(), expected.game.match().boards());
     EXPECT_EQ(pair.host.chat.lines, line.fits ? Strings{} : Strings{kNote});
   }
 }
@@ -256,23 +262,23 @@ TEST(AtTheJoiner, AShotBeforeItsOwnDonePlacingIsRefused) {
     SCOPED_TRACE(wholeFleet ? "the joiner's fleet placed" : "the joiner still placing");
     MemoryPair p;
     p.Connect("Anna", "Bea");
-    MainLogic& host = p.host.game;
-    MainLogic& joiner = p.joiner.game;
+    Game& host = p.host.game;
+    Game& joiner = p.joiner.game;
     for (const ShipAt& ship : kFleetA) PlaceShipByHand(host, ship);
     DonePlacing(host);
     p.link.PumpAll();
-    ASSERT_TRUE(joiner.s.OpponentDonePlacing);
+    ASSERT_TRUE(joiner.internet().opponentDonePlacing());
     PlaceShipByHand(joiner, kFleetB[0]);  // the Aircraft Carrier at (5,1)-(5,5)
     if (wholeFleet)
       for (const ShipAt& ship : kFleetB) PlaceShipByHand(joiner, ship);
-    ASSERT_EQ(joiner.AllShipsPlaced(), wholeFleet);
+    ASSERT_EQ(joiner.placement().AllPlaced(), wholeFleet);
     const std::string before = Dump(joiner);
     const std::size_t sounds = p.joiner.sounds.played.size();
     p.joiner.chat.lines.clear();
 
     // Such a shot as the host sends once play has begun: at the Aircraft Carrier, then water.
     for (const char* shot : {"=MOV=1=5=1=", "=MOV=1=0=9="})
-      joiner.gate.Run([&] { joiner.TCPClientDataArrival(shot); });
+      joiner.gate().Run([&] { joiner.internet().TCPClientDataArrival(shot); });
 
     EXPECT_EQ(Dump(joiner), before);
     EXPECT_EQ(p.joiner.sounds.played.size(), sounds);
@@ -283,9 +289,9 @@ TEST(AtTheJoiner, AShotBeforeItsOwnDonePlacingIsRefused) {
       for (std::size_t i = 1; i < kFleetB.size(); ++i) PlaceShipByHand(joiner, kFleetB[i]);
     DonePlacing(joiner);
     p.link.PumpAll();
-    joiner.gate.Run([&] { joiner.TCPClientDataArrival("=MOV=1=5=1="); });
-    EXPECT_EQ(joiner.s.Board(2, 5, 1).State, kHit);
-    EXPECT_EQ(joiner.s.CurrentPlayer, 2);
+    joiner.gate().Run([&] { joiner.internet().TCPClientDataArrival("=MOV=1=5=1="); });
+    EXPECT_EQ(joiner.match().cell(2, 5, 1).State, kHit);
+    EXPECT_EQ(joiner.match().onTurn(), 2);
   }
 }
 
@@ -297,10 +303,10 @@ TEST_F(HostilePeer, TheNoteComesOnceAGameAndLegalMessagesStillCount) {
 
   // The next internet game notes its first invalid message again.
   j.ui.newGameAnswers.push_back({GameKind::MultiPlayer, false});
-  joiner.gate.Run([&] { joiner.NewGame(); });
+  joiner.gate().Run([&] { joiner.NewGame(); });
   Pump();
   pair.Connect("Anna", "Bea");
-  ASSERT_FALSE(host.s.Disconnected);
+  ASSERT_FALSE(host.internet().disconnected());
   h.chat.lines.clear();
   Deliver("=XYZ=");
   EXPECT_EQ(h.chat.lines, (Strings{kNote}));
@@ -309,15 +315,15 @@ TEST_F(HostilePeer, TheNoteComesOnceAGameAndLegalMessagesStillCount) {
 TEST_F(HostilePeer, AFloodOfMessagesIsTakenInTurnAndNothingPilesUp) {
   for (int i = 0; i < 20'000; ++i) Deliver(i % 2 ? "=MOV=1=3=7=" : "=OTH=Q=");
   EXPECT_EQ(h.chat.lines, (Strings{kNote}));
-  EXPECT_EQ(host.gate.pending(), 0u);
+  EXPECT_EQ(host.gate().pending(), 0u);
   EXPECT_TRUE(h.Only("box").empty());
 }
 
 TEST_F(HostilePeer, ANameIsCutAndCleanedAndShownOverTheOpponentsBoard) {
   Deliver("=OTH=N=Eve\x07\r\nwith a name far longer than thirty=");
-  EXPECT_EQ(host.s.PlayerNames[2], "Evewith a name far longer t");
-  EXPECT_EQ(h.ui.captions[Control::Player1Name], host.s.PlayerNames[2]);
-  EXPECT_EQ(host.s.PlayerNames[1], "Anna");
+  EXPECT_EQ(host.match().name(2), "Evewith a name far longer t");
+  EXPECT_EQ(h.ui.captions[Control::Player1Name], host.match().name(2));
+  EXPECT_EQ(host.match().name(1), "Anna");
 }
 
 }  // namespace

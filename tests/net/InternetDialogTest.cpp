@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/FleetTable.h"
 #include "support/FakeInternet.h"
 #include "ui/flow/ShipButtons.h"
 
@@ -26,13 +28,14 @@ constexpr const char* kCannotListen =
 class InternetDialog : public ::testing::Test {
  protected:
   void Start(std::function<void()> whileUp) { h.StartInternetGame(std::move(whileUp)); }
-  void Do(std::function<void()> event) { g.gate.Run(std::move(event)); }
+  void Do(std::function<void()> event) { g.gate().Run(std::move(event)); }
   Strings Visible() const {
     Strings out;
     static const char* const kNames[] = {
-        "GroupBox1", "btnNew",    "btnJoin",  "btnCancel", "Label1",        "lblYourIP",
-        "Label2",    "Label3",    "Label4",   "txtHostIP", "Label5",        "btnConnect",
-        "btnBack",   "lblRouter", "lblGames", "lstGames",  "lblLocalSearch"};
+        "ChoicePanel", "HostButton",     "JoinButton", "CancelButton",         "YourAddressCaption",
+        "YourAddress", "HostProgress",   "HostAdvice", "FriendAddressCaption", "FriendAddress",
+        "JoinAdvice",  "ConnectButton",  "BackButton", "RouterNote",           "FoundGamesCaption",
+        "FoundGames",  "LocalSearchNote"};
     static_assert(std::size(kNames) == static_cast<std::size_t>(IC::kCount));
     for (int c = 0; c < static_cast<int>(IC::kCount); ++c)
       if (h.internet.isVisible(static_cast<IC>(c))) out.push_back(kNames[c]);
@@ -43,17 +46,17 @@ class InternetDialog : public ::testing::Test {
   }
 
   NetHarness h;
-  MainLogic& g = h.game;
+  Game& g = h.game;
 };
 
 TEST_F(InternetDialog, OpensOnTheChoicePanel) {
   Strings shown;
   Start([&] {
     shown = Visible();
-    Do([&] { g.OnCancel(); });
+    Do([&] { g.internet().OnCancel(); });
   });
-  EXPECT_EQ(shown, (Strings{"GroupBox1", "btnNew", "btnJoin", "btnCancel"}));
-  EXPECT_EQ(h.internet.label2, "Keelwar is now waiting for your opponent to connect.   ");
+  EXPECT_EQ(shown, (Strings{"ChoicePanel", "HostButton", "JoinButton", "CancelButton"}));
+  EXPECT_EQ(h.internet.hostProgress, "Keelwar is now waiting for your opponent to connect.   ");
   EXPECT_EQ(h.internet.statusHistory, (Strings{"Ready."}));
 }
 
@@ -65,47 +68,47 @@ TEST_F(InternetDialog, ReopensOnTheChoicePanelWhateverPanelItWasLeftOn) {
     std::function<void()> firstShowing;
   };
   const Row rows[] = {
-      {"the join panel, left by the close box", [&] { Do([&] { g.OnJoin(); }); }},
+      {"the join panel, left by the close box", [&] { Do([&] { g.internet().OnJoin(); }); }},
       {"the join panel after a refused connect",
        [&] {
-         Do([&] { g.OnJoin(); });
-         Do([&] { g.OnConnect(); });
-         Do([&] { g.TCPClientError(10061, "Connection refused"); });
+         Do([&] { g.internet().OnJoin(); });
+         Do([&] { g.internet().OnConnect(); });
+         Do([&] { g.internet().TCPClientError(10061, "Connection refused"); });
        }},
-      {"the host panel, left by the close box", [&] { Do([&] { g.OnHost(); }); }},
+      {"the host panel, left by the close box", [&] { Do([&] { g.internet().OnHost(); }); }},
       {"the host panel after a failed listen",
        [&] {
-         Do([&] { g.OnHost(); });
-         Do([&] { g.TCPServerError(10048, "Address already in use"); });
+         Do([&] { g.internet().OnHost(); });
+         Do([&] { g.internet().TCPServerError(10048, "Address already in use"); });
        }},
       {"the host panel closed by a connection",
        [&] {
-         Do([&] { g.OnHost(); });
+         Do([&] { g.internet().OnHost(); });
          h.net.open = true;
-         Do([&] { g.TCPServerConnectionRequest(); });
+         Do([&] { g.internet().TCPServerConnectionRequest(); });
        }},
       {"the join panel closed by a connection",
        [&] {
-         Do([&] { g.OnJoin(); });
-         Do([&] { g.OnConnect(); });
+         Do([&] { g.internet().OnJoin(); });
+         Do([&] { g.internet().OnConnect(); });
          h.net.open = true;
-         Do([&] { g.TCPClientConnect(); });
+         Do([&] { g.internet().TCPClientConnect(); });
        }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     Start(row.firstShowing);
     Strings shown;
-    std::string label2;
+    std::string progress;
     std::string status;
     Start([&] {
       shown = Visible();
-      label2 = h.internet.label2;
+      progress = h.internet.hostProgress;
       status = h.internet.status();
-      Do([&] { g.OnCancel(); });
+      Do([&] { g.internet().OnCancel(); });
     });
-    EXPECT_EQ(shown, (Strings{"GroupBox1", "btnNew", "btnJoin", "btnCancel"}));
-    EXPECT_EQ(label2, "Keelwar is now waiting for your opponent to connect.   ");
+    EXPECT_EQ(shown, (Strings{"ChoicePanel", "HostButton", "JoinButton", "CancelButton"}));
+    EXPECT_EQ(progress, "Keelwar is now waiting for your opponent to connect.   ");
     EXPECT_EQ(status, "Ready.");
   }
 }
@@ -115,21 +118,22 @@ TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) 
   Strings hostPanel;
   std::size_t mark = 0;
   Start([&] {
-    Do([&] { g.OnHost(); });
+    Do([&] { g.internet().OnHost(); });
     hostPanel = Visible();
     EXPECT_EQ(h.net.listens, 1);
     EXPECT_EQ(h.internet.status(), "Listening...");
     mark = h.log.size();
     h.net.open = true;
-    Do([&] { g.TCPServerConnectionRequest(); });
+    Do([&] { g.internet().TCPServerConnectionRequest(); });
   });
 
   EXPECT_EQ(h.Only("input"), (Strings{"Name|Enter PlayerName:|Player1"}));
-  EXPECT_EQ(g.s.Role, InternetRole::Host);
-  EXPECT_EQ(g.s.PlayerNames[1], "Anna");
-  EXPECT_EQ(hostPanel, (Strings{"Label1", "lblYourIP", "Label2", "Label3", "btnBack"}));
-  EXPECT_EQ(h.internet.yourIP, "192.0.2.7");
-  EXPECT_EQ(h.internet.label2, "Please wait...");
+  EXPECT_EQ(g.internet().role(), InternetRole::Host);
+  EXPECT_EQ(g.match().name(1), "Anna");
+  EXPECT_EQ(hostPanel, (Strings{"YourAddressCaption", "YourAddress", "HostProgress", "HostAdvice",
+                                "BackButton"}));
+  EXPECT_EQ(h.internet.yourAddress, "192.0.2.7");
+  EXPECT_EQ(h.internet.hostProgress, "Please wait...");
   EXPECT_FALSE(h.internet.isVisible(IC::HostAdvice));
   const std::vector<Event> afterRequest(h.log.begin() + static_cast<long>(mark),
                                         h.log.begin() + static_cast<long>(mark) + 3);
@@ -137,8 +141,8 @@ TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) 
             (std::vector<Event>{
                 {"chat-status", "Online"}, {"send", "=OTH=N=Anna="}, {"dialog-close", ""}}));
   // The game screen: the local fleet on the right, its label the host's own name.
-  EXPECT_EQ(g.s.BoardBinding, Binding::Internet);
-  EXPECT_EQ(g.s.GameType, GameKind::Internet);
+  EXPECT_EQ(g.internet().seat(), 1);
+  EXPECT_EQ(g.match().kind(), GameKind::Internet);
   EXPECT_TRUE(h.ui.isVisible(Control::ChatButton));
   EXPECT_FALSE(h.ui.isVisible(Control::Board1));
   EXPECT_TRUE(h.ui.isVisible(Control::Board2));
@@ -149,26 +153,26 @@ TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) 
 
 TEST_F(InternetDialog, TheJoinerConnectsToTheTypedAddressAndAnnouncesItself) {
   h.ui.inputAnswers.push_back(std::nullopt);  // the name box cancelled: the default stays
-  h.internet.hostIP = "127.0.0.1";
+  h.internet.friendAddress = "127.0.0.1";
   Strings joinPanel;
   std::size_t mark = 0;
   Start([&] {
-    Do([&] { g.OnJoin(); });
+    Do([&] { g.internet().OnJoin(); });
     joinPanel = Visible();
     EXPECT_EQ(h.internet.status(), "Enter friends IP to join.");
     EXPECT_TRUE(h.net.connects.empty()) << "nothing is opened before Connect";
-    Do([&] { g.OnConnect(); });
+    Do([&] { g.internet().OnConnect(); });
     EXPECT_EQ(h.internet.status(), "Connecting...");
     mark = h.log.size();
     h.net.open = true;
-    Do([&] { g.TCPClientConnect(); });
+    Do([&] { g.internet().TCPClientConnect(); });
   });
 
   EXPECT_EQ(h.Only("input"), (Strings{"Name|Enter PlayerName:|Player2"}));
-  EXPECT_EQ(g.s.Role, InternetRole::Joiner);
-  EXPECT_EQ(g.s.PlayerNames[2], "Player2");
-  EXPECT_EQ(joinPanel, (Strings{"Label4", "txtHostIP", "Label5", "btnConnect", "btnBack",
-                                "lblGames", "lstGames"}));
+  EXPECT_EQ(g.internet().role(), InternetRole::Joiner);
+  EXPECT_EQ(g.match().name(2), "Player2");
+  EXPECT_EQ(joinPanel, (Strings{"FriendAddressCaption", "FriendAddress", "JoinAdvice",
+                                "ConnectButton", "BackButton", "FoundGamesCaption", "FoundGames"}));
   EXPECT_EQ(h.net.connects, (Strings{"127.0.0.1"}));
   EXPECT_EQ(h.net.listens, 0);
   const std::vector<Event> afterConnect(h.log.begin() + static_cast<long>(mark),
@@ -181,34 +185,34 @@ TEST_F(InternetDialog, TheJoinerConnectsToTheTypedAddressAndAnnouncesItself) {
 }
 
 TEST_F(InternetDialog, CancelEndsTheGameChoiceAndALaterShowingStartsAfresh) {
-  Start([&] { Do([&] { g.OnCancel(); }); });
+  Start([&] { Do([&] { g.internet().OnCancel(); }); });
 
-  EXPECT_EQ(g.s.GameType, GameKind::None);
-  EXPECT_TRUE(g.Cancelled);
-  EXPECT_EQ(g.s.Role, InternetRole::None);
+  EXPECT_EQ(g.match().kind(), GameKind::None);
+  EXPECT_TRUE(g.internet().cancelled());
+  EXPECT_EQ(g.internet().role(), InternetRole::None);
   EXPECT_FALSE(h.ui.isVisible(Control::Board1));
   EXPECT_FALSE(h.ui.isVisible(Control::Board2));
   EXPECT_FALSE(h.ui.isVisible(Control::ChatButton));
   EXPECT_EQ(h.ui.status(), "Internet Game");
-  EXPECT_EQ(g.s.BoardBinding, Binding::Local);
+  EXPECT_EQ(g.internet().seat(), 0);
 
   Start([&] {
-    EXPECT_FALSE(g.Cancelled);
-    Do([&] { g.OnHost(); });
+    EXPECT_FALSE(g.internet().cancelled());
+    Do([&] { g.internet().OnHost(); });
     h.net.open = true;
-    Do([&] { g.TCPServerConnectionRequest(); });
+    Do([&] { g.internet().TCPServerConnectionRequest(); });
   });
   EXPECT_EQ(h.internet.runs, 2);
-  EXPECT_EQ(g.s.GameType, GameKind::Internet);
+  EXPECT_EQ(g.match().kind(), GameKind::Internet);
   EXPECT_TRUE(h.ui.isVisible(Control::Board2));
 }
 
 TEST_F(InternetDialog, TheCloseBoxCountsAsCancelAndStopsTheListening) {
-  Start([&] { Do([&] { g.OnHost(); }); });  // then the close box
+  Start([&] { Do([&] { g.internet().OnHost(); }); });  // then the close box
 
-  EXPECT_TRUE(g.Cancelled);
-  EXPECT_EQ(g.s.GameType, GameKind::None);
-  EXPECT_EQ(g.s.Role, InternetRole::None);
+  EXPECT_TRUE(g.internet().cancelled());
+  EXPECT_EQ(g.match().kind(), GameKind::None);
+  EXPECT_EQ(g.internet().role(), InternetRole::None);
   EXPECT_GE(h.net.closes, 1) << "no listener is left behind";
   EXPECT_FALSE(h.ui.isVisible(Control::Board2)) << "no game screen without a connection";
   EXPECT_TRUE(h.Only("box").empty());
@@ -216,11 +220,11 @@ TEST_F(InternetDialog, TheCloseBoxCountsAsCancelAndStopsTheListening) {
 
 TEST_F(InternetDialog, ADialogThatEndsWithoutAConnectionCountsAsCancel) {
   h.internet.onCloseBox = nullptr;  // the window went away without a word to the flow
-  Start([&] { Do([&] { g.OnJoin(); }); });
-  EXPECT_TRUE(g.Cancelled);
-  EXPECT_EQ(g.s.GameType, GameKind::None);
+  Start([&] { Do([&] { g.internet().OnJoin(); }); });
+  EXPECT_TRUE(g.internet().cancelled());
+  EXPECT_EQ(g.match().kind(), GameKind::None);
   EXPECT_FALSE(h.ui.isVisible(Control::Board2));
-  EXPECT_EQ(g.s.BoardBinding, Binding::Local);
+  EXPECT_EQ(g.internet().seat(), 0);
 }
 
 TEST_F(InternetDialog, BackStopsListeningAndKeepsRoleAndName) {
@@ -228,36 +232,36 @@ TEST_F(InternetDialog, BackStopsListeningAndKeepsRoleAndName) {
   Strings afterBack;
   int closesBefore = 0;
   Start([&] {
-    Do([&] { g.OnHost(); });
+    Do([&] { g.internet().OnHost(); });
     closesBefore = h.net.closes;
-    Do([&] { g.OnBack(); });
+    Do([&] { g.internet().OnBack(); });
     afterBack = Visible();
     // A connection that was on its way when the player went back is not taken.
-    Do([&] { g.TCPServerConnectionRequest(); });
+    Do([&] { g.internet().TCPServerConnectionRequest(); });
     EXPECT_TRUE(h.internet.open);
-    Do([&] { g.OnCancel(); });
+    Do([&] { g.internet().OnCancel(); });
   });
   EXPECT_EQ(h.net.closes, closesBefore + 2);
-  EXPECT_EQ(afterBack, (Strings{"GroupBox1", "btnNew", "btnJoin", "btnCancel"}));
+  EXPECT_EQ(afterBack, (Strings{"ChoicePanel", "HostButton", "JoinButton", "CancelButton"}));
   EXPECT_EQ(h.internet.statusHistory[h.internet.statusHistory.size() - 1], "Canceled.");
   EXPECT_TRUE(h.Only("send").empty());
-  EXPECT_EQ(g.s.PlayerNames[1], "Anna");
+  EXPECT_EQ(g.match().name(1), "Anna");
 }
 
 TEST_F(InternetDialog, ARefusedJoinReportsAndTheJoinerMayTryAgain) {
   std::size_t mark = 0;
   Strings panelAfterRefusal;
   Start([&] {
-    Do([&] { g.OnJoin(); });
-    Do([&] { g.OnConnect(); });
+    Do([&] { g.internet().OnJoin(); });
+    Do([&] { g.internet().OnConnect(); });
     mark = h.log.size();
-    Do([&] { g.TCPClientError(10061, "Connection refused"); });
+    Do([&] { g.internet().TCPClientError(10061, "Connection refused"); });
     panelAfterRefusal = Visible();
-    EXPECT_TRUE(g.s.Disconnected);
+    EXPECT_TRUE(g.internet().disconnected());
     EXPECT_TRUE(h.internet.open);
-    Do([&] { g.OnConnect(); });
+    Do([&] { g.internet().OnConnect(); });
     h.net.open = true;
-    Do([&] { g.TCPClientConnect(); });
+    Do([&] { g.internet().TCPClientConnect(); });
   });
 
   ASSERT_GE(From(mark).size(), 5u);
@@ -268,10 +272,11 @@ TEST_F(InternetDialog, ARefusedJoinReportsAndTheJoinerMayTryAgain) {
                                 {"box", kCannotConnect},
                                 {"chat-status", "Disconnected"},
                                 {"status", "Connection Problem : Cannot connect!"}}));
-  EXPECT_EQ(panelAfterRefusal, (Strings{"Label4", "txtHostIP", "Label5", "btnConnect", "btnBack",
-                                        "lblGames", "lstGames"}));
+  EXPECT_EQ(panelAfterRefusal,
+            (Strings{"FriendAddressCaption", "FriendAddress", "JoinAdvice", "ConnectButton",
+                     "BackButton", "FoundGamesCaption", "FoundGames"}));
   EXPECT_EQ(h.net.connects.size(), 2u);
-  EXPECT_FALSE(g.s.Disconnected) << "the connection made clears the earlier failure";
+  EXPECT_FALSE(g.internet().disconnected()) << "the connection made clears the earlier failure";
   EXPECT_EQ(h.Only("send"), (Strings{"=OTH=N=Player2="}));
   EXPECT_TRUE(h.ui.isVisible(Control::Board2));
 }
@@ -281,16 +286,16 @@ TEST_F(InternetDialog, ARefusedJoinReportsAndTheJoinerMayTryAgain) {
 TEST_F(InternetDialog, TheTypedTextIsJoinedAsItIsAndANameNotFoundIsNamedInTheBox) {
   std::size_t mark = 0;
   Start([&] {
-    Do([&] { g.OnJoin(); });
+    Do([&] { g.internet().OnJoin(); });
     for (const char* typed : {"::1", "localhost", "nosuchhost.invalid"}) {
-      h.internet.hostIP = typed;
-      Do([&] { g.OnConnect(); });
+      h.internet.friendAddress = typed;
+      Do([&] { g.internet().OnConnect(); });
     }
-    h.internet.hostIP = "edited meanwhile";
+    h.internet.friendAddress = "edited meanwhile";
     mark = h.log.size();
-    Do([&] { g.TCPClientError(11001, "Host not found"); });
+    Do([&] { g.internet().TCPClientError(11001, "Host not found"); });
     EXPECT_TRUE(h.internet.open) << "the joiner may correct the name and try again";
-    Do([&] { g.OnCancel(); });
+    Do([&] { g.internet().OnCancel(); });
   });
 
   EXPECT_EQ(h.net.connects, (Strings{"::1", "localhost", "nosuchhost.invalid"}));
@@ -302,7 +307,7 @@ TEST_F(InternetDialog, TheTypedTextIsJoinedAsItIsAndANameNotFoundIsNamedInTheBox
                                 {"box", "Error: Cannot find nosuchhost.invalid."},
                                 {"chat-status", "Disconnected"},
                                 {"status", "Connection Problem : Cannot connect!"}}));
-  EXPECT_TRUE(g.s.Disconnected);
+  EXPECT_TRUE(g.internet().disconnected());
 }
 
 // While the dialog is up the game screen is not there yet: a placement that arrives then is
@@ -319,29 +324,29 @@ TEST_F(InternetDialog, APlacementThatArrivesWhileTheDialogIsUpIsRefused) {
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << (row.joining ? "joiner " : "host ") << row.text);
     NetHarness k;
-    MainLogic& game = k.game;
+    Game& game = k.game;
     k.ui.newGameAnswers.push_back({GameKind::Internet, false});
     k.internet.onRun = [&] {
       if (row.joining) {
-        game.gate.Run([&] { game.OnJoin(); });
-        game.gate.Run([&] { game.OnConnect(); });
+        game.gate().Run([&] { game.internet().OnJoin(); });
+        game.gate().Run([&] { game.internet().OnConnect(); });
         k.net.open = true;
-        game.gate.Run([&] { game.TCPClientDataArrival(row.text); });
-        game.gate.Run([&] { game.TCPClientConnect(); });
+        game.gate().Run([&] { game.internet().TCPClientDataArrival(row.text); });
+        game.gate().Run([&] { game.internet().TCPClientConnect(); });
       } else {
-        game.gate.Run([&] { game.OnHost(); });
+        game.gate().Run([&] { game.internet().OnHost(); });
         k.net.open = true;
-        game.gate.Run([&] { game.TCPServerDataArrival(row.text); });
-        game.gate.Run([&] { game.TCPServerConnectionRequest(); });
+        game.gate().Run([&] { game.internet().TCPServerDataArrival(row.text); });
+        game.gate().Run([&] { game.internet().TCPServerConnectionRequest(); });
       }
     };
-    game.gate.Run([&] { game.NewGame(); });
+    game.gate().Run([&] { game.NewGame(); });
 
-    ASSERT_EQ(game.s.BoardBinding, Binding::Internet);
+    ASSERT_EQ(game.internet().seat(), row.joining ? 2 : 1);
     EXPECT_EQ(CellsWithState(game, 1, kUntouched).size(), 100u);
     for (int board = 1; board <= 2; ++board)
       EXPECT_EQ(FleetFault(game, board), "ship 1 has 0 cells") << "board " << board;
-    EXPECT_EQ(game.s.ShipPlaced, FleetFlags{});
+    for (std::uint8_t type : kFleetTypes) EXPECT_FALSE(game.placement().placed(type));
     for (Control button : kShipButtons) EXPECT_TRUE(k.ui.isEnabled(button));
     EXPECT_EQ(k.chat.lines, (Strings{"An invalid message from the opponent was ignored."}));
   }
@@ -359,23 +364,23 @@ TEST_F(InternetDialog, DonePlacingAfterAConnectionFailureSendsNothing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     NetHarness k;
-    MainLogic& game = k.game;
+    Game& game = k.game;
     k.ui.newGameAnswers.push_back({GameKind::Internet, false});
     k.internet.onRun = [&] {
-      game.gate.Run([&] { game.OnHost(); });
+      game.gate().Run([&] { game.internet().OnHost(); });
       k.net.open = true;
-      game.gate.Run([&] { game.TCPServerConnectionRequest(); });
+      game.gate().Run([&] { game.internet().TCPServerConnectionRequest(); });
     };
-    game.gate.Run([&] { game.NewGame(); });
-    game.gate.Run([&] { game.PlaceForMe(); });
-    ASSERT_TRUE(game.AllShipsPlaced());
+    game.gate().Run([&] { game.NewGame(); });
+    game.gate().Run([&] { game.placement().PlaceForMe(); });
+    ASSERT_TRUE(game.placement().AllPlaced());
     ASSERT_EQ(k.Only("send").size(), 1u) << "the name notice";
     if (row.failDuringPress) {
       k.net.failSends = true;
     } else {
       k.net.open = false;
-      game.gate.Run([&] { game.TCPServerError(10054, "Connection reset by peer"); });
-      ASSERT_TRUE(game.s.Disconnected);
+      game.gate().Run([&] { game.internet().TCPServerError(10054, "Connection reset by peer"); });
+      ASSERT_TRUE(game.internet().disconnected());
     }
     const std::size_t mark = k.log.size();
 
@@ -388,10 +393,10 @@ TEST_F(InternetDialog, DonePlacingAfterAConnectionFailureSendsNothing) {
     EXPECT_EQ(sends, row.failDuringPress ? 1u : 0u) << "send attempts";
     EXPECT_EQ(k.net.sent.size(), 1u) << "only the name ever went out";
     EXPECT_EQ(k.Only("box"), (Strings{kNoLongerConnected})) << "reported once";
-    EXPECT_TRUE(game.s.Disconnected);
+    EXPECT_TRUE(game.internet().disconnected());
     if (!row.failDuringPress) {
       EXPECT_EQ(after, std::vector<Event>{}) << "the press does nothing at all";
-      EXPECT_FALSE(game.s.LocalDonePlacing);
+      EXPECT_FALSE(game.internet().localDonePlacing());
       EXPECT_TRUE(k.ui.isVisible(Control::DonePlacingButton));
     }
   }
@@ -417,70 +422,71 @@ TEST_F(InternetDialog, FailuresWhileConnectingCannotConnectFailuresLaterDisconne
     NetHarness k;
     k.ui.newGameAnswers.push_back({GameKind::Internet, false});
     k.internet.onRun = [&] {
-      k.game.gate.Run([&] { k.game.OnJoin(); });
-      k.game.gate.Run([&] { k.game.OnConnect(); });
+      k.game.gate().Run([&] { k.game.internet().OnJoin(); });
+      k.game.gate().Run([&] { k.game.internet().OnConnect(); });
       if (row.connected) {
         k.net.open = true;
-        k.game.gate.Run([&] { k.game.TCPClientConnect(); });
+        k.game.gate().Run([&] { k.game.internet().TCPClientConnect(); });
       } else {
-        k.game.gate.Run([&] { k.game.TCPClientError(row.number, row.description); });
-        k.game.gate.Run([&] { k.game.OnCancel(); });
+        k.game.gate().Run([&] { k.game.internet().TCPClientError(row.number, row.description); });
+        k.game.gate().Run([&] { k.game.internet().OnCancel(); });
       }
     };
-    k.game.gate.Run([&] { k.game.NewGame(); });
-    if (row.connected) k.game.gate.Run([&] { k.game.TCPClientError(row.number, row.description); });
+    k.game.gate().Run([&] { k.game.NewGame(); });
+    if (row.connected)
+      k.game.gate().Run([&] { k.game.internet().TCPClientError(row.number, row.description); });
 
     EXPECT_EQ(k.Only("box"), (Strings{row.box})) << row.number;
     EXPECT_EQ(k.internet.status(), std::to_string(row.number) + "  -  " + row.description);
-    EXPECT_TRUE(k.game.s.Disconnected) << row.number;
+    EXPECT_TRUE(k.game.internet().disconnected()) << row.number;
   }
 }
 
 TEST_F(InternetDialog, APortInUseIsReportedAndTheDialogStaysOnItsPanel) {
   Strings panel;
   Start([&] {
-    Do([&] { g.OnHost(); });
-    Do([&] { g.TCPServerError(10048, "Address already in use"); });
+    Do([&] { g.internet().OnHost(); });
+    Do([&] { g.internet().TCPServerError(10048, "Address already in use"); });
     panel = Visible();
     EXPECT_TRUE(h.internet.open);
     // The player goes back and hosts again once the port is free.
-    Do([&] { g.OnBack(); });
-    Do([&] { g.OnHost(); });
+    Do([&] { g.internet().OnBack(); });
+    Do([&] { g.internet().OnHost(); });
     h.net.open = true;
-    Do([&] { g.TCPServerConnectionRequest(); });
+    Do([&] { g.internet().TCPServerConnectionRequest(); });
   });
   EXPECT_EQ(h.internet.statusHistory[2], "10048  -  Address already in use");
   EXPECT_EQ(h.Only("box"), (Strings{kCannotListen}));
   // The host panel, without the hint that an opponent needs the address: nothing listens.
-  EXPECT_EQ(panel, (Strings{"Label1", "lblYourIP", "Label2", "btnBack"}));
+  EXPECT_EQ(panel, (Strings{"YourAddressCaption", "YourAddress", "HostProgress", "BackButton"}));
   EXPECT_EQ(h.net.listens, 2);
-  EXPECT_FALSE(g.s.Disconnected);
+  EXPECT_FALSE(g.internet().disconnected());
   EXPECT_EQ(h.Only("send").size(), 1u);
 }
 
 // A listen that fails tells one story: the host panel no longer says it waits, and the box
 // names the cause. Going back and hosting again waits as before.
 TEST_F(InternetDialog, AFailedListenSaysSoInThePanelAndTheBoxWithItsCause) {
-  std::string label2AtBox;
+  std::string progressAtBox;
   bool label3AtBox = true;
   h.ui.onBox = [&] {
-    label2AtBox = h.internet.label2;
+    progressAtBox = h.internet.hostProgress;
     label3AtBox = h.internet.isVisible(IC::HostAdvice);
   };
-  std::string label2Again;
+  std::string progressAgain;
   bool label3Again = false;
   Start([&] {
-    Do([&] { g.OnHost(); });
-    Do([&] { g.TCPServerError(10048, "Address already in use"); });
+    Do([&] { g.internet().OnHost(); });
+    Do([&] { g.internet().TCPServerError(10048, "Address already in use"); });
     h.ui.onBox = nullptr;
-    Do([&] { g.OnBack(); });
-    Do([&] { g.OnHost(); });
-    label2Again = h.internet.label2;
+    Do([&] { g.internet().OnBack(); });
+    Do([&] { g.internet().OnHost(); });
+    progressAgain = h.internet.hostProgress;
     label3Again = h.internet.isVisible(IC::HostAdvice);
-    Do([&] { g.OnCancel(); });
+    Do([&] { g.internet().OnCancel(); });
   });
   EXPECT_EQ(h.Only("box"), (Strings{kCannotListen}));
-  EXPECT_EQ(label2AtBox, "Keelwar cannot wait for your opponent to connect.");
+  EXPECT_EQ(progressAtBox, "Keelwar cannot wait for your opponent to connect.");
   EXPECT_FALSE(label3AtBox) << "no hint to hand out the address while nothing listens";
   EXPECT_EQ(h.internet.statusHistory[2], "10048  -  Address already in use");
   const Strings statuses = h.Only("status");
@@ -488,7 +494,7 @@ TEST_F(InternetDialog, AFailedListenSaysSoInThePanelAndTheBoxWithItsCause) {
   for (const std::string& text : statuses)
     EXPECT_EQ(text.find("Disconnected"), std::string::npos) << text;
   EXPECT_EQ(h.chat.status, "Disconnected") << "nothing is online";
-  EXPECT_EQ(label2Again, "Keelwar is now waiting for your opponent to connect.   ");
+  EXPECT_EQ(progressAgain, "Keelwar is now waiting for your opponent to connect.   ");
   EXPECT_TRUE(label3Again);
 }
 
@@ -511,57 +517,57 @@ TEST(InternetRetry, AConnectionMadeAfterAFailedTryLeavesNoProblemShowing) {
     pair.link.a.portTaken = first == First::HostPortTaken;
     h.internet.onRun = [&] {
       if (first == First::HostPortTaken) {
-        h.game.gate.Run([&] { h.game.OnHost(); });
+        h.game.gate().Run([&] { h.game.internet().OnHost(); });
         pair.link.PumpAll();
         pair.link.a.portTaken = false;  // the other program has gone
-        h.game.gate.Run([&] { h.game.OnBack(); });
+        h.game.gate().Run([&] { h.game.internet().OnBack(); });
       }
-      j.game.gate.Run([&] { j.game.NewGame(); });
+      j.game.gate().Run([&] { j.game.NewGame(); });
       pair.link.PumpUntil([&] { return !h.internet.open; });
     };
     j.internet.onRun = [&] {
-      j.game.gate.Run([&] { j.game.OnJoin(); });
+      j.game.gate().Run([&] { j.game.internet().OnJoin(); });
       if (first == First::JoinerRefused) {
-        j.game.gate.Run([&] { j.game.OnConnect(); });
+        j.game.gate().Run([&] { j.game.internet().OnConnect(); });
         pair.link.PumpAll();
       }
-      h.game.gate.Run([&] { h.game.OnHost(); });
-      j.game.gate.Run([&] { j.game.OnConnect(); });
+      h.game.gate().Run([&] { h.game.internet().OnHost(); });
+      j.game.gate().Run([&] { j.game.internet().OnConnect(); });
       pair.link.PumpUntil([&] { return !j.internet.open; });
     };
-    h.game.gate.Run([&] { h.game.NewGame(); });
+    h.game.gate().Run([&] { h.game.NewGame(); });
     pair.link.PumpAll();
 
     const std::size_t boxes = h.ui.boxes.size() + j.ui.boxes.size();
     EXPECT_EQ(boxes, 1u) << what << ": the failed try was reported";
     for (NetHarness* side : {&h, &j}) {
       const char* who = side == &h ? "host" : "joiner";
-      EXPECT_EQ(side->game.s.BoardBinding, Binding::Internet) << what << ", " << who;
-      EXPECT_FALSE(side->game.s.Disconnected) << what << ", " << who;
+      EXPECT_EQ(side->game.internet().seat(), side == &h ? 1 : 2) << what << ", " << who;
+      EXPECT_FALSE(side->game.internet().disconnected()) << what << ", " << who;
       EXPECT_EQ(side->ui.status(), "Internet Game") << what << ", " << who;
       EXPECT_EQ(side->chat.status, "Online") << what << ", " << who;
       EXPECT_FALSE(side->internet.open) << what << ", " << who;
     }
-    EXPECT_EQ(h.game.s.PlayerNames[2], "Bea") << what;
-    EXPECT_EQ(j.game.s.PlayerNames[1], "Anna") << what;
+    EXPECT_EQ(h.game.match().name(2), "Bea") << what;
+    EXPECT_EQ(j.game.match().name(1), "Anna") << what;
   }
 }
 
 TEST_F(InternetDialog, ANewGameOfAnyKindClosesTheConnectionWithoutAWord) {
   Start([&] {
-    Do([&] { g.OnHost(); });
+    Do([&] { g.internet().OnHost(); });
     h.net.open = true;
-    Do([&] { g.TCPServerConnectionRequest(); });
+    Do([&] { g.internet().TCPServerConnectionRequest(); });
   });
   h.log.clear();
   h.ui.newGameAnswers.push_back({GameKind::MultiPlayer, false});
-  g.gate.Run([&] { g.NewGame(); });
+  g.gate().Run([&] { g.NewGame(); });
   EXPECT_FALSE(h.net.open);
   EXPECT_GE(h.net.closes, 1);
   EXPECT_TRUE(h.Only("box").empty());
   EXPECT_TRUE(h.Only("beep").empty());
   EXPECT_EQ(h.chat.status, "Online");
-  EXPECT_EQ(g.s.BoardBinding, Binding::Local);
+  EXPECT_EQ(g.internet().seat(), 0);
 }
 
 }  // namespace

@@ -5,15 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "game/FleetTable.h"
 #include "net/InternetPair.h"
 
 namespace kw::test {
 namespace {
 
+// The ships counted as placed at the machine, in fleet order.
+FleetFlags PlacedShips(Game& g) {
+  FleetFlags placed{};
+  for (std::size_t i = 0; i < kFleetTypes.size(); ++i)
+    placed[i] = g.placement().placed(kFleetTypes[i]);
+  return placed;
+}
+
 TEST_F(InternetGame, NamesFollowTheRolesAndEachLabelNamesItsBoardsOwner) {
-  for (const MainLogic* g : {&host, &joiner}) {
-    EXPECT_EQ(g->s.PlayerNames[1], "Anna");
-    EXPECT_EQ(g->s.PlayerNames[2], "Bea");
+  for (const Game* g : {&host, &joiner}) {
+    EXPECT_EQ(g->match().name(1), "Anna");
+    EXPECT_EQ(g->match().name(2), "Bea");
   }
   EXPECT_EQ(h.ui.captions[Control::Player1Name], "Bea");
   EXPECT_EQ(h.ui.captions[Control::Player2Name], "Anna");
@@ -26,11 +35,11 @@ TEST_F(InternetGame, NamesFollowTheRolesAndEachLabelNamesItsBoardsOwner) {
 }
 
 TEST_F(InternetGame, TheOpponentsFleetArrivesWithoutDisturbingTheLocalPlacement) {
-  j.game.gate.Run([&] { joiner.PlaceForMe(); });
+  j.game.gate().Run([&] { joiner.placement().PlaceForMe(); });
   EXPECT_EQ(FleetFault(joiner, 2), "") << "Place for me fills the local board";
   EXPECT_EQ(CellsWithState(joiner, 1, kUntouched).size(), 100u);
   for (int c = 0; c < kGridSize; ++c)
-    for (int r = 0; r < kGridSize; ++r) ASSERT_EQ(joiner.s.Board(1, c, r).ShipType, kNoShip);
+    for (int r = 0; r < kGridSize; ++r) ASSERT_EQ(joiner.match().cell(1, c, r).ShipType, kNoShip);
 
   // The host is in the middle of placing: two ships down, the third's first click made.
   PlaceShipByHand(host, kFleetA[0]);
@@ -39,11 +48,11 @@ TEST_F(InternetGame, TheOpponentsFleetArrivesWithoutDisturbingTheLocalPlacement)
   DonePlacing(host);
   EXPECT_EQ(h.ui.status(), "You must place ALL your ships.");
   EXPECT_EQ(pair.link.a.sent.size(), sentBefore) << "nothing is sent";
-  EXPECT_FALSE(host.s.LocalDonePlacing);
-  host.gate.Run([&] { host.ChooseShip(Control::CarrierButton); });
+  EXPECT_FALSE(host.internet().localDonePlacing());
+  host.gate().Run([&] { host.placement().Choose(Control::CarrierButton); });
   Click(host, Control::Board2, 2, 2);
-  const FleetFlags placed = host.s.ShipPlaced;
-  const Boards localBefore = host.s.Board;
+  const FleetFlags placed = PlacedShips(host);
+  const Boards localBefore = host.match().boards();
 
   DonePlacing(joiner);
   EXPECT_EQ(j.ui.status(), "Waiting for Anna to finish placing");
@@ -51,16 +60,16 @@ TEST_F(InternetGame, TheOpponentsFleetArrivesWithoutDisturbingTheLocalPlacement)
   EXPECT_FALSE(j.ui.isVisible(Control::PlaceForMeButton));
   Pump();
 
-  EXPECT_EQ(host.s.ShipPlaced, placed);
-  EXPECT_EQ(host.s.SelectedShip, kCarrier);
-  EXPECT_TRUE(host.s.PlacementPending);
+  EXPECT_EQ(PlacedShips(host), placed);
+  EXPECT_EQ(host.placement().chosen(), kCarrier);
+  EXPECT_TRUE(host.placement().pending());
   EXPECT_TRUE(h.ui.isEnabled(Control::SubmarineButton));
   EXPECT_TRUE(h.ui.isEnabled(Control::DestroyerButton));
   EXPECT_TRUE(SameShips(host, 1, joiner, 2)) << "the joiner's fleet is on the host's board 1";
   for (int c = 0; c < kGridSize; ++c)
     for (int r = 0; r < kGridSize; ++r)
-      ASSERT_EQ(host.s.Board(2, c, r), localBefore(2, c, r)) << c << "," << r;
-  EXPECT_TRUE(host.s.OpponentDonePlacing);
+      ASSERT_EQ(host.match().cell(2, c, r), localBefore(2, c, r)) << c << "," << r;
+  EXPECT_TRUE(host.internet().opponentDonePlacing());
   EXPECT_FALSE(h.ui.isEnabled(Control::PlayButton));
   EXPECT_TRUE(h.chat.lines.empty());
 
@@ -72,8 +81,8 @@ TEST_F(InternetGame, TheOpponentsFleetArrivesWithoutDisturbingTheLocalPlacement)
   Pump();
   EXPECT_TRUE(SameShips(joiner, 1, host, 2));
   for (NetHarness* side : {&h, &j}) {
-    EXPECT_EQ(side->game.s.CurrentPlayer, 1);
-    EXPECT_EQ(side->game.s.Opponent, 2);
+    EXPECT_EQ(side->game.match().onTurn(), 1);
+    EXPECT_EQ(side->game.match().opponent(), 2);
     EXPECT_TRUE(side->ui.isEnabled(Control::PlayButton));
     EXPECT_EQ(side->ui.status(), "Press Play to start the game.");
   }
@@ -91,21 +100,21 @@ TEST_F(InternetGame, PlacementClicksGoToTheLocalBoardAndStopAfterDonePlacing) {
   EXPECT_EQ(CellsWithState(host, 2, kUntouched).size(), 100u);
 
   // Either grid places on the local board.
-  host.gate.Run([&] { host.ChooseShip(Control::DestroyerButton); });
+  host.gate().Run([&] { host.placement().Choose(Control::DestroyerButton); });
   Click(host, Control::Board1, 3, 3);
   EXPECT_EQ(h.ui.status(), "Anna select the end point for your Destroyer.");
-  EXPECT_EQ(host.s.Board(2, 4, 3).State, kCandidate);
-  EXPECT_EQ(host.s.Board(1, 4, 3).State, kUntouched);
+  EXPECT_EQ(host.match().cell(2, 4, 3).State, kCandidate);
+  EXPECT_EQ(host.match().cell(1, 4, 3).State, kUntouched);
 
-  host.gate.Run([&] { host.ChooseShip(Control::DestroyerButton); });  // cancels
-  host.gate.Run([&] { host.PlaceForMe(); });
+  host.gate().Run([&] { host.placement().Choose(Control::DestroyerButton); });  // cancels
+  host.gate().Run([&] { host.placement().PlaceForMe(); });
   DonePlacing(host);
-  const Boards placed = host.s.Board;
-  EXPECT_EQ(host.s.SelectedShip, kNoShip);
+  const Boards placed = host.match().boards();
+  EXPECT_EQ(host.placement().chosen(), kNoShip);
   for (Control button : kShipButtons) EXPECT_FALSE(h.ui.isEnabled(button));
   Click(host, Control::Board2, 9, 9);
   Click(host, Control::Board2, 9, 8);
-  EXPECT_EQ(host.s.Board, placed);
+  EXPECT_EQ(host.match().boards(), placed);
 }
 
 TEST_F(InternetGame, TheHostWinsEachMachineTellsItsOwnPlayer) {
@@ -125,10 +134,10 @@ TEST_F(InternetGame, TheHostWinsEachMachineTellsItsOwnPlayer) {
   Fire(host, targets[0].first, targets[0].second);
   EXPECT_EQ(pair.link.a.sent.back(), "=MOV=1=5=1=");
   Pump();
-  EXPECT_EQ(joiner.s.Board(2, 5, 1).State, kHit);
-  EXPECT_EQ(joiner.s.CurrentPlayer, 2);
+  EXPECT_EQ(joiner.match().cell(2, 5, 1).State, kHit);
+  EXPECT_EQ(joiner.match().onTurn(), 2);
   Play(joiner);
-  EXPECT_EQ(joiner.s.Board(2, 5, 1).State, kHit);
+  EXPECT_EQ(joiner.match().cell(2, 5, 1).State, kHit);
 
   // Refusals: the same cell again, out of turn, and the own board.
   Fire(joiner, water[0].first, water[0].second);
@@ -154,8 +163,8 @@ TEST_F(InternetGame, TheHostWinsEachMachineTellsItsOwnPlayer) {
   j.ui.ClearDrawing();
   PlayOut(hostAims, joinerAims);
 
-  EXPECT_TRUE(host.s.GameOver);
-  EXPECT_TRUE(joiner.s.GameOver);
+  EXPECT_TRUE(host.match().over());
+  EXPECT_TRUE(joiner.match().over());
   const Strings sunk = {"Anna you sunk Beas Aircraft Carrier!", "Anna you sunk Beas Keelwar!",
                         "Anna you sunk Beas Carrier!", "Anna you sunk Beas Submarine!",
                         "Anna you sunk Beas Destroyer!"};
@@ -167,29 +176,30 @@ TEST_F(InternetGame, TheHostWinsEachMachineTellsItsOwnPlayer) {
   EXPECT_EQ(hostSunk, expected);
   EXPECT_EQ(joinerSunk, expected) << "the joiner's machine names the host as the shooter";
 
-  EXPECT_EQ(host.s.Tally[1], 17);
-  EXPECT_EQ(joiner.s.Tally[2], -16);
+  EXPECT_EQ(host.match().tally(1), 17);
+  EXPECT_EQ(joiner.match().tally(2), -16);
   EXPECT_EQ(h.Only("box"),
             (Strings{"Congratulations: Anna you are the winner!", "Keel War: 17000"}));
   EXPECT_EQ(j.Only("box"), (Strings{"Message: Bea you have been defeated!"}));
-  EXPECT_EQ(host.highScores.Table()[0].Name, "Anna");
-  EXPECT_EQ(host.highScores.Table()[0].Score, 17000);
-  EXPECT_EQ(joiner.highScores.Table(), HighScoreTable{}) << "no machine scores the other player";
+  EXPECT_EQ(host.scores().record().Table()[0].Name, "Anna");
+  EXPECT_EQ(host.scores().record().Table()[0].Score, 17000);
+  EXPECT_EQ(joiner.scores().record().Table(), HighScoreTable{})
+      << "no machine scores the other player";
 
   for (NetHarness* side : {&h, &j}) {
-    EXPECT_FALSE(side->game.s.Playing);
+    EXPECT_FALSE(side->game.match().playing());
     EXPECT_TRUE(DrewShipsOn(*side, 1)) << "the opponent's fleet, from its PLC messages";
     EXPECT_TRUE(DrewShipsOn(*side, 2));
     EXPECT_EQ(FleetFault(side->game, 1), "") << "no reset";
   }
 
   // Nothing more is taken; the chat and the connection go on.
-  const Boards hostBoards = host.s.Board;
+  const Boards hostBoards = host.match().boards();
   Fire(joiner, water[30].first, water[30].second);
-  host.gate.Run([&] { host.TCPServerDataArrival("=MOV=1=9=9="); });
-  host.gate.Run([&] { host.TCPServerDataArrival("=PLC=1=5=0=9=1=9="); });
+  host.gate().Run([&] { host.internet().TCPServerDataArrival("=MOV=1=9=9="); });
+  host.gate().Run([&] { host.internet().TCPServerDataArrival("=PLC=1=5=0=9=1=9="); });
   Pump();
-  EXPECT_EQ(host.s.Board, hostBoards);
+  EXPECT_EQ(host.match().boards(), hostBoards);
   Chat(host, "well played");
   Chat(joiner, "thanks");
   Pump();
@@ -208,18 +218,18 @@ TEST_F(InternetGame, TheJoinerWinsAndOnlyTheJoinersTableTakesTheScore) {
   std::vector<Cell> targets = ShipCells(kFleetA);
   PlayOut(water, targets);
 
-  EXPECT_TRUE(host.s.GameOver);
-  EXPECT_TRUE(joiner.s.GameOver);
+  EXPECT_TRUE(host.match().over());
+  EXPECT_TRUE(joiner.match().over());
   EXPECT_EQ(SinkTexts(h).size(), 5u);
   for (const std::string& text : SinkTexts(h)) EXPECT_EQ(text.rfind("Bea you sunk Annas ", 0), 0u);
   EXPECT_EQ(SinkTexts(j), SinkTexts(h));
-  EXPECT_EQ(joiner.s.Tally[2], 17);
-  EXPECT_EQ(host.s.Tally[1], -17);
+  EXPECT_EQ(joiner.match().tally(2), 17);
+  EXPECT_EQ(host.match().tally(1), -17);
   EXPECT_EQ(j.Only("box"),
             (Strings{"Congratulations: Bea you are the winner!", "Keel War: 17000"}));
   EXPECT_EQ(h.Only("box"), (Strings{"Message: Anna you have been defeated!"}));
-  EXPECT_EQ(joiner.highScores.Table()[0].Name, "Bea");
-  EXPECT_EQ(host.highScores.Table(), HighScoreTable{});
+  EXPECT_EQ(joiner.scores().record().Table()[0].Name, "Bea");
+  EXPECT_EQ(host.scores().record().Table(), HighScoreTable{});
   // The winner's marker frames the winner's name on both screens.
   EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
   EXPECT_TRUE(j.ui.isVisible(Control::TurnMarker2));
@@ -231,9 +241,11 @@ TEST_F(InternetGame, APeerThatLeavesMidGameIsReportedAndTheBoardsStop) {
   Play(joiner);
   Fire(host, 5, 1);
   Pump();
+  Fire(joiner, 1, 1);  // water: the host is on turn again
+  Pump();
   // The joiner starts a game at the machine: its own connection closes without a word.
   j.ui.newGameAnswers.push_back({GameKind::MultiPlayer, false});
-  joiner.gate.Run([&] { joiner.NewGame(); });
+  joiner.gate().Run([&] { joiner.NewGame(); });
   EXPECT_TRUE(j.Only("beep").empty());
   EXPECT_EQ(j.Only("box"), (Strings{"Notice: Are you sure.  This will end your current game?"}));
   Pump();
@@ -242,13 +254,13 @@ TEST_F(InternetGame, APeerThatLeavesMidGameIsReportedAndTheBoardsStop) {
             (Strings{"Error: Connection problem detected.  You are no longer connected."}));
   EXPECT_EQ(h.chat.status, "Disconnected");
   EXPECT_EQ(h.ui.status(), "Connection Problem : Disconnected!");
-  EXPECT_TRUE(host.s.Disconnected);
-  const Boards boards = host.s.Board;
+  EXPECT_TRUE(host.internet().disconnected());
+  const Boards boards = host.match().boards();
   const std::size_t sounds = h.sounds.played.size();
-  host.s.CurrentPlayer = 1;
+  ASSERT_EQ(host.match().onTurn(), 1);
   Fire(host, 0, 0);
-  host.gate.Run([&] { host.TCPServerDataArrival("=MSG=late="); });
-  EXPECT_EQ(host.s.Board, boards);
+  host.gate().Run([&] { host.internet().TCPServerDataArrival("=MSG=late="); });
+  EXPECT_EQ(host.match().boards(), boards);
   EXPECT_EQ(h.sounds.played.size(), sounds);
   EXPECT_TRUE(h.chat.lines.empty()) << "data after the loss is ignored";
   // Chat with nobody there stays in the log and reports nothing more.
@@ -264,16 +276,16 @@ TEST(InternetPlayStart, TheHostsMarkerShowsOnBothMachinesWhoeverIsDoneLast) {
     SCOPED_TRACE(hostLast ? "the host done last" : "the joiner done last");
     MemoryPair pair;
     pair.Connect("Anna", "Bea");
-    MainLogic& host = pair.host.game;
-    MainLogic& joiner = pair.joiner.game;
-    for (MainLogic* g : hostLast ? std::vector{&joiner, &host} : std::vector{&host, &joiner}) {
-      g->gate.Run([g] { g->PlaceForMe(); });
+    Game& host = pair.host.game;
+    Game& joiner = pair.joiner.game;
+    for (Game* g : hostLast ? std::vector{&joiner, &host} : std::vector{&host, &joiner}) {
+      g->gate().Run([g] { g->placement().PlaceForMe(); });
       DonePlacing(*g);
       pair.link.PumpAll();
     }
     Play(host);
     Play(joiner);
-    ASSERT_TRUE(host.s.Playing && joiner.s.Playing);
+    ASSERT_TRUE(host.match().playing() && joiner.match().playing());
     EXPECT_TRUE(pair.host.ui.isVisible(Control::TurnMarker2));
     EXPECT_FALSE(pair.host.ui.isVisible(Control::TurnMarker1));
     EXPECT_TRUE(pair.joiner.ui.isVisible(Control::TurnMarker1));
@@ -300,11 +312,11 @@ TEST(AfterAnInternetGame, AGameAtOneMachineHasLocalSeatingItsWinnerAndTheReset) 
     pair.Connect("Anna", "Bea");
     ASSERT_TRUE(pair.PlayToTheHostsWin());
     NetHarness& side = row.onJoiner ? pair.joiner : pair.host;
-    MainLogic& g = side.game;
+    Game& g = side.game;
     const std::string second = row.type == GameKind::SinglePlayer ? "Battle Bob" : "Emil";
     side.ui.newGameAnswers.push_back({row.type, false});
     side.ui.inputAnswers = {std::string("Dora"), std::string("Emil")};
-    g.gate.Run([&] { g.NewGame(); });
+    g.gate().Run([&] { g.NewGame(); });
     pair.link.PumpAll();
     side.log.clear();
 
@@ -312,15 +324,15 @@ TEST(AfterAnInternetGame, AGameAtOneMachineHasLocalSeatingItsWinnerAndTheReset) 
     EXPECT_EQ(side.ui.captions[Control::Player2Name], second);
     EXPECT_TRUE(side.ui.isVisible(Control::TurnMarker1));
     EXPECT_FALSE(side.ui.isVisible(Control::TurnMarker2));
-    g.gate.Run([&] { g.PlaceForMe(); });
+    g.gate().Run([&] { g.placement().PlaceForMe(); });
     EXPECT_EQ(FleetFault(g, 1), "") << "player 1's fleet is on board 1";
     EXPECT_EQ(CellsWithState(g, 2, kUntouched).size(), 100u);
     EXPECT_EQ(FleetFault(g, 2), "ship 1 has 0 cells");
     DonePlacing(g);
     if (row.type == GameKind::MultiPlayer) {
-      EXPECT_EQ(g.s.CurrentPlayer, 2);
+      EXPECT_EQ(g.match().onTurn(), 2);
       EXPECT_TRUE(side.ui.isVisible(Control::Board2));
-      g.gate.Run([&] { g.PlaceForMe(); });
+      g.gate().Run([&] { g.placement().PlaceForMe(); });
       DonePlacing(g);
     }
     EXPECT_EQ(FleetFault(g, 2), "") << "player 2's fleet is on board 2";
@@ -339,17 +351,17 @@ TEST(AfterAnInternetGame, AGameAtOneMachineHasLocalSeatingItsWinnerAndTheReset) 
                             }),
               5);
     EXPECT_EQ(
-        std::count_if(g.highScores.Table().begin(), g.highScores.Table().end(),
+        std::count_if(g.scores().record().Table().begin(), g.scores().record().Table().end(),
                       [](const Thighscore& e) { return e.Name == "Dora" && e.Score == 17000; }),
         1);
     // The reset of a game at one machine: empty boards, player 1 to start the next.
-    EXPECT_TRUE(g.s.GameOver);
-    EXPECT_TRUE(g.s.PlacingPhase);
-    EXPECT_FALSE(g.s.Playing);
+    EXPECT_TRUE(g.match().over());
+    EXPECT_TRUE(g.match().placing());
+    EXPECT_FALSE(g.match().playing());
     EXPECT_EQ(CellsWithState(g, 1, kUntouched).size(), 100u);
     EXPECT_EQ(FleetFault(g, 1), "ship 1 has 0 cells");
     EXPECT_EQ(FleetFault(g, 2), "ship 1 has 0 cells");
-    EXPECT_EQ(g.s.CurrentPlayer, 1);
+    EXPECT_EQ(g.match().onTurn(), 1);
     EXPECT_TRUE(side.ui.isVisible(Control::TurnMarker1));
     EXPECT_FALSE(side.ui.isVisible(Control::TurnMarker2));
   }

@@ -29,11 +29,11 @@ inline bool DrewShipsOn(const NetHarness& side, int player) {
 }
 
 // Ships of one board against the same ships on another, cell by cell.
-inline bool SameShips(const MainLogic& a, int boardA, const MainLogic& b, int boardB) {
+inline bool SameShips(const Game& a, int boardA, const Game& b, int boardB) {
   for (int c = 0; c < kGridSize; ++c)
     for (int r = 0; r < kGridSize; ++r) {
-      const TCell& x = a.s.Board(boardA, c, r);
-      const TCell& y = b.s.Board(boardB, c, r);
+      const TCell& x = a.match().cell(boardA, c, r);
+      const TCell& y = b.match().cell(boardB, c, r);
       if (x.ShipType != y.ShipType || x.StartCol != y.StartCol || x.StartRow != y.StartRow ||
           x.EndCol != y.EndCol || x.EndRow != y.EndRow)
         return false;
@@ -46,11 +46,11 @@ class InternetGame : public ::testing::Test {
  protected:
   void SetUp() override {
     pair.Connect("Anna", "Bea");
-    ASSERT_EQ(host.s.BoardBinding, Binding::Internet);
-    ASSERT_EQ(joiner.s.BoardBinding, Binding::Internet);
+    ASSERT_EQ(host.internet().seat(), 1);
+    ASSERT_EQ(joiner.internet().seat(), 2);
   }
   void Pump() { pair.link.PumpAll(); }
-  void PlaceAll(MainLogic& g, const Fleet& fleet) {
+  void PlaceAll(Game& g, const Fleet& fleet) {
     for (const ShipAt& ship : fleet) PlaceShipByHand(g, ship);
   }
   // Both fleets placed by hand and announced, the joiner first.
@@ -70,8 +70,8 @@ class InternetGame : public ::testing::Test {
   MemoryPair pair;
   NetHarness& h = pair.host;
   NetHarness& j = pair.joiner;
-  MainLogic& host = pair.host.game;
-  MainLogic& joiner = pair.joiner.game;
+  Game& host = pair.host.game;
+  Game& joiner = pair.joiner.game;
 };
 
 }  // namespace kw::test

@@ -19,18 +19,18 @@ class LocalNetworkFlow : public ::testing::Test {
  protected:
   // Shows the dialog; `whileUp` is what the player and the network do meanwhile.
   void Start(std::function<void()> whileUp) { h.StartInternetGame(std::move(whileUp)); }
-  void Do(std::function<void()> event) { g.gate.Run(std::move(event)); }
+  void Do(std::function<void()> event) { g.gate().Run(std::move(event)); }
   void Host(const std::string& name = "Anna") {
     h.ui.inputAnswers.push_back(name);
-    Do([&] { g.OnHost(); });
+    Do([&] { g.internet().OnHost(); });
   }
   void Join() {
     h.ui.inputAnswers.push_back(std::string("Ben"));
-    Do([&] { g.OnJoin(); });
+    Do([&] { g.internet().OnJoin(); });
   }
 
   NetHarness h;
-  MainLogic& g = h.game;
+  Game& g = h.game;
 };
 
 TEST_F(LocalNetworkFlow, TheHostAsksTheRouterAndAnnouncesItsNameOnceListening) {
@@ -38,7 +38,7 @@ TEST_F(LocalNetworkFlow, TheHostAsksTheRouterAndAnnouncesItsNameOnceListening) {
   Start([&] {
     Host();
     hosting = h.log;
-    Do([&] { g.OnBack(); });
+    Do([&] { g.internet().OnBack(); });
   });
   std::vector<Event> tail;
   bool listened = false;
@@ -54,16 +54,16 @@ TEST_F(LocalNetworkFlow, TheHostAsksTheRouterAndAnnouncesItsNameOnceListening) {
 }
 
 TEST_F(LocalNetworkFlow, AMappedPortShowsTheExternalAddressFirst) {
-  std::string yourIP;
+  std::string yourAddress;
   bool lineShown = true;
   Start([&] {
     Host();
-    Do([&] { g.OnPortMapped("11.77.0.1"); });
-    yourIP = h.internet.yourIP;
+    Do([&] { g.reach().OnPortMapped("11.77.0.1"); });
+    yourAddress = h.internet.yourAddress;
     lineShown = h.internet.isVisible(IC::RouterNote);
-    Do([&] { g.OnBack(); });
+    Do([&] { g.internet().OnBack(); });
   });
-  EXPECT_EQ(yourIP, "11.77.0.1 192.0.2.7");
+  EXPECT_EQ(yourAddress, "11.77.0.1 192.0.2.7");
   EXPECT_FALSE(lineShown);
 }
 
@@ -72,43 +72,45 @@ TEST_F(LocalNetworkFlow, AMappedPortShowsTheExternalAddressFirst) {
 TEST_F(LocalNetworkFlow, APortTheRouterDidNotOpenLeavesTheHostListeningWithALine) {
   struct Row {
     const char* what;
-    std::function<void(MainLogic&)> answer;
+    std::function<void(Game&)> answer;
     int routerCloses;  // a mapping the flow refused to use is removed
   } rows[] = {
-      {"no router or a refusal", [](MainLogic& g) { g.OnPortNotMapped(); }, 0},
-      {"a router with a shared outside", [](MainLogic& g) { g.OnPortMapped("100.64.0.9"); }, 1},
-      {"a router with a private outside", [](MainLogic& g) { g.OnPortMapped("192.168.0.2"); }, 1},
-      {"a router that says it has no outside", [](MainLogic& g) { g.OnPortMapped("0.0.0.0"); }, 1},
+      {"no router or a refusal", [](Game& g) { g.reach().OnPortNotMapped(); }, 0},
+      {"a router with a shared outside", [](Game& g) { g.reach().OnPortMapped("100.64.0.9"); }, 1},
+      {"a router with a private outside", [](Game& g) { g.reach().OnPortMapped("192.168.0.2"); },
+       1},
+      {"a router that says it has no outside", [](Game& g) { g.reach().OnPortMapped("0.0.0.0"); },
+       1},
       {"a lease that could not be renewed",
-       [](MainLogic& g) {
-         g.OnPortMapped("11.77.0.1");
-         g.OnPortNotMapped();
+       [](Game& g) {
+         g.reach().OnPortMapped("11.77.0.1");
+         g.reach().OnPortNotMapped();
        },
        0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     NetHarness fresh;
-    MainLogic& game = fresh.game;
+    Game& game = fresh.game;
     bool lineShown = false, listening = false;
-    std::string yourIP, status;
+    std::string yourAddress, status;
     int closesMeanwhile = -1, netCloses = -1;
     fresh.ui.newGameAnswers.push_back({GameKind::Internet, false});
     fresh.ui.inputAnswers.push_back(std::string("Anna"));
     fresh.internet.onRun = [&] {
-      game.gate.Run([&] { game.OnHost(); });
-      game.gate.Run([&] { row.answer(game); });
+      game.gate().Run([&] { game.internet().OnHost(); });
+      game.gate().Run([&] { row.answer(game); });
       lineShown = fresh.internet.isVisible(IC::RouterNote);
-      yourIP = fresh.internet.yourIP;
+      yourAddress = fresh.internet.yourAddress;
       status = fresh.internet.status();
-      listening = game.link == MainLogic::Link::Listening;
+      listening = game.internet().link() == InternetSession::Link::Listening;
       closesMeanwhile = fresh.router.closes;
       netCloses = fresh.net.closes;
-      game.gate.Run([&] { game.OnBack(); });
+      game.gate().Run([&] { game.internet().OnBack(); });
     };
-    game.gate.Run([&] { game.NewGame(); });
+    game.gate().Run([&] { game.NewGame(); });
     EXPECT_TRUE(lineShown);
-    EXPECT_EQ(yourIP, "192.0.2.7");
+    EXPECT_EQ(yourAddress, "192.0.2.7");
     EXPECT_EQ(status, "Listening...");
     EXPECT_TRUE(listening);
     EXPECT_EQ(netCloses, 0);
@@ -129,22 +131,24 @@ TEST_F(LocalNetworkFlow, EveryWayOfNoLongerListeningClosesThePortAndWithdrawsThe
       {"the peer connected",
        [](NetHarness& x) {
          x.net.open = true;
-         x.game.gate.Run([&] { x.game.TCPServerConnectionRequest(); });
+         x.game.gate().Run([&] { x.game.internet().TCPServerConnectionRequest(); });
        }},
-      {"Back", [](NetHarness& x) { x.game.gate.Run([&] { x.game.OnBack(); }); }},
+      {"Back", [](NetHarness& x) { x.game.gate().Run([&] { x.game.internet().OnBack(); }); }},
       {"Cancel by the close box",
-       [](NetHarness& x) { x.game.gate.Run([&] { x.game.OnCancel(); }); }},
+       [](NetHarness& x) { x.game.gate().Run([&] { x.game.internet().OnCancel(); }); }},
       {"a new game",
        [](NetHarness& x) {
          x.ui.newGameAnswers.push_back({GameKind::SinglePlayer, false});
-         x.game.gate.Run([&] { x.game.NewGame(); });
+         x.game.gate().Run([&] { x.game.NewGame(); });
        }},
-      {"Quit", [](NetHarness& x) { x.game.gate.Run([&] { x.game.ShutDown(); }); }},
+      {"Quit", [](NetHarness& x) { x.game.gate().Run([&] { x.game.ShutDown(); }); }},
       {"the listen failed",
        [](NetHarness& x) {
-         x.game.gate.Run([&] { x.game.TCPServerError(10048, "Address already in use"); });
+         x.game.gate().Run(
+             [&] { x.game.internet().TCPServerError(10048, "Address already in use"); });
        }},
-      {"the join panel", [](NetHarness& x) { x.game.gate.Run([&] { x.game.OnJoin(); }); }},
+      {"the join panel",
+       [](NetHarness& x) { x.game.gate().Run([&] { x.game.internet().OnJoin(); }); }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -156,19 +160,19 @@ TEST_F(LocalNetworkFlow, EveryWayOfNoLongerListeningClosesThePortAndWithdrawsThe
     x.ui.newGameAnswers.push_back({GameKind::Internet, false});
     x.ui.inputAnswers.push_back(std::string("Anna"));
     x.internet.onRun = [&] {
-      x.game.gate.Run([&] { x.game.OnHost(); });
-      x.game.gate.Run([&] { x.game.OnPortMapped("11.77.0.1"); });
+      x.game.gate().Run([&] { x.game.internet().OnHost(); });
+      x.game.gate().Run([&] { x.game.reach().OnPortMapped("11.77.0.1"); });
       openWhileListening = x.router.open;
       publishedWhileListening = x.lan.published;
       row.stop(x);
       // Late answers of the router belong to no one.
-      x.game.gate.Run([&] { x.game.OnPortNotMapped(); });
-      x.game.gate.Run([&] { x.game.OnPortMapped("11.77.0.2"); });
-      yourIPAfter = x.internet.yourIP;
+      x.game.gate().Run([&] { x.game.reach().OnPortNotMapped(); });
+      x.game.gate().Run([&] { x.game.reach().OnPortMapped("11.77.0.2"); });
+      yourIPAfter = x.internet.yourAddress;
       lineAfter = x.internet.isVisible(IC::RouterNote);
-      if (x.internet.open) x.game.gate.Run([&] { x.game.OnCancel(); });
+      if (x.internet.open) x.game.gate().Run([&] { x.game.internet().OnCancel(); });
     };
-    x.game.gate.Run([&] { x.game.NewGame(); });
+    x.game.gate().Run([&] { x.game.NewGame(); });
     EXPECT_TRUE(openWhileListening);
     EXPECT_EQ(publishedWhileListening, std::optional<std::string>("Anna"));
     EXPECT_FALSE(x.router.open);
@@ -179,7 +183,7 @@ TEST_F(LocalNetworkFlow, EveryWayOfNoLongerListeningClosesThePortAndWithdrawsThe
     // Nothing waits behind the router's address any more, neither the one shown nor a late one.
     EXPECT_EQ(yourIPAfter, "192.0.2.7");
     EXPECT_FALSE(lineAfter);
-    EXPECT_EQ(x.game.routerPort, MainLogic::RouterPort::Closed);
+    EXPECT_EQ(x.game.reach().routerPort(), HostingAndBrowsing::RouterPort::Closed);
   }
 }
 
@@ -188,13 +192,13 @@ TEST_F(LocalNetworkFlow, TheAnnouncedNameIsTheHostsNameAsOneLabel) {
   Start([&] {
     Host("Ann\tMarie");
     published = h.lan.published;
-    Do([&] { g.OnBack(); });
+    Do([&] { g.internet().OnBack(); });
   });
   EXPECT_EQ(published, std::optional<std::string>("AnnMarie"));
   Start([&] {
     Host("");
     published = h.lan.published;
-    Do([&] { g.OnBack(); });
+    Do([&] { g.internet().OnBack(); });
   });
   EXPECT_EQ(published, std::optional<std::string>("Player1"));
 }
@@ -208,19 +212,19 @@ TEST_F(LocalNetworkFlow, AJoinerNeverMapsOrAnnouncesAndListsTheGamesFound) {
       if (h.internet.isVisible(static_cast<IC>(c))) panel.push_back(std::to_string(c));
     EXPECT_TRUE(h.lan.browsing);
     Do([&] {
-      g.OnLocalGamesChanged({{"Zoe", "2001:db8::9"},
-                             {"Anna", "2001:db8::5"},
-                             {"Anna", "192.168.7.5"},
-                             {"Zoe", "192.168.7.9"}});
+      g.reach().OnLocalGamesChanged({{"Zoe", "2001:db8::9"},
+                                     {"Anna", "2001:db8::5"},
+                                     {"Anna", "192.168.7.5"},
+                                     {"Zoe", "192.168.7.9"}});
     });
     listed = h.internet.games;
-    Do([&] { g.OnFoundGameChosen(1); });
-    chosen = h.internet.hostIP;
-    Do([&] { g.OnFoundGameChosen(2); });  // past the end: nothing
-    Do([&] { g.OnFoundGameChosen(-1); });
-    Do([&] { g.OnConnect(); });
+    Do([&] { g.internet().OnFoundGameChosen(1); });
+    chosen = h.internet.friendAddress;
+    Do([&] { g.internet().OnFoundGameChosen(2); });  // past the end: nothing
+    Do([&] { g.internet().OnFoundGameChosen(-1); });
+    Do([&] { g.internet().OnConnect(); });
     h.net.open = true;
-    Do([&] { g.TCPClientConnect(); });
+    Do([&] { g.internet().TCPClientConnect(); });
   });
   EXPECT_EQ(h.router.opens, 0);
   EXPECT_EQ(h.lan.published, std::nullopt);
@@ -238,20 +242,20 @@ TEST_F(LocalNetworkFlow, TheListFollowsTheNetworkOnlyWhileTheJoinPanelIsUp) {
   Strings afterBack, afterReturn;
   Start([&] {
     Join();
-    Do([&] { g.OnLocalGamesChanged({{"Anna", "192.168.7.5"}}); });
-    Do([&] { g.OnLocalGamesChanged({}); });  // the host went away
+    Do([&] { g.reach().OnLocalGamesChanged({{"Anna", "192.168.7.5"}}); });
+    Do([&] { g.reach().OnLocalGamesChanged({}); });  // the host went away
     EXPECT_TRUE(h.internet.games.empty());
-    Do([&] { g.OnLocalGamesChanged({{"Anna", "192.168.7.5"}}); });
-    Do([&] { g.OnBack(); });
+    Do([&] { g.reach().OnLocalGamesChanged({{"Anna", "192.168.7.5"}}); });
+    Do([&] { g.internet().OnBack(); });
     EXPECT_FALSE(h.lan.browsing);
-    Do([&] { g.OnLocalGamesChanged({{"Carl", "192.168.7.6"}}); });
-    Do([&] { g.OnFoundGameChosen(0); });
+    Do([&] { g.reach().OnLocalGamesChanged({{"Carl", "192.168.7.6"}}); });
+    Do([&] { g.internet().OnFoundGameChosen(0); });
     afterBack = h.internet.games;
-    EXPECT_EQ(h.internet.hostIP, "127.0.0.1");
+    EXPECT_EQ(h.internet.friendAddress, "127.0.0.1");
     Join();
     afterReturn = h.internet.games;
     EXPECT_EQ(h.lan.browses, 2);
-    Do([&] { g.OnCancel(); });
+    Do([&] { g.internet().OnCancel(); });
   });
   EXPECT_EQ(afterBack, (Strings{"Anna"}));  // hidden, and no longer changed
   EXPECT_TRUE(afterReturn.empty());         // a new search starts from nothing
@@ -265,22 +269,23 @@ TEST_F(LocalNetworkFlow, EveryWayTheJoinPanelGoesStopsTheSearchAndForgetsTheGame
     const char* what;
     std::function<void(NetHarness&)> leave;
   } rows[] = {
-      {"Back", [](NetHarness& x) { x.game.gate.Run([&] { x.game.OnBack(); }); }},
-      {"the host panel", [](NetHarness& x) { x.game.gate.Run([&] { x.game.OnHost(); }); }},
+      {"Back", [](NetHarness& x) { x.game.gate().Run([&] { x.game.internet().OnBack(); }); }},
+      {"the host panel",
+       [](NetHarness& x) { x.game.gate().Run([&] { x.game.internet().OnHost(); }); }},
       {"Cancel by the close box",
-       [](NetHarness& x) { x.game.gate.Run([&] { x.game.OnCancel(); }); }},
+       [](NetHarness& x) { x.game.gate().Run([&] { x.game.internet().OnCancel(); }); }},
       {"the connection",
        [](NetHarness& x) {
-         x.game.gate.Run([&] { x.game.OnConnect(); });
+         x.game.gate().Run([&] { x.game.internet().OnConnect(); });
          x.net.open = true;
-         x.game.gate.Run([&] { x.game.TCPClientConnect(); });
+         x.game.gate().Run([&] { x.game.internet().TCPClientConnect(); });
        }},
       {"a new game",
        [](NetHarness& x) {
          x.ui.newGameAnswers.push_back({GameKind::SinglePlayer, false});
-         x.game.gate.Run([&] { x.game.NewGame(); });
+         x.game.gate().Run([&] { x.game.NewGame(); });
        }},
-      {"Quit", [](NetHarness& x) { x.game.gate.Run([&] { x.game.ShutDown(); }); }},
+      {"Quit", [](NetHarness& x) { x.game.gate().Run([&] { x.game.ShutDown(); }); }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -293,20 +298,20 @@ TEST_F(LocalNetworkFlow, EveryWayTheJoinPanelGoesStopsTheSearchAndForgetsTheGame
     x.ui.newGameAnswers.push_back({GameKind::Internet, false});
     x.ui.inputAnswers.push_back(std::string("Ben"));
     x.internet.onRun = [&] {
-      x.game.gate.Run([&] { x.game.OnJoin(); });
-      x.game.gate.Run([&] { x.game.OnLocalGamesChanged({{"Anna", "192.168.7.5"}}); });
-      foundWhileUp = x.game.localGames.size();
+      x.game.gate().Run([&] { x.game.internet().OnJoin(); });
+      x.game.gate().Run([&] { x.game.reach().OnLocalGamesChanged({{"Anna", "192.168.7.5"}}); });
+      foundWhileUp = x.game.reach().found().size();
       row.leave(x);
       browsingAfter = x.lan.browsing;
-      rememberedAfter = x.game.localGames.size();
-      x.game.gate.Run([&] { x.game.OnLocalGamesChanged({{"Carl", "192.168.7.6"}}); });
-      x.game.gate.Run([&] { x.game.OnFoundGameChosen(0); });
-      rememberedLate = x.game.localGames.size();
+      rememberedAfter = x.game.reach().found().size();
+      x.game.gate().Run([&] { x.game.reach().OnLocalGamesChanged({{"Carl", "192.168.7.6"}}); });
+      x.game.gate().Run([&] { x.game.internet().OnFoundGameChosen(0); });
+      rememberedLate = x.game.reach().found().size();
       listedLate = x.internet.games;
-      friendAfter = x.internet.hostIP;
-      if (x.internet.open) x.game.gate.Run([&] { x.game.OnCancel(); });
+      friendAfter = x.internet.friendAddress;
+      if (x.internet.open) x.game.gate().Run([&] { x.game.internet().OnCancel(); });
     };
-    x.game.gate.Run([&] { x.game.NewGame(); });
+    x.game.gate().Run([&] { x.game.NewGame(); });
     EXPECT_EQ(foundWhileUp, 1u);
     EXPECT_FALSE(browsingAfter);
     EXPECT_EQ(x.Only("stop-browsing").size(), 1u);
@@ -323,13 +328,13 @@ TEST_F(LocalNetworkFlow, WithoutADaemonTheListStaysEmptyAndOneLineSaysSo) {
   bool line = false, list = false;
   Start([&] {
     Join();
-    Do([&] { g.OnLocalSearchUnavailable(); });
+    Do([&] { g.reach().OnLocalSearchUnavailable(); });
     status = h.internet.status();
     listed = h.internet.games;
     line = h.internet.isVisible(IC::LocalSearchNote);
     list = h.internet.isVisible(IC::FoundGames);
-    Do([&] { g.OnConnect(); });  // joining by address goes on as before
-    Do([&] { g.OnCancel(); });
+    Do([&] { g.internet().OnConnect(); });  // joining by address goes on as before
+    Do([&] { g.internet().OnCancel(); });
   });
   EXPECT_EQ(status, "Enter friends IP to join.");
   EXPECT_TRUE(listed.empty());
@@ -348,20 +353,20 @@ TEST(LocalNetworkFlowWithoutPorts, TheDialogWorksAsBefore) {
   FakeClock clock;
   FakeNetwork net;
   FakeInternet internet;
-  MainLogic g(Ports{&ui, &chat, &sounds, &clock, &net, &internet});
+  Game g(Ports{&ui, &chat, &sounds, &clock, &net, &internet});
   ui.newGameAnswers.push_back({GameKind::Internet, false});
   bool line = false;
   internet.onRun = [&] {
-    g.gate.Run([&] { g.OnHost(); });
-    g.gate.Run([&] { g.OnPortMapped("11.77.0.1"); });
-    g.gate.Run([&] { g.OnBack(); });
-    g.gate.Run([&] { g.OnJoin(); });
+    g.gate().Run([&] { g.internet().OnHost(); });
+    g.gate().Run([&] { g.reach().OnPortMapped("11.77.0.1"); });
+    g.gate().Run([&] { g.internet().OnBack(); });
+    g.gate().Run([&] { g.internet().OnJoin(); });
     line = internet.isVisible(IC::LocalSearchNote);
-    g.gate.Run([&] { g.OnCancel(); });
+    g.gate().Run([&] { g.internet().OnCancel(); });
   };
-  g.gate.Run([&] { g.NewGame(); });
+  g.gate().Run([&] { g.NewGame(); });
   EXPECT_EQ(net.listens, 1);
-  EXPECT_EQ(internet.yourIP, "192.0.2.7");
+  EXPECT_EQ(internet.yourAddress, "192.0.2.7");
   EXPECT_TRUE(line);
 }
 

@@ -31,21 +31,30 @@ struct Case {
   const char* what;
   Kind kind;
   std::string text;
-  std::function<void(GameState&)> breakOne;  // of the joiner's state, when not the text's
+  std::function<void(MemoryPair&)> breakOne;  // at the joiner, when not the text's
   bool taken = false;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
+// A shot by one side, and what it sent delivered to the other.
+void Shoot(MemoryPair& pair, Game& g, int column, int row) {
+  Fire(g, column, row);
+  pair.link.PumpAll();
+}
+// As another game started or a loaded one going on at the joiner leaves it.
+void LeaveTheInternetGame(MemoryPair& pair) { pair.joiner.game.internet().Leave(); }
+void EndTheGame(MemoryPair& pair) { pair.joiner.game.match().End(); }
+
 const std::vector<Case> kCases = {
     {"a placement with every condition met", Kind::Placement, kKeelwarAt02, nullptr, true},
     {"a placement that does not parse", Kind::Placement, Cut(kKeelwarAt02), nullptr},
     {"a placement outside the internet seating", Kind::Placement, kKeelwarAt02,
-     [](GameState& s) { s.BoardBinding = Binding::Local; }},
-    {"a placement after the end", Kind::Placement, kKeelwarAt02,
-     [](GameState& s) { s.GameOver = true; }},
+     LeaveTheInternetGame},
+    {"a placement after the end", Kind::Placement, kKeelwarAt02, EndTheGame},
     {"a placement after the ready notice", Kind::Placement, kKeelwarAt02,
-     [](GameState& s) { s.OpponentDonePlacing = true; }},
+     // As a game saved after the notice goes on: the host's fleet is not whole here yet.
+     [](MemoryPair& pair) { pair.joiner.game.internet().RestorePlacing(true, false); }},
     {"a placement for the joiner's own board", Kind::Placement,
      wire::EncodePlace(2, kKeelwar, 0, 2, 0, 5), nullptr},
     {"a placement of a type already there", Kind::Placement,
@@ -55,33 +64,40 @@ const std::vector<Case> kCases = {
 
     {"a shot with every condition met", Kind::Shot, kShotAt51, nullptr, true},
     {"a shot that does not parse", Kind::Shot, Cut(kShotAt51), nullptr},
-    {"a shot outside the internet seating", Kind::Shot, kShotAt51,
-     [](GameState& s) { s.BoardBinding = Binding::Local; }},
-    {"a shot after the end", Kind::Shot, kShotAt51, [](GameState& s) { s.GameOver = true; }},
+    {"a shot outside the internet seating", Kind::Shot, kShotAt51, LeaveTheInternetGame},
+    {"a shot after the end", Kind::Shot, kShotAt51, EndTheGame},
     {"a shot before the joiner is done placing", Kind::Shot, kShotAt51,
-     [](GameState& s) { s.LocalDonePlacing = false; }},
+     // As a game saved while one side was still placing goes on.
+     [](MemoryPair& pair) { pair.joiner.game.internet().RestorePlacing(true, false); }},
     {"a shot before the host is done placing", Kind::Shot, kShotAt51,
-     [](GameState& s) { s.OpponentDonePlacing = false; }},
+     [](MemoryPair& pair) { pair.joiner.game.internet().RestorePlacing(false, true); }},
     {"a shot on the joiner's turn", Kind::Shot, kShotAt51,
-     [](GameState& s) {
-       s.CurrentPlayer = 2;
-       s.Opponent = 1;
+     // The host's miss at the water at (1,1) hands the turn on.
+     [](MemoryPair& pair) {
+       Shoot(pair, pair.host.game, 1, 1);
+       EXPECT_EQ(pair.joiner.game.match().onTurn(), 2);
      }},
     {"a shot at the host's own fleet", Kind::Shot, wire::EncodeMove(2, 5, 1), nullptr},
     {"a shot at a cell already hit", Kind::Shot, kShotAt51,
-     [](GameState& s) { s.Board(2, 5, 1).State = kHit; }},
+     // The host hits (5,1), the joiner misses at the host's water, and it is the host's turn.
+     [](MemoryPair& pair) {
+       Shoot(pair, pair.host.game, 5, 1);
+       Shoot(pair, pair.joiner.game, 1, 1);
+       EXPECT_EQ(pair.joiner.game.match().cell(2, 5, 1).State, kHit);
+       EXPECT_EQ(pair.joiner.game.match().onTurn(), 1);
+     }},
 };
 
 class PeerMessage : public InternetGame, public ::testing::WithParamInterface<Case> {
  protected:
   void Deliver(const std::string& text) {
-    joiner.gate.Run([this, text] { joiner.TCPClientDataArrival(text); });
+    joiner.gate().Run([this, text] { joiner.internet().TCPClientDataArrival(text); });
   }
   // What the message meeting every condition does on the joiner.
   bool Applied(Kind kind) const {
-    if (kind == Kind::Shot) return joiner.s.Board(2, 5, 1).State == kHit;
+    if (kind == Kind::Shot) return joiner.match().cell(2, 5, 1).State == kHit;
     for (int row = 2; row <= 5; ++row)
-      if (joiner.s.Board(1, 0, row).ShipType != kKeelwar) return false;
+      if (joiner.match().cell(1, 0, row).ShipType != kKeelwar) return false;
     return true;
   }
 };
@@ -97,9 +113,12 @@ TEST_P(PeerMessage, IsTakenOnlyWithEveryConditionMet) {
   }
   ASSERT_TRUE(j.chat.lines.empty()) << "the base is a game with nothing refused";
   ASSERT_FALSE(Applied(c.kind));
-  if (c.breakOne) c.breakOne(joiner.s);
-  const Boards boards = joiner.s.Board;
-  const int turn = joiner.s.CurrentPlayer;
+  if (c.breakOne) {
+    c.breakOne(pair);
+    ASSERT_TRUE(j.chat.lines.empty()) << "nothing was refused on the way there";
+  }
+  const Boards boards = joiner.match().boards();
+  const int turn = joiner.match().onTurn();
   const std::size_t sounds = j.sounds.played.size();
   const std::size_t sent = pair.link.b.sent.size();
 
@@ -109,11 +128,11 @@ TEST_P(PeerMessage, IsTakenOnlyWithEveryConditionMet) {
     EXPECT_TRUE(Applied(c.kind));
     EXPECT_TRUE(j.chat.lines.empty());
     if (c.kind == Kind::Shot) {
-      EXPECT_EQ(joiner.s.CurrentPlayer, 2) << "the turn passed";
+      EXPECT_EQ(joiner.match().onTurn(), 2) << "the turn passed";
     }
   } else {
-    EXPECT_EQ(joiner.s.Board, boards);
-    EXPECT_EQ(joiner.s.CurrentPlayer, turn);
+    EXPECT_EQ(joiner.match().boards(), boards);
+    EXPECT_EQ(joiner.match().onTurn(), turn);
     EXPECT_EQ(j.sounds.played.size(), sounds) << "no shot was fired";
     EXPECT_EQ(j.chat.lines, (Strings{std::string(net::kInvalidMessageNote)}));
   }

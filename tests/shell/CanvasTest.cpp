@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/Position.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/GridGeometry.h"
 #include "ui/shell/BoardGrid.h"
@@ -175,20 +176,30 @@ TEST_F(MissingMarksTest, AShotCellDiffersFromWaterWithoutTheMarkPictures) {
   program_->Start();
   EXPECT_EQ(pictureBoxes, 3) << "one box for each missing picture";
 
-  logic().s.GameType = GameKind::MultiPlayer;
-  logic().s.PlacingPhase = true;
-  logic().s.CurrentPlayer = 1;
+  // A hit on a ship and a miss on each board, and an end point offered while placing. With the
+  // hand-over box up no fleet is shown, so each cell shows its mark alone.
   struct Case {
     int player, column, row;
     std::uint8_t state;
   };
   const Case cases[] = {
       {1, 2, 3, kHit}, {1, 5, 5, kMiss}, {1, 9, 9, kCandidate}, {2, 0, 0, kHit}, {2, 7, 1, kMiss}};
-  for (const Case& c : cases) logic().s.Board(c.player, c.column, c.row).State = c.state;
-  logic().PaintGame();
+  logic().match() = Position(GameKind::MultiPlayer)
+                        .Ship(1, {kDestroyer, 2, 3, 3, 3})
+                        .Ship(2, {kDestroyer, 0, 0, 1, 0})
+                        .Shot(1, 2, 3)
+                        .Shot(1, 5, 5)
+                        .EndPoints(1, 9, 8, 1)
+                        .Shot(2, 0, 0)
+                        .Shot(2, 7, 1)
+                        .Turn(1);
+  logic().turns().RestoreHandOver(true);
+  logic().Repaint();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.player) + ": " + std::to_string(c.column) + "," +
                  std::to_string(c.row));
+    ASSERT_EQ(logic().match().cell(c.player, c.column, c.row).State, c.state);
+    ASSERT_FALSE(logic().view().grid(c.player).fleetShown);
     const QImage& canvas = (c.player == 1 ? window().Board1 : window().Board2)->canvas();
     const Rect cell = CellRect(c.player, c.column, c.row);
     EXPECT_NE(canvas.pixel(cell.left + 11, cell.top + 11), kWhite);
@@ -204,10 +215,11 @@ TEST_F(LateMarksTest, AMarkWhoseFileIsGoneByItsFirstDrawStillShows) {
   program_->Start();
   EXPECT_EQ(pictureBoxes, 0);
   media_.Remove(media::kPictures[static_cast<int>(Picture::Hit1)]);
-  logic().s.GameType = GameKind::MultiPlayer;
-  logic().s.CurrentPlayer = 1;
-  logic().s.Board(2, 4, 4).State = kHit;
-  logic().PaintGame();
+  // A hit on player 2's ship, whose fleet player 1's screen does not show.
+  logic().match() =
+      Position(GameKind::MultiPlayer).Ship(2, {kDestroyer, 4, 4, 5, 4}).Shot(2, 4, 4).Turn(1);
+  ASSERT_FALSE(logic().view().grid(2).fleetShown);
+  logic().Repaint();
   const Rect cell = CellRect(2, 4, 4);
   EXPECT_NE(window().Board2->canvas().pixel(cell.left + 11, cell.top + 11), kWhite);
 }
@@ -243,7 +255,8 @@ TEST(PictureSetTest, APictureIsReadFromItsFileWhenFirstDrawn) {
       continue;
     }
     ASSERT_NE(drawn, nullptr);
-    EXPECT_EQ(drawn->pixel(12, 12), c.change == Change::Rewritten ? kOther : BodyColour(Picture::Hit1));
+    EXPECT_EQ(drawn->pixel(12, 12),
+              c.change == Change::Rewritten ? kOther : BodyColour(Picture::Hit1));
     EXPECT_EQ(drawn->pixel(0, 0), 0u) << "the key colour is transparent";
   }
 }

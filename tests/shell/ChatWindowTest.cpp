@@ -16,23 +16,23 @@ namespace {
 class ChatWindowTest : public ::testing::Test {
  protected:
   ChatWindowTest() : game(Ports{&h.ui, &window, &h.sounds, &h.clock, &h.net, &h.internet}) {
-    window.Attach(game);
-    game.s.PlayerNames[1] = "Anna";
+    window.Attach(game.chat());
+    game.match().SetName(1, "Anna");
   }
-  QStringList Lines() const { return window.memoWindow()->toPlainText().split('\n'); }
+  QStringList Lines() const { return window.logText()->toPlainText().split('\n'); }
   void Type(const QString& text) {
-    window.memoMsg()->setPlainText(text);
+    window.messageText()->setPlainText(text);
     QTest::mouseClick(window.sendButton(), Qt::LeftButton);
   }
 
   NetHarness h;  // the fakes; its own core is not used
   ChatWindow window;
-  MainLogic game;
+  Game game;
 };
 
 TEST_F(ChatWindowTest, ControlsHaveAccessibleNamesAndTheStatusReadsAsItsText) {
-  EXPECT_EQ(window.memoWindow()->accessibleName(), "MemoWindow");
-  EXPECT_EQ(window.memoMsg()->accessibleName(), "MemoMsg");
+  EXPECT_EQ(window.logText()->accessibleName(), "MemoWindow");
+  EXPECT_EQ(window.messageText()->accessibleName(), "MemoMsg");
   EXPECT_EQ(window.sendButton()->accessibleName(), "Send");
   EXPECT_EQ(window.findChild<QWidget*>("StatusBar1")->accessibleName(), "Online");
   window.SetStatus("Disconnected");
@@ -47,24 +47,24 @@ TEST_F(ChatWindowTest, HasItsCaptionSizeAndControls) {
   ASSERT_NE(to, nullptr);
   EXPECT_EQ(to->text(), "To:");
   EXPECT_TRUE(to->font().bold());
-  EXPECT_EQ(window.memoWindow()->geometry(), QRect(8, 40, 321, 129));
-  EXPECT_TRUE(window.memoWindow()->isReadOnly());
-  EXPECT_EQ(window.memoWindow()->toolTip(), "Enter message below to post message.");
-  EXPECT_EQ(window.memoMsg()->geometry(), QRect(8, 184, 241, 49));
+  EXPECT_EQ(window.logText()->geometry(), QRect(8, 40, 321, 129));
+  EXPECT_TRUE(window.logText()->isReadOnly());
+  EXPECT_EQ(window.logText()->toolTip(), "Enter message below to post message.");
+  EXPECT_EQ(window.messageText()->geometry(), QRect(8, 184, 241, 49));
   EXPECT_EQ(window.sendButton()->text(), "&Send");
   EXPECT_EQ(window.sendButton()->geometry(), QRect(264, 188, 57, 41));
   EXPECT_EQ(window.statusText(), "Online");
-  EXPECT_EQ(window.memoWindow()->toPlainText(), "") << "one empty line to begin with";
+  EXPECT_EQ(window.logText()->toPlainText(), "") << "one empty line to begin with";
   EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(ChatWindowTest, AnEmptySendPostsTheNameAndTheBreak) {
-  game.PostMessage("Saving...");  // brings the window up, as saving does
+  game.chat().Post("Saving...");  // brings the window up, as saving does
   Type("");
   EXPECT_EQ(Lines(), (QStringList{"", "Saving...", "Anna says: ", ""}));
-  EXPECT_EQ(window.memoMsg()->toPlainText(), "");
+  EXPECT_EQ(window.messageText()->toPlainText(), "");
   EXPECT_TRUE(h.Only("send").empty()) << "no connection: nothing is sent";
-  EXPECT_FALSE(game.s.Disconnected);
+  EXPECT_FALSE(game.internet().disconnected());
 }
 
 TEST_F(ChatWindowTest, SeveralTypedLinesShowAsSeveralLines) {
@@ -76,18 +76,18 @@ TEST_F(ChatWindowTest, ALongLineShowsInFullAndMarkupStaysText) {
   const QString text = QString("<b>bold?</b> &amp; ").repeated(40);
   Type(text);
   EXPECT_EQ(Lines().last(), text);
-  EXPECT_TRUE(window.memoWindow()->isVisible());
-  EXPECT_EQ(window.memoWindow()->document()->toPlainText().count("<b>"), 40);
+  EXPECT_TRUE(window.logText()->isVisible());
+  EXPECT_EQ(window.logText()->document()->toPlainText().count("<b>"), 40);
 }
 
 TEST_F(ChatWindowTest, ClosingOnlyHidesAndTheLogOnlyGrows) {
-  game.PostMessage("first");
+  game.chat().Post("first");
   ASSERT_TRUE(window.isVisible());
   window.close();
   EXPECT_FALSE(window.isVisible());
-  game.ShowChat();
+  game.chat().Show();
   EXPECT_TRUE(window.isVisible());
-  game.PostMessage("second\r\nthird");
+  game.chat().Post("second\r\nthird");
   EXPECT_EQ(Lines(), (QStringList{"", "first", "second", "third"}));
   window.SetStatus("Disconnected");
   EXPECT_EQ(window.statusText(), "Disconnected");

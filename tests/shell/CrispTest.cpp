@@ -3,8 +3,8 @@
 // pixels unless it is drawn in them.
 #include <QTest>
 
-#include "tests/shell/ShellFixture.h"
 #include "tests/shell/PixelRuns.h"
+#include "tests/shell/ShellFixture.h"
 #include "ui/GridGeometry.h"
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/DevicePixels.h"
@@ -39,19 +39,18 @@ Sides MeasureFrame(const QImage& image, const QRect& area, QRgb colour) {
     }
     return n;
   };
-  Sides s;
+  Sides sides;
   int left, right, top, bottom;
-  s.left = run({area.left() - 1, midY}, {1, 0}, left);
-  s.right = run({area.right() + 1, midY}, {-1, 0}, right);
-  s.top = run({midX, area.top() - 1}, {0, 1}, top);
-  s.bottom = run({midX, area.bottom() + 1}, {0, -1}, bottom);
-  if (!s.left || !s.right || !s.top || !s.bottom) return s;
-  s.whole = true;
-  for (int y = top; y <= bottom; ++y) s.whole &= is(left, y) && is(right, y);
-  for (int x = left; x <= right; ++x) s.whole &= is(x, top) && is(x, bottom);
-  return s;
+  sides.left = run({area.left() - 1, midY}, {1, 0}, left);
+  sides.right = run({area.right() + 1, midY}, {-1, 0}, right);
+  sides.top = run({midX, area.top() - 1}, {0, 1}, top);
+  sides.bottom = run({midX, area.bottom() + 1}, {0, -1}, bottom);
+  if (!sides.left || !sides.right || !sides.top || !sides.bottom) return sides;
+  sides.whole = true;
+  for (int y = top; y <= bottom; ++y) sides.whole &= is(left, y) && is(right, y);
+  for (int x = left; x <= right; ++x) sides.whole &= is(x, top) && is(x, bottom);
+  return sides;
 }
-
 
 class CrispTest : public ShellFixture {
  protected:
@@ -93,18 +92,18 @@ TEST_F(CrispTest, EveryFrameAndGridLineIsWholeAndEvenlyWide) {
     QRgb colour;
   };
   const Framed framed[] = {
-      {"ShapeP1", window().ShapeP1, kBlack},   {"ShapeP2", window().ShapeP2, kBlack},
-      {"Shape1", window().Shape1, kBlack},     {"Shape2", window().Shape2, kBlack},
-      {"Board1", window().Board1, kGridFrame}, {"Board2", window().Board2, kGridFrame},
+      {"ShapeP1", window().turnMarker1, kBlack}, {"ShapeP2", window().turnMarker2, kBlack},
+      {"Shape1", window().boardFrame1, kBlack},  {"Shape2", window().boardFrame2, kBlack},
+      {"Board1", window().Board1, kGridFrame},   {"Board2", window().Board2, kGridFrame},
   };
   for (const Framed& f : framed) {
     SCOPED_TRACE(f.name);
-    const Sides s = MeasureFrame(image, DeviceArea(f.widget), f.colour);
-    EXPECT_EQ(s.left, width);
-    EXPECT_EQ(s.top, width);
-    EXPECT_EQ(s.right, width);
-    EXPECT_EQ(s.bottom, width);
-    EXPECT_TRUE(s.whole);
+    const Sides sides = MeasureFrame(image, DeviceArea(f.widget), f.colour);
+    EXPECT_EQ(sides.left, width);
+    EXPECT_EQ(sides.top, width);
+    EXPECT_EQ(sides.right, width);
+    EXPECT_EQ(sides.bottom, width);
+    EXPECT_TRUE(sides.whole);
   }
 
   for (shell::BoardGrid* grid : {window().Board1, window().Board2}) {

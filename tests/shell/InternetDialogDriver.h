@@ -21,11 +21,11 @@ W* ChildOf(QWidget& dialog, const char* name) {
 
 // Chooses an internet game in New Game on `game`, whose dialog is `dialog`; `whileUp` runs once
 // the dialog is shown.
-inline void StartInternetGameWith(NetHarness& h, MainLogic& game, QWidget& dialog,
+inline void StartInternetGameWith(NetHarness& h, Game& game, QWidget& dialog,
                                   std::function<void()> whileUp) {
   h.ui.newGameAnswers.push_back({GameKind::Internet, false});
   QTimer::singleShot(0, &dialog, std::move(whileUp));
-  game.gate.Run([&game] { game.NewGame(); });
+  game.gate().Run([&game] { game.NewGame(); });
 }
 
 }  // namespace kw::test

@@ -79,7 +79,7 @@ class KeyboardTest : public ShellFixture {
     StartPlaying(logic(), GameKind::SinglePlayer);
     window().SetVisible(Control::Board1, true);
     window().SetVisible(Control::Board2, true);
-    logic().PaintGame();
+    logic().Repaint();
     BoardGrid* grid = board == 1 ? window().Board1 : window().Board2;
     grid->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), grid);
@@ -142,21 +142,21 @@ TEST_F(KeyboardTest, EnterAndSpaceAreAPressAtTheCellsCentre) {
 TEST_F(KeyboardTest, SpaceFiresTheShotAClickFires) {
   ShowActive();
   BoardGrid* grid = Playing(2);
-  const TCell before = logic().s.Board(2, 2, 4);
+  const TCell before = logic().match().cell(2, 2, 4);
   ASSERT_EQ(before.State, kUntouched);
   Press(grid, Qt::Key_Right, 2);
   Press(grid, Qt::Key_Down, 4);
   Press(grid, Qt::Key_Space);
-  const TCell& after = logic().s.Board(2, 2, 4);
+  const TCell& after = logic().match().cell(2, 2, 4);
   EXPECT_NE(after.State, kUntouched);
   const bool hit = after.State == kHit;
   EXPECT_EQ(hit, before.ShipType != kNoShip);
   // The shot is on the grid's description once the grid is drawn again.
   QTRY_COMPARE(AccessibleDescription(grid), QString(hit ? "C5, hit" : "C5, miss"));
   // The same cell again is refused, as a click there is.
-  const int tally = logic().s.Tally[1];
+  const int tally = logic().match().tally(1);
   Press(grid, Qt::Key_Space);
-  EXPECT_EQ(logic().s.Tally[1], tally);
+  EXPECT_EQ(logic().match().tally(1), tally);
   EXPECT_EQ(window().StatusText(), "You have already shot there!");
 }
 
@@ -195,12 +195,13 @@ TEST_F(KeyboardTest, TheGridTellsTheCursorsCellAndNeverAHiddenShip) {
   ShowActive();
   BoardGrid* own = Playing(1);
   EXPECT_EQ(AccessibleName(own), "Board1");
-  EXPECT_EQ(AccessibleDescription(own), QString::fromStdString(DescribeCell(logic().s, 1, 0, 0)));
+  EXPECT_EQ(AccessibleDescription(own),
+            QString::fromStdString(DescribeCell(logic().match(), logic().view(), 1, 0, 0)));
   const int before = events.Count(own, QAccessible::DescriptionChanged);
   for (int column = 0; column < kGridSize; ++column) {
     for (int row = 0; row < kGridSize; ++row) {
-      EXPECT_EQ(AccessibleDescription(own),
-                QString::fromStdString(DescribeCell(logic().s, 1, column, row)));
+      EXPECT_EQ(AccessibleDescription(own), QString::fromStdString(DescribeCell(
+                                                logic().match(), logic().view(), 1, column, row)));
       Press(own, Qt::Key_Down);
     }
     Press(own, Qt::Key_Up, kGridSize);
@@ -225,7 +226,7 @@ TEST_F(KeyboardTest, TheGridTellsTheCursorsCellAndNeverAHiddenShip) {
 
 TEST_F(KeyboardTest, EveryStatusTextIsAnnouncedEvenTheSameAgain) {
   EventLog events;
-  QStatusBar* bar = window().StatusBar1;
+  QStatusBar* bar = window().statusLine;
   const int before = events.Count(bar, QAccessible::NameChanged);
   window().SetStatus("Hit!");
   window().SetStatus("Hit!");

@@ -62,12 +62,33 @@ class MainWindowTest : public ShellFixture {
   }
 };
 
+// Each control the game names, and the object name of the widget that is that control.
+constexpr std::pair<Control, const char*> kControlWidgets[] = {
+    {Control::TurnMarker1, "ShapeP1"},
+    {Control::TurnMarker2, "ShapeP2"},
+    {Control::Player1Name, "lblPlayer1"},
+    {Control::Player2Name, "lblPlayer2"},
+    {Control::Board1, "Board1"},
+    {Control::Board2, "Board2"},
+    {Control::DonePlacingButton, "btnDonePlacing"},
+    {Control::PlaceShipsBox, "gbPlace"},
+    {Control::AircraftCarrierButton, "btnACarrier"},
+    {Control::KeelwarButton, "btnKeelWar"},
+    {Control::CarrierButton, "btnCarrier"},
+    {Control::SubmarineButton, "btnSubmarine"},
+    {Control::DestroyerButton, "btnDestroyer"},
+    {Control::ChatButton, "btnChat"},
+    {Control::PlaceForMeButton, "btnRandomPlace"},
+    {Control::PlayButton, "btnPlay"}};
+static_assert(std::size(kControlWidgets) == static_cast<std::size_t>(Control::SaveGameItem));
+
 TEST_F(MainWindowTest, EveryControlMapsToTheWidgetOfItsName) {
   for (int i = 0; i < static_cast<int>(Control::SaveGameItem); ++i) {
     const auto control = static_cast<Control>(i);
+    ASSERT_EQ(kControlWidgets[i].first, control);
     QWidget* widget = window().ControlWidget(control);
     ASSERT_NE(widget, nullptr) << FakeUi::Name(control);
-    EXPECT_EQ(widget->objectName().toStdString(), FakeUi::Name(control));
+    EXPECT_EQ(widget->objectName().toStdString(), kControlWidgets[i].second);
     window().SetVisible(control, true);
     EXPECT_FALSE(widget->isHidden()) << FakeUi::Name(control);
     window().SetVisible(control, false);
@@ -78,7 +99,7 @@ TEST_F(MainWindowTest, EveryControlMapsToTheWidgetOfItsName) {
     EXPECT_TRUE(widget->isEnabled()) << FakeUi::Name(control);
   }
   window().SetEnabled(Control::SaveGameItem, true);
-  EXPECT_TRUE(window().SaveGame1->isEnabled());
+  EXPECT_TRUE(window().saveGameItem->isEnabled());
 }
 
 TEST_F(MainWindowTest, StartUpShowsOnlyTheMenuTitleRulesAndStatus) {
@@ -88,17 +109,16 @@ TEST_F(MainWindowTest, StartUpShowsOnlyTheMenuTitleRulesAndStatus) {
   for (Control control : kGameControls)
     EXPECT_TRUE(window().ControlWidget(control)->isHidden()) << FakeUi::Name(control);
   for (QWidget* shown :
-       {static_cast<QWidget*>(window().lblTitle), static_cast<QWidget*>(window().Shape1),
-        static_cast<QWidget*>(window().Shape2), static_cast<QWidget*>(window().StatusBar1)})
+       {static_cast<QWidget*>(window().title), static_cast<QWidget*>(window().boardFrame1),
+        static_cast<QWidget*>(window().boardFrame2), static_cast<QWidget*>(window().statusLine)})
     EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
-  EXPECT_FALSE(window().MediaPlayer->isVisible());
 
   const QString status = "Click on File or press F8 to start new game.";
   EXPECT_EQ(window().StatusText(), status);
-  EXPECT_EQ(window().StatusBar1->accessibleName(), status);
-  EXPECT_EQ(window().StatusBar1->accessibleDescription(), status);
-  EXPECT_FALSE(window().SaveGame1->isEnabled());
-  EXPECT_FALSE(window().btnPlay->isEnabled());
+  EXPECT_EQ(window().statusLine->accessibleName(), status);
+  EXPECT_EQ(window().statusLine->accessibleDescription(), status);
+  EXPECT_FALSE(window().saveGameItem->isEnabled());
+  EXPECT_FALSE(window().playButton->isEnabled());
   EXPECT_EQ(window().windowTitle(), "Keel War");
 }
 
@@ -110,23 +130,32 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
   };
   const MainWindow& w = window();
   const Case cases[] = {
-      {w.ShapeP1, {19, 64, 244, 35}},       {w.ShapeP2, {439, 64, 244, 35}},
-      {w.lblTitle, {369, 1, 321, 49}},      {w.Shape1, {16, 48, 672, 4}},
-      {w.lblPlayer2, {446, 66, 233, 31}},   {w.Shape2, {16, 376, 672, 4}},
-      {w.lblPlayer1, {21, 66, 230, 31}},    {w.Board1, {20, 104, 242, 241}},
-      {w.Board2, {440, 104, 243, 243}},     {w.btnDonePlacing, {296, 320, 121, 26}},
-      {w.gbPlace, {287, 95, 138, 186}},     {w.btnACarrier, {10, 20, 118, 26}},
-      {w.btnKeelWar, {10, 52, 118, 27}},    {w.btnCarrier, {10, 85, 118, 26}},
-      {w.btnSubmarine, {10, 117, 118, 27}}, {w.btnDestroyer, {10, 150, 118, 26}},
-      {w.btnChat, {296, 63, 121, 26}},      {w.btnRandomPlace, {296, 347, 121, 26}},
-      {w.btnPlay, {296, 295, 121, 26}},
+      {w.turnMarker1, {19, 64, 244, 35}},
+      {w.turnMarker2, {439, 64, 244, 35}},
+      {w.title, {369, 1, 321, 49}},
+      {w.boardFrame1, {16, 48, 672, 4}},
+      {w.player2Name, {446, 66, 233, 31}},
+      {w.boardFrame2, {16, 376, 672, 4}},
+      {w.player1Name, {21, 66, 230, 31}},
+      {w.Board1, {20, 104, 242, 241}},
+      {w.Board2, {440, 104, 243, 243}},
+      {w.donePlacingButton, {296, 320, 121, 26}},
+      {w.placeShipsBox, {287, 95, 138, 186}},
+      {w.aircraftCarrierButton, {10, 20, 118, 26}},
+      {w.keelwarButton, {10, 52, 118, 27}},
+      {w.carrierButton, {10, 85, 118, 26}},
+      {w.submarineButton, {10, 117, 118, 27}},
+      {w.destroyerButton, {10, 150, 118, 26}},
+      {w.chatButton, {296, 63, 121, 26}},
+      {w.placeForMeButton, {296, 347, 121, 26}},
+      {w.playButton, {296, 295, 121, 26}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.widget->geometry(), c.client) << c.widget->objectName().toStdString();
   // The status bar fills the client area's bottom 30 pixels, 716 wide from y = 413.
   const QWidget* client = w.centralWidget();
   EXPECT_EQ(client->size(), QSize(716, 413));
-  EXPECT_EQ(w.StatusBar1->geometry(),
+  EXPECT_EQ(w.statusLine->geometry(),
             QRect(0, client->geometry().top() + 413, 716, MainWindow::kStatusHeight));
   EXPECT_EQ(w.width(), MainWindow::kClientWidth);
   EXPECT_EQ(w.height(), w.menuBar()->height() + MainWindow::kClientHeight);
@@ -136,8 +165,8 @@ TEST_F(MainWindowTest, TheShipBoxHasItsTitleOnceShown) {
   window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
   window().SetVisible(Control::PlaceShipsBox, true);
-  EXPECT_EQ(window().gbPlace->title(), "Place Ships");
-  EXPECT_EQ(window().gbPlace->accessibleName(), "Place Ships");
+  EXPECT_EQ(window().placeShipsBox->title(), "Place Ships");
+  EXPECT_EQ(window().placeShipsBox->accessibleName(), "Place Ships");
 }
 
 TEST_F(MainWindowTest, FontsAreNearestFacesAtTheirCharacterHeights) {
@@ -149,16 +178,19 @@ TEST_F(MainWindowTest, FontsAreNearestFacesAtTheirCharacterHeights) {
     QFont::StyleHint kind;
   };
   const Case cases[] = {
-      {w.lblTitle, 37, true, QFont::Serif},    {w.lblPlayer1, 27, true, QFont::Serif},
-      {w.lblPlayer2, 27, true, QFont::Serif},  {w.btnPlay, 11, true, QFont::SansSerif},
-      {w.gbPlace, 11, true, QFont::SansSerif}, {w.btnACarrier, 11, true, QFont::SansSerif},
+      {w.title, 37, true, QFont::Serif},
+      {w.player1Name, 27, true, QFont::Serif},
+      {w.player2Name, 27, true, QFont::Serif},
+      {w.playButton, 11, true, QFont::SansSerif},
+      {w.placeShipsBox, 11, true, QFont::SansSerif},
+      {w.aircraftCarrierButton, 11, true, QFont::SansSerif},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.widget->font().pixelSize(), c.pixels) << c.widget->objectName().toStdString();
     EXPECT_EQ(c.widget->font().bold(), c.bold);
     EXPECT_EQ(c.widget->font().styleHint(), c.kind);
   }
-  const QFont status = w.StatusBar1->findChild<QLabel*>()->font();
+  const QFont status = w.statusLine->findChild<QLabel*>()->font();
   EXPECT_EQ(status.pixelSize(), 15);
   EXPECT_FALSE(status.bold());
   // The menus: the system's size, regular, in the status text's face.
@@ -167,7 +199,7 @@ TEST_F(MainWindowTest, FontsAreNearestFacesAtTheirCharacterHeights) {
   EXPECT_FALSE(menu.bold());
   EXPECT_EQ(QFontInfo(menu).family(), QFontInfo(status).family());
   EXPECT_EQ(QFontInfo(menu).styleName(), QFontInfo(status).styleName());
-  for (const QMenu* popup : {w.File1, w.Options1, w.Help1}) EXPECT_EQ(popup->font(), menu);
+  for (const QMenu* popup : {w.fileMenu, w.optionsMenu, w.helpMenu}) EXPECT_EQ(popup->font(), menu);
 }
 
 TEST_F(MainWindowTest, AccessibleNamesAreCaptionsOrControlNames) {
@@ -175,18 +207,18 @@ TEST_F(MainWindowTest, AccessibleNamesAreCaptionsOrControlNames) {
   const std::pair<QWidget*, QString> cases[] = {
       {w.Board1, "Board1"},
       {w.Board2, "Board2"},
-      {w.ShapeP1, "ShapeP1"},
-      {w.ShapeP2, "ShapeP2"},
-      {w.Shape1, "Shape1"},
-      {w.Shape2, "Shape2"},
-      {w.lblTitle, "K e e l   W a r"},
-      {w.gbPlace, "Place Ships"},
-      {w.btnACarrier, "Aircraft Carrier"},
-      {w.btnKeelWar, "KeelWar"},
-      {w.btnDonePlacing, "Done Placing"},
-      {w.btnRandomPlace, "Place for me"},
-      {w.btnPlay, "Play"},
-      {w.btnChat, "Chat"},
+      {w.turnMarker1, "ShapeP1"},
+      {w.turnMarker2, "ShapeP2"},
+      {w.boardFrame1, "Shape1"},
+      {w.boardFrame2, "Shape2"},
+      {w.title, "K e e l   W a r"},
+      {w.placeShipsBox, "Place Ships"},
+      {w.aircraftCarrierButton, "Aircraft Carrier"},
+      {w.keelwarButton, "KeelWar"},
+      {w.donePlacingButton, "Done Placing"},
+      {w.placeForMeButton, "Place for me"},
+      {w.playButton, "Play"},
+      {w.chatButton, "Chat"},
   };
   for (const auto& [widget, name] : cases) {
     EXPECT_EQ(widget->accessibleName(), name);
@@ -195,13 +227,14 @@ TEST_F(MainWindowTest, AccessibleNamesAreCaptionsOrControlNames) {
     EXPECT_EQ(face->text(QAccessible::Name), name);
   }
   // A caption set by the game becomes the accessible name too.
-  logic().s.PlayerNames = {"", "Ann", "Battle Bob"};
+  logic().match().SetName(1, "Ann");
+  logic().match().SetName(2, "Battle Bob");
   logic().ShowGame();
-  EXPECT_EQ(w.lblPlayer1->text(), "Ann");
-  EXPECT_EQ(w.lblPlayer1->accessibleName(), "Ann");
-  EXPECT_EQ(w.lblPlayer2->accessibleName(), "Battle Bob");
+  EXPECT_EQ(w.player1Name->text(), "Ann");
+  EXPECT_EQ(w.player1Name->accessibleName(), "Ann");
+  EXPECT_EQ(w.player2Name->accessibleName(), "Battle Bob");
   window().SetStatus("Let us Play");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(w.StatusBar1)->text(QAccessible::Name),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(w.statusLine)->text(QAccessible::Name),
             "Let us Play");
 }
 
@@ -212,16 +245,16 @@ TEST_F(MainWindowTest, MenuHasItsItemsInOrderAndNoShortcuts) {
   EXPECT_EQ(top[1]->text(), "&Options");
   EXPECT_EQ(top[2]->text(), "Help");
   QStringList file;
-  for (QAction* a : window().File1->actions()) {
+  for (QAction* a : window().fileMenu->actions()) {
     file << (a->isSeparator() ? "-" : a->text());
     EXPECT_TRUE(a->shortcut().isEmpty());
   }
   EXPECT_EQ(file, (QStringList{"&New Game", "&Load Game", "&Save Game", "-", "&Top Scores", "-",
                                "&Quit"}));
-  for (QAction* a : window().Options1->actions()) EXPECT_TRUE(a->shortcut().isEmpty());
-  ASSERT_EQ(window().Help1->actions().size(), 1);
-  EXPECT_EQ(window().Help1->actions()[0]->text(), "&About");
-  EXPECT_TRUE(window().Help1->actions()[0]->shortcut().isEmpty());
+  for (QAction* a : window().optionsMenu->actions()) EXPECT_TRUE(a->shortcut().isEmpty());
+  ASSERT_EQ(window().helpMenu->actions().size(), 1);
+  EXPECT_EQ(window().helpMenu->actions()[0]->text(), "&About");
+  EXPECT_TRUE(window().helpMenu->actions()[0]->shortcut().isEmpty());
 }
 
 TEST_F(MainWindowTest, F8ReachesTheGameOnlyWhileNoControlHasTheFocus) {
@@ -229,8 +262,8 @@ TEST_F(MainWindowTest, F8ReachesTheGameOnlyWhileNoControlHasTheFocus) {
   EXPECT_EQ(PressF8(), std::vector<int>{kKeyF8});
 
   logic().ShowGame();
-  window().btnDonePlacing->setFocus();
-  ASSERT_EQ(QApplication::focusWidget(), window().btnDonePlacing);
+  window().donePlacingButton->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), window().donePlacingButton);
   EXPECT_TRUE(PressF8().empty());
 
   // Hiding the focused control leaves the focus with no control.
@@ -244,7 +277,7 @@ TEST_F(MainWindowTest, F8ReachesTheGameOnlyWhileNoControlHasTheFocus) {
 
   // A box does not hand the focus to a control when it closes.
   window().SetVisible(Control::Board1, false);
-  window().MessageBox("text", "caption", BoxKind::Plain, BoxButtons::Ok);
+  window().ShowBox("text", "caption", BoxKind::Plain, BoxButtons::Ok);
   EXPECT_EQ(PressF8(), std::vector<int>{kKeyF8});
 }
 
@@ -274,8 +307,8 @@ TEST_F(MainWindowTest, MessageBoxesShowTextCaptionIconAndAnswer) {
       buttons = static_cast<int>(box.buttons().size());
       box.button(c.press)->click();
     };
-    EXPECT_EQ(window().MessageBox("Are you sure.  This will end your current game?", "Notice",
-                                  c.kind, c.buttons),
+    EXPECT_EQ(window().ShowBox("Are you sure.  This will end your current game?", "Notice", c.kind,
+                               c.buttons),
               c.answer);
     EXPECT_EQ(text, "Are you sure.  This will end your current game?");
     EXPECT_EQ(caption, "Notice");
@@ -296,9 +329,9 @@ TEST_F(MainWindowTest, InputBoxGivesTheTextOrNothingWhenCancelled) {
     box.setTextValue("Ann");
     box.accept();
   };
-  EXPECT_EQ(window().InputBox("Please enter your name: ", "", "Player1"), "Ann");
+  EXPECT_EQ(window().AskText("Please enter your name: ", "", "Player1"), "Ann");
   window().modalHook = [](QDialog& dialog) { dialog.reject(); };
-  EXPECT_EQ(window().InputBox("Please enter your name: ", "", "Player1"), std::nullopt);
+  EXPECT_EQ(window().AskText("Please enter your name: ", "", "Player1"), std::nullopt);
 }
 
 TEST(FileFilterTest, TranslatesDescriptionAndMaskPairs) {
@@ -322,7 +355,7 @@ TEST_F(MainWindowTest, FileDialogsUseTitleFilterAndDefaultExtension) {
     box.selectFile(folder + "/game");
     static_cast<QDialog&>(box).accept();
   };
-  const auto saved = window().SaveFileDialog("Save Ship Data As", "KeelWar Files|*.kwr", ".kwr");
+  const auto saved = window().AskSavePath("Save Ship Data As", "KeelWar Files|*.kwr", ".kwr");
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(QString::fromStdString(*saved), folder + "/game.kwr");
 
@@ -333,12 +366,12 @@ TEST_F(MainWindowTest, FileDialogsUseTitleFilterAndDefaultExtension) {
     box.selectFile(folder + "/missing.kwr");  // a name that does not exist is accepted
     static_cast<QDialog&>(box).accept();
   };
-  const auto opened = window().OpenFileDialog("Open Ship Data", "KeelWar Files|*.kwr");
+  const auto opened = window().AskOpenPath("Open Ship Data", "KeelWar Files|*.kwr");
   ASSERT_TRUE(opened.has_value());
   EXPECT_EQ(QString::fromStdString(*opened), folder + "/missing.kwr");
 
   window().modalHook = [](QDialog& dialog) { dialog.reject(); };
-  EXPECT_EQ(window().OpenFileDialog("Open Ship Data", "KeelWar Files|*.kwr"), std::nullopt);
+  EXPECT_EQ(window().AskOpenPath("Open Ship Data", "KeelWar Files|*.kwr"), std::nullopt);
 }
 
 TEST_F(MainWindowTest, NewGameDialogIsMadeAfreshForEachCall) {
@@ -346,44 +379,44 @@ TEST_F(MainWindowTest, NewGameDialogIsMadeAfreshForEachCall) {
   window().modalHook = [&](QDialog& dialog) {
     first = &dialog;
     auto& newGame = dynamic_cast<shell::NewGameDialog&>(dialog);
-    newGame.RadioGroup1->button(1)->click();
-    newGame.Button1->click();
+    newGame.gameKinds->button(1)->click();
+    newGame.okButton->click();
   };
-  const NewGameResult chosen = window().RunNewGameDialog();
+  const NewGameResult chosen = window().AskNewGame();
   EXPECT_EQ(chosen.ChosenType, GameKind::MultiPlayer);
   EXPECT_FALSE(chosen.Cancelled);
   EXPECT_TRUE(first.isNull());  // destroyed when the call returned
 
   window().modalHook = [](QDialog& dialog) {
     // A fresh dialog starts with the first item again.
-    EXPECT_TRUE(dynamic_cast<shell::NewGameDialog&>(dialog).RadioGroup1->button(0)->isChecked());
+    EXPECT_TRUE(dynamic_cast<shell::NewGameDialog&>(dialog).gameKinds->button(0)->isChecked());
     dialog.close();
   };
-  const NewGameResult closed = window().RunNewGameDialog();
+  const NewGameResult closed = window().AskNewGame();
   EXPECT_EQ(closed.ChosenType, GameKind::None);
   EXPECT_TRUE(closed.Cancelled);
 }
 
 TEST_F(MainWindowTest, TopScoresShowsTheOneHighScoreDialogModally) {
-  logic().highScores.Enter({"Ann", 5000, "t"});
+  logic().scores().record().Enter({"Ann", 5000, "t"});
   int shown = 0;
   window().modalHook = [&](QDialog& dialog) {
     ++shown;
     EXPECT_EQ(&dialog, &program_->highScoreWindow());
     EXPECT_TRUE(dialog.isModal());
-    program_->highScoreWindow().Button1->click();
+    program_->highScoreWindow().viewButton->click();
     dialog.close();
   };
-  window().ShowHighScoreDialog();
-  window().ShowHighScoreDialog();
+  window().ShowHighScores();
+  window().ShowHighScores();
   EXPECT_EQ(shown, 2);
-  EXPECT_EQ(program_->highScoreWindow().edit1->toPlainText().count("Ann\t5000\tt"), 2);
+  EXPECT_EQ(program_->highScoreWindow().scoresText->toPlainText().count("Ann\t5000\tt"), 2);
 }
 
 TEST_F(MainWindowTest, ClosingRunsTheCloseHandlerOnce) {
   program_->Start();
   QSignalSpy closed(&window(), &MainWindow::formClosed);
-  window().CloseMainWindow();
+  window().CloseWindow();
   window().close();
   EXPECT_EQ(closed.count(), 1);
   EXPECT_FALSE(window().isVisible());

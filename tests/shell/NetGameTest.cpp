@@ -19,18 +19,26 @@ Strings SinkTexts(const NetHarness& side) {
   return out;
 }
 
+// The ships the player at this machine has placed, in fleet order.
+FleetFlags PlacedShips(Game& g) {
+  FleetFlags placed{};
+  for (int slot = 0; slot < kFleetSize; ++slot)
+    placed[slot] = g.placement().placed(kFleetTypes[slot]);
+  return placed;
+}
+
 // Anna hosts and Bea joins, two cores over real TCP on 127.0.0.1.
 class LoopbackGame : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(port, 0);
     pair.Connect("Anna", "Bea");
-    ASSERT_EQ(host.s.BoardBinding, Binding::Internet);
-    ASSERT_EQ(joiner.s.BoardBinding, Binding::Internet);
+    ASSERT_EQ(host.internet().seat(), 1);
+    ASSERT_EQ(joiner.internet().seat(), 2);
     ASSERT_TRUE(pair.host.transport.IsOpen());
   }
   void Settle() { ASSERT_TRUE(pair.Settle()); }
-  void Place(MainLogic& g, const Fleet& fleet) {
+  void Place(Game& g, const Fleet& fleet) {
     for (const ShipAt& ship : fleet) PlaceShipByHand(g, ship);
   }
   void PlayOut(const std::vector<Cell>& hostAims, const std::vector<Cell>& joinerAims) {
@@ -41,8 +49,8 @@ class LoopbackGame : public ::testing::Test {
   LoopbackPair pair{port};
   NetHarness& h = pair.host.h;
   NetHarness& j = pair.joiner.h;
-  MainLogic& host = pair.host.game;
-  MainLogic& joiner = pair.joiner.game;
+  Game& host = pair.host.game;
+  Game& joiner = pair.joiner.game;
 };
 
 TEST_F(LoopbackGame, TheHostWinsWithChatBothWaysAndTheSlowerSidePlacingLast) {
@@ -54,8 +62,8 @@ TEST_F(LoopbackGame, TheHostWinsWithChatBothWaysAndTheSlowerSidePlacingLast) {
   Place(joiner, kFleetB);
   DonePlacing(joiner);
   Settle();
-  EXPECT_TRUE(host.s.OpponentDonePlacing);
-  EXPECT_EQ(host.s.ShipPlaced, (FleetFlags{true, false, false, false, false}));
+  EXPECT_TRUE(host.internet().opponentDonePlacing());
+  EXPECT_EQ(PlacedShips(host), (FleetFlags{true, false, false, false, false}));
   Chat(joiner, "take your time");
   Settle();
   for (std::size_t i = 1; i < kFleetA.size(); ++i) PlaceShipByHand(host, kFleetA[i]);
@@ -63,13 +71,13 @@ TEST_F(LoopbackGame, TheHostWinsWithChatBothWaysAndTheSlowerSidePlacingLast) {
   Settle();
   for (NetHarness* side : {&h, &j}) {
     EXPECT_EQ(side->ui.status(), "Press Play to start the game.");
-    EXPECT_EQ(side->game.s.CurrentPlayer, 1);
+    EXPECT_EQ(side->game.match().onTurn(), 1);
   }
 
   Play(host);
   Fire(host, 5, 1);  // lands before the joiner has pressed Play
   Settle();
-  EXPECT_EQ(joiner.s.Board(2, 5, 1).State, kHit);
+  EXPECT_EQ(joiner.match().cell(2, 5, 1).State, kHit);
   Play(joiner);
   const std::vector<Cell> water = WaterCells(kFleetA);
   Fire(joiner, water[0].first, water[0].second);
@@ -82,8 +90,8 @@ TEST_F(LoopbackGame, TheHostWinsWithChatBothWaysAndTheSlowerSidePlacingLast) {
   EXPECT_EQ(h.Only("box"),
             (Strings{"Congratulations: Anna you are the winner!", "Keel War: 17000"}));
   EXPECT_EQ(j.Only("box"), (Strings{"Message: Bea you have been defeated!"}));
-  EXPECT_EQ(host.highScores.Table()[0].Name, "Anna");
-  EXPECT_EQ(joiner.highScores.Table(), HighScoreTable{});
+  EXPECT_EQ(host.scores().record().Table()[0].Name, "Anna");
+  EXPECT_EQ(joiner.scores().record().Table(), HighScoreTable{});
   EXPECT_EQ(SinkTexts(h).size(), 5u);
   EXPECT_EQ(SinkTexts(j), SinkTexts(h));
   EXPECT_EQ(std::count(h.chat.lines.begin(), h.chat.lines.end(), "Bea says: \r\ntake your time"),
@@ -95,8 +103,8 @@ TEST_F(LoopbackGame, TheHostWinsWithChatBothWaysAndTheSlowerSidePlacingLast) {
   Chat(joiner, "well played");
   Settle();
   EXPECT_EQ(h.chat.lines.back(), "Bea says: \r\nwell played");
-  EXPECT_FALSE(host.s.Disconnected);
-  EXPECT_FALSE(joiner.s.Disconnected);
+  EXPECT_FALSE(host.internet().disconnected());
+  EXPECT_FALSE(joiner.internet().disconnected());
   EXPECT_TRUE(pair.host.transport.IsOpen());
 }
 
@@ -114,8 +122,8 @@ TEST_F(LoopbackGame, TheJoinerWins) {
   EXPECT_EQ(j.Only("box"),
             (Strings{"Congratulations: Bea you are the winner!", "Keel War: 17000"}));
   EXPECT_EQ(h.Only("box"), (Strings{"Message: Anna you have been defeated!"}));
-  EXPECT_EQ(joiner.highScores.Table()[0].Name, "Bea");
-  EXPECT_EQ(host.highScores.Table(), HighScoreTable{});
+  EXPECT_EQ(joiner.scores().record().Table()[0].Name, "Bea");
+  EXPECT_EQ(host.scores().record().Table(), HighScoreTable{});
   for (const std::string& text : SinkTexts(j)) EXPECT_EQ(text.rfind("Bea you sunk Annas ", 0), 0u);
 }
 
@@ -129,17 +137,20 @@ TEST_F(LoopbackGame, APeerThatClosesMidGameStopsTheBoards) {
   Play(joiner);
   Fire(host, 9, 9);
   Settle();
+  const Cell water = WaterCells(kFleetA)[0];
+  Fire(joiner, water.first, water.second);
+  Settle();
+  ASSERT_EQ(host.match().onTurn(), 1) << "the host may fire";
 
   pair.joiner.transport.Close();  // the joiner's program goes away
-  ASSERT_TRUE(WaitFor([&] { return host.s.Disconnected; }));
+  ASSERT_TRUE(WaitFor([&] { return host.internet().disconnected(); }));
   EXPECT_EQ(h.Only("box"),
             (Strings{"Error: Connection problem detected.  You are no longer connected."}));
   EXPECT_EQ(h.ui.status(), "Connection Problem : Disconnected!");
-  const Boards boards = host.s.Board;
+  const Boards boards = host.match().boards();
   const std::size_t sounds = h.sounds.played.size();
-  host.s.CurrentPlayer = 1;
   Fire(host, 0, 0);
-  EXPECT_EQ(host.s.Board, boards);
+  EXPECT_EQ(host.match().boards(), boards);
   EXPECT_EQ(h.sounds.played.size(), sounds);
 }
 
@@ -162,8 +173,8 @@ TEST_P(JoinByText, TheJoinerReachesTheHostAndTheyPlayAGame) {
                  << " here: this system lacks that kind of address";
   LoopbackPair pair(port, listenOn, GetParam().typed);
   pair.Connect("Anna", "Bea");
-  MainLogic& host = pair.host.game;
-  MainLogic& joiner = pair.joiner.game;
+  Game& host = pair.host.game;
+  Game& joiner = pair.joiner.game;
   ASSERT_TRUE(pair.joiner.transport.IsOpen()) << pair.joiner.h.internet.status();
   EXPECT_EQ(pair.joiner.h.ui.captions[Control::Player1Name], "Anna");
   EXPECT_EQ(pair.host.h.ui.captions[Control::Player1Name], "Bea");

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "net/shell/NetModule.h"
 #include "net/shell/InternetDialog.h"
+#include "net/shell/NetModule.h"
 #include "support/FakeInternet.h"
 #include "tests/shell/InternetDialogDriver.h"
 
@@ -21,7 +21,7 @@ namespace {
 class InternetWindow : public ::testing::Test {
  protected:
   InternetWindow() : game(Ports{&h.ui, &h.chat, &h.sounds, &h.clock, &h.net, &dialog}) {
-    dialog.Attach(game);
+    dialog.Attach(game.internet());
   }
   template <typename W>
   W* Child(const char* name) {
@@ -34,7 +34,7 @@ class InternetWindow : public ::testing::Test {
 
   NetHarness h;
   InternetDialog dialog{nullptr, LinkedNetModule().machineAddresses};
-  MainLogic game;
+  Game game;
 };
 
 TEST_F(InternetWindow, HasItsCaptionSizeControlsAndHints) {
@@ -126,13 +126,13 @@ TEST_F(InternetWindow, ButtonsDriveTheFlowAndAConnectionClosesTheDialog) {
     QTest::mouseClick(Child<QPushButton>("btnConnect"), Qt::LeftButton);
     EXPECT_EQ(dialog.statusText(), "Connecting...");
     h.net.open = true;
-    game.gate.Run([&] { game.TCPClientConnect(); });
+    game.gate().Run([&] { game.internet().TCPClientConnect(); });
   });
   EXPECT_TRUE(joinShown);
   EXPECT_EQ(h.net.connects, (std::vector<std::string>{"127.0.0.1"}));
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(game.s.PlayerNames[2], "Bea");
-  EXPECT_EQ(game.s.BoardBinding, Binding::Internet);
+  EXPECT_EQ(game.match().name(2), "Bea");
+  EXPECT_EQ(game.internet().seat(), 2) << "the joiner's seat";
 }
 
 TEST_F(InternetWindow, TheCloseBoxAndEscapeCountAsCancel) {
@@ -142,13 +142,13 @@ TEST_F(InternetWindow, TheCloseBoxAndEscapeCountAsCancel) {
     dialog.close();
   });
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_TRUE(game.Cancelled);
-  EXPECT_EQ(game.s.GameType, GameKind::None);
+  EXPECT_TRUE(game.internet().cancelled());
+  EXPECT_EQ(game.match().kind(), GameKind::None);
   EXPECT_GE(h.net.closes, 1) << "listening stops";
 
   StartWith([&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_TRUE(game.Cancelled);
+  EXPECT_TRUE(game.internet().cancelled());
   EXPECT_FALSE(h.ui.isVisible(Control::Board2));
 }
 

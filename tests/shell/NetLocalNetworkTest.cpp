@@ -59,9 +59,9 @@ class LocalNetworkWindow : public ::testing::Test {
         game(Ports{
             &h.ui, &h.chat, &h.sounds, &h.clock, &h.net, &dialog, &router,
             realLocalGames ? static_cast<LocalGames*>(&lan) : static_cast<LocalGames*>(&h.lan)}) {
-    dialog.Attach(game);
-    router.Attach(game);
-    lan.Attach(game);
+    dialog.Attach(game.internet());
+    router.Attach(game.reach());
+    lan.Attach(game.reach());
   }
   template <typename W>
   W* Child(const char* name) {
@@ -75,7 +75,7 @@ class LocalNetworkWindow : public ::testing::Test {
   InternetDialog dialog;
   RouterPortMapper router;
   AvahiLocalGames lan;
-  MainLogic game;
+  Game game;
 };
 
 class LocalNetworkWindowWithFakeSearch : public LocalNetworkWindow {
@@ -100,21 +100,21 @@ TEST_F(LocalNetworkWindow, TheNewLinesSitBelowThePanelsWithTheirTexts) {
 
 TEST_F(LocalNetworkWindow, WithoutARouterTheHostKeepsListeningAndIsToldToForwardByHand) {
   bool lineShown = false;
-  QString status, yourIP, lineName;
+  QString status, yourAddress, lineName;
   StartWith([&] {
     QTest::mouseClick(Child<QPushButton>("btnNew"), Qt::LeftButton);
     EXPECT_FALSE(Child<QLabel>("lblRouter")->isVisible());
     lineShown =
         QTest::qWaitFor([&] { return Child<QLabel>("lblRouter")->isVisible(); }, kPatienceMs);
     status = dialog.statusText();
-    yourIP = Child<QLabel>("lblYourIP")->text();
+    yourAddress = Child<QLabel>("lblYourIP")->text();
     lineName = AccessibleName(Child<QLabel>("lblRouter"));
     QTest::mouseClick(Child<QPushButton>("btnBack"), Qt::LeftButton);
     dialog.close();
   });
   EXPECT_TRUE(lineShown);
   EXPECT_EQ(status, "Listening...");
-  EXPECT_EQ(yourIP, QString::fromStdString(dialog.MachineAddresses()));
+  EXPECT_EQ(yourAddress, QString::fromStdString(dialog.MachineAddresses()));
   EXPECT_EQ(lineName, Text(net::RouterRefusedText()));
   EXPECT_EQ(h.net.listens, 1);
   EXPECT_TRUE(h.ui.boxes.empty());
@@ -152,11 +152,11 @@ TEST_F(LocalNetworkWindowWithFakeSearch, AGameIsChosenByMouseOrKeyboardAndJoined
   QString byClick, byEnter, bySpace;
   StartWith([&] {
     QTest::mouseClick(Child<QPushButton>("btnJoin"), Qt::LeftButton);
-    game.gate.Run([&] {
-      game.OnLocalGamesChanged({{"Anna", "192.168.7.5"},
-                                {"Ben", "2001:db8::2"},
-                                {"Ben", "10.1.1.2"},
-                                {"Anna", "fe80::5"}});
+    game.gate().Run([&] {
+      game.reach().OnLocalGamesChanged({{"Anna", "192.168.7.5"},
+                                        {"Ben", "2001:db8::2"},
+                                        {"Ben", "10.1.1.2"},
+                                        {"Anna", "fe80::5"}});
     });
     auto* list = Child<QListWidget>("lstGames");
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(list);
@@ -164,24 +164,26 @@ TEST_F(LocalNetworkWindowWithFakeSearch, AGameIsChosenByMouseOrKeyboardAndJoined
       texts << list->item(i)->text();
       spoken << reader->child(i)->text(QAccessible::Name);
     }
-    auto* hostIP = Child<QLineEdit>("txtHostIP");
+    auto* friendAddress = Child<QLineEdit>("txtHostIP");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(1)).center());
-    byClick = hostIP->text();
+    byClick = friendAddress->text();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Return);
-    byEnter = hostIP->text();
+    byEnter = friendAddress->text();
     QTest::keyClick(list, Qt::Key_Down);
-    hostIP->setText("127.0.0.1");
+    friendAddress->setText("127.0.0.1");
     QTest::keyClick(list, Qt::Key_Space);
-    bySpace = hostIP->text();
+    bySpace = friendAddress->text();
     // The list is kept up to date; the game chosen stays chosen.
-    game.gate.Run([&] { game.OnLocalGamesChanged({{"Ben", "10.1.1.2"}, {"Carl", "10.1.1.3"}}); });
+    game.gate().Run([&] {
+      game.reach().OnLocalGamesChanged({{"Ben", "10.1.1.2"}, {"Carl", "10.1.1.3"}});
+    });
     EXPECT_EQ(list->currentItem() ? list->currentItem()->text() : QString(), "Ben");
     QTest::mouseClick(Child<QPushButton>("btnConnect"), Qt::LeftButton);
     h.net.open = true;
-    game.gate.Run([&] { game.TCPClientConnect(); });
+    game.gate().Run([&] { game.internet().TCPClientConnect(); });
   });
   EXPECT_EQ(texts, (QStringList{"Anna", "Ben"}));
   EXPECT_EQ(spoken, texts);

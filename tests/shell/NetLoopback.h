@@ -34,28 +34,28 @@ struct Side {
   explicit Side(quint16 port, int connectTimeoutMs = kPatienceMs,
                 const QHostAddress& listenOn = QHostAddress(QHostAddress::LocalHost))
       : transport(port, connectTimeoutMs, listenOn), h(&transport) {
-    transport.Attach(h.game);
+    transport.Attach(h.game.internet());
     // The dialog stays up, as its modal loop would, until a connection event closes it.
     h.internet.whileOpen = [this] { WaitFor([this] { return !h.internet.open; }); };
   }
-  // The core's state as the dialog leaves it on the host or join panel.
+  // The player at the dialog that is up chooses the host panel, which listens; the name box
+  // takes the next of the fake's input answers.
   void Host() {
-    h.game.s.Role = InternetRole::Host;
-    h.game.link = MainLogic::Link::Listening;
     h.internet.open = true;
-    transport.Listen();
+    h.game.gate().Run([this] { h.game.internet().OnHost(); });
   }
-  // `typed` is the friend's address as the player typed it; Connect hands it on.
+  // The player chooses the join panel and presses Connect; `typed` is the friend's address as
+  // the player typed it, which Connect hands on.
   void Join(std::string typed = "127.0.0.1") {
-    h.game.s.Role = InternetRole::Joiner;
     h.internet.open = true;
-    h.internet.hostIP = std::move(typed);
-    h.game.gate.Run([this] { h.game.OnConnect(); });
+    h.internet.friendAddress = std::move(typed);
+    h.game.gate().Run([this] { h.game.internet().OnJoin(); });
+    h.game.gate().Run([this] { h.game.internet().OnConnect(); });
   }
 
   TcpTransport transport;
   NetHarness h;
-  MainLogic& game = h.game;
+  Game& game = h.game;
 };
 
 // Host and joiner, each with its own transport, connected through the Internet Game dialog; the
@@ -65,7 +65,7 @@ struct LoopbackPair {
                         const QHostAddress& hostListensOn = QHostAddress(QHostAddress::LocalHost),
                         std::string typed = "127.0.0.1")
       : host(port, kPatienceMs, hostListensOn), joiner(port) {
-    joiner.h.internet.hostIP = std::move(typed);
+    joiner.h.internet.friendAddress = std::move(typed);
   }
 
   void Connect(std::string hostName, std::string joinerName) {
@@ -74,14 +74,14 @@ struct LoopbackPair {
     joiner.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
     joiner.h.ui.inputAnswers.push_back(std::move(joinerName));
     host.h.internet.onRun = [this] {
-      host.game.gate.Run([this] { host.game.OnHost(); });
-      joiner.game.gate.Run([this] { joiner.game.NewGame(); });
+      host.game.gate().Run([this] { host.game.internet().OnHost(); });
+      joiner.game.gate().Run([this] { joiner.game.NewGame(); });
     };
     joiner.h.internet.onRun = [this] {
-      joiner.game.gate.Run([this] { joiner.game.OnJoin(); });
-      joiner.game.gate.Run([this] { joiner.game.OnConnect(); });
+      joiner.game.gate().Run([this] { joiner.game.internet().OnJoin(); });
+      joiner.game.gate().Run([this] { joiner.game.internet().OnConnect(); });
     };
-    host.game.gate.Run([this] { host.game.NewGame(); });
+    host.game.gate().Run([this] { host.game.NewGame(); });
     Settle();
   }
 

@@ -37,8 +37,8 @@ TEST_F(PortTaken, TheHostPanelStopsWaitingAndTheBoxNamesTheCause) {
   bool label3AtBox = true;
   window().modalHook = [&](QDialog& dialog) {
     if (auto* newGame = dynamic_cast<shell::NewGameDialog*>(&dialog)) {
-      newGame->RadioGroup1->button(static_cast<int>(GameKind::Internet) - 1)->click();
-      newGame->Button1->click();
+      newGame->gameKinds->button(static_cast<int>(GameKind::Internet) - 1)->click();
+      newGame->okButton->click();
       // Once the Internet Game dialog is up, the player hosts.
       QTimer::singleShot(0, &Dialog(),
                          [this] { QTest::mouseClick(Button("btnNew"), Qt::LeftButton); });
@@ -60,7 +60,7 @@ TEST_F(PortTaken, TheHostPanelStopsWaitingAndTheBoxNamesTheCause) {
       dialog.close();
     }
   };
-  logic().gate.Run([this] { logic().NewGame(); });
+  logic().gate().Run([this] { logic().NewGame(); });
 
   EXPECT_EQ(box, "Cannot wait for your opponent to connect.  10048  -  Address already in use");
   EXPECT_EQ(statusAtBox, "10048  -  Address already in use");

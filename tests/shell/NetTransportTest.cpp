@@ -33,10 +33,11 @@ class HostWithRawPeer : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(port, 0);
-    side.h.game.s.PlayerNames[1] = "Anna";
+    side.h.ui.inputAnswers.push_back(std::string("Anna"));  // the host's name
     side.Host();
     peer.connectToHost(QHostAddress::LocalHost, port);
-    ASSERT_TRUE(WaitFor([&] { return side.game.link == MainLogic::Link::Connected; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return side.game.internet().link() == InternetSession::Link::Connected; }));
     ASSERT_TRUE(WaitFor([&] { return peer.bytesAvailable() >= 16; }));
     EXPECT_EQ(peer.readAll(), Frame("=OTH=N=Anna="));
   }
@@ -84,7 +85,7 @@ TEST_F(HostWithRawPeer, AnOversizedFrameDropsTheConnectionAsAConnectionProblem) 
   ASSERT_TRUE(WaitFor([&] { return !side.h.ui.boxes.empty(); }));
   EXPECT_EQ(side.h.Only("box"), (Strings{kNoLongerConnected}));
   EXPECT_EQ(side.h.internet.status(), "10040  -  Message too long");
-  EXPECT_TRUE(side.game.s.Disconnected);
+  EXPECT_TRUE(side.game.internet().disconnected());
   EXPECT_EQ(side.h.chat.lines, (Strings{"before"}));
   EXPECT_FALSE(side.transport.IsOpen());
   EXPECT_TRUE(WaitFor([&] { return peer.state() == QAbstractSocket::UnconnectedState; }));
@@ -99,7 +100,7 @@ TEST_F(HostWithRawPeer, APeerThatClosesIsReportedAfterItsLastMessage) {
     if (e.what == "chat" || e.what == "box") order.push_back(e.text);
   EXPECT_EQ(order, (Strings{"last words", "really", kNoLongerConnected}));
   EXPECT_EQ(side.h.chat.status, "Disconnected");
-  EXPECT_TRUE(side.game.s.Disconnected);
+  EXPECT_TRUE(side.game.internet().disconnected());
 }
 
 // Half a frame from a peer that then drops is not kept: the next peer's first message arrives
@@ -118,13 +119,14 @@ TEST_F(HostWithRawPeer, HalfAFrameFromADroppedPeerIsNotPrefixedToTheNextPeersMes
   side.Host();
   QTcpSocket next;
   next.connectToHost(QHostAddress::LocalHost, port);
-  ASSERT_TRUE(WaitFor([&] { return side.game.link == MainLogic::Link::Connected; }));
+  ASSERT_TRUE(
+      WaitFor([&] { return side.game.internet().link() == InternetSession::Link::Connected; }));
   next.write(Frame("=MSG=after=") + Frame("=MSG=and more="));
   next.flush();
   ASSERT_TRUE(WaitFor([&] { return side.h.chat.lines.size() >= 3; }));
   EXPECT_EQ(side.h.chat.lines, (Strings{"before", "after", "and more"}));
   EXPECT_EQ(side.transport.heldBytes(), 0u);
-  EXPECT_FALSE(side.game.s.Disconnected);
+  EXPECT_FALSE(side.game.internet().disconnected());
 }
 
 TEST_F(HostWithRawPeer, TheHostAcceptsOnePeerAndRefusesTheNext) {
@@ -138,12 +140,12 @@ TEST_F(HostWithRawPeer, TheHostAcceptsOnePeerAndRefusesTheNext) {
 }
 
 TEST_F(HostWithRawPeer, ClosingOurselvesReportsNothingAndDropsWhatFollows) {
-  side.game.gate.Run([&] { side.game.CloseConnection(); });
+  side.game.gate().Run([&] { side.game.internet().Close(); });
   ASSERT_TRUE(WaitFor([&] { return peer.state() == QAbstractSocket::UnconnectedState; }));
   QTest::qWait(50);  // give a stray report the chance to show
   EXPECT_TRUE(side.h.ui.boxes.empty());
   EXPECT_TRUE(side.h.Only("beep").empty());
-  EXPECT_FALSE(side.game.s.Disconnected);
+  EXPECT_FALSE(side.game.internet().disconnected());
 }
 
 TEST_F(HostWithRawPeer, AFloodIsTakenInTurnsAndHoldsOnlyABoundedBuffer) {
@@ -156,7 +158,7 @@ TEST_F(HostWithRawPeer, AFloodIsTakenInTurnsAndHoldsOnlyABoundedBuffer) {
   std::size_t mostPending = 0;
   ASSERT_TRUE(WaitFor([&] {
     most = std::max(most, side.transport.heldBytes());
-    mostPending = std::max(mostPending, side.game.gate.pending());
+    mostPending = std::max(mostPending, side.game.gate().pending());
     return side.transport.framesDelivered() == count + 1;
   }));
   EXPECT_EQ(side.h.chat.lines,
@@ -227,7 +229,7 @@ TEST(Transport, APortInUseIsReportedWithItsNumber) {
   EXPECT_EQ(side.h.Only("box"),
             (Strings{"Error: Cannot wait for your opponent to connect.  10048  -  Address "
                      "already in use"}));
-  EXPECT_EQ(side.h.internet.label2, "Keelwar cannot wait for your opponent to connect.");
+  EXPECT_EQ(side.h.internet.hostProgress, "Keelwar cannot wait for your opponent to connect.");
   EXPECT_TRUE(side.h.internet.open) << "the dialog stays on its panel";
 }
 
@@ -255,12 +257,14 @@ TEST(Transport, AConnectThatGetsNoAnswerEndsWith10060) {
 
   Side side(ntohs(address.sin_port), /*connectTimeoutMs=*/300);
   side.Join();
-  const bool ended = WaitFor(
-      [&] { return !side.h.ui.boxes.empty() || side.game.link == MainLogic::Link::Connected; });
+  const bool ended = WaitFor([&] {
+    return !side.h.ui.boxes.empty() ||
+           side.game.internet().link() == InternetSession::Link::Connected;
+  });
   for (int fd : fillers) ::close(fd);
   ::close(listener);
   ASSERT_TRUE(ended);
-  if (side.game.link == MainLogic::Link::Connected)
+  if (side.game.internet().link() == InternetSession::Link::Connected)
     GTEST_SKIP() << "this system answered a connect to a full backlog";
   EXPECT_EQ(side.h.internet.status(), "10060  -  Connection timed out");
   EXPECT_EQ(side.h.Only("box"), (Strings{kCannotConnect}));

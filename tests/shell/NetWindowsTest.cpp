@@ -20,18 +20,18 @@ struct Machine {
   explicit Machine(quint16 port)
       : transport(port, kPatienceMs, QHostAddress::LocalHost),
         game(Ports{&h.ui, &chat, &h.sounds, &h.clock, &transport, &dialog}) {
-    transport.Attach(game);
-    dialog.Attach(game);
-    chat.Attach(game);
+    transport.Attach(game.internet());
+    dialog.Attach(game.internet());
+    chat.Attach(game.chat());
   }
   QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(name); }
-  QStringList Log() const { return chat.memoWindow()->toPlainText().split('\n'); }
+  QStringList Log() const { return chat.logText()->toPlainText().split('\n'); }
 
   NetHarness h;  // the main window's fakes
   TcpTransport transport;
   InternetDialog dialog;
   ChatWindow chat;
-  MainLogic game;
+  Game game;
 };
 
 TEST(NetWindows, TwoMachinesConnectThroughTheirDialogsAndChat) {
@@ -52,20 +52,19 @@ TEST(NetWindows, TwoMachinesConnectThroughTheirDialogsAndChat) {
       joiner.dialog.findChild<QLineEdit*>("txtHostIP")->setText("127.0.0.1");
       QTest::mouseClick(joiner.Button("btnConnect"), Qt::LeftButton);
     });
-    joiner.game.gate.Run([&] { joiner.game.NewGame(); });
+    joiner.game.gate().Run([&] { joiner.game.NewGame(); });
   });
-  host.game.gate.Run([&] { host.game.NewGame(); });
+  host.game.gate().Run([&] { host.game.NewGame(); });
 
-  ASSERT_TRUE(WaitFor([&] {
-    return host.game.s.PlayerNames[2] == "Bea" && joiner.game.s.PlayerNames[1] == "Anna";
-  }));
+  ASSERT_TRUE(WaitFor(
+      [&] { return host.game.match().name(2) == "Bea" && joiner.game.match().name(1) == "Anna"; }));
   EXPECT_FALSE(host.dialog.isVisible());
   EXPECT_FALSE(joiner.dialog.isVisible());
   EXPECT_EQ(host.chat.statusText(), "Online");
   EXPECT_EQ(joiner.chat.statusText(), "Online");
   EXPECT_EQ(host.h.ui.captions[Control::Player1Name], "Bea");
 
-  joiner.chat.memoMsg()->setPlainText("hi Anna\n<i>two</i> lines");
+  joiner.chat.messageText()->setPlainText("hi Anna\n<i>two</i> lines");
   QTest::mouseClick(joiner.chat.sendButton(), Qt::LeftButton);
   ASSERT_TRUE(WaitFor([&] { return host.Log().size() == 4; }));
   const QStringList expected = {"", "Bea says: ", "hi Anna", "<i>two</i> lines"};
@@ -92,12 +91,12 @@ TEST(NetWindows, AJoinAfterARefusedOneLeavesNothingSayingTheConnectionFailed) {
       QTest::mouseClick(host.Button("btnNew"), Qt::LeftButton);
       QTest::mouseClick(joiner.Button("btnConnect"), Qt::LeftButton);
     });
-    host.game.gate.Run([&] { host.game.NewGame(); });
+    host.game.gate().Run([&] { host.game.NewGame(); });
   });
-  joiner.game.gate.Run([&] { joiner.game.NewGame(); });
+  joiner.game.gate().Run([&] { joiner.game.NewGame(); });
 
   ASSERT_TRUE(WaitFor([&] {
-    return host.game.s.PlayerNames[2] == "Player2" && joiner.game.s.PlayerNames[1] == "Player1" &&
+    return host.game.match().name(2) == "Player2" && joiner.game.match().name(1) == "Player1" &&
            host.transport.IsOpen() && joiner.transport.IsOpen();
   }));
   EXPECT_EQ(refusal, "10061  -  Connection refused");
@@ -106,8 +105,8 @@ TEST(NetWindows, AJoinAfterARefusedOneLeavesNothingSayingTheConnectionFailed) {
     EXPECT_FALSE(side->dialog.isVisible()) << who;
     EXPECT_EQ(side->h.ui.status(), "Internet Game") << who;
     EXPECT_EQ(side->chat.statusText(), "Online") << who;
-    EXPECT_FALSE(side->game.s.Disconnected) << who;
-    EXPECT_EQ(side->game.s.BoardBinding, Binding::Internet) << who;
+    EXPECT_FALSE(side->game.internet().disconnected()) << who;
+    EXPECT_EQ(side->game.internet().seat(), side == &host ? 1 : 2) << who;
   }
 }
 
@@ -123,8 +122,8 @@ TEST(NetWindows, AnOversizedFrameInAGameShowsTheBoxWhileItsNumberStaysInTheClose
     QTest::mouseClick(host.Button("btnNew"), Qt::LeftButton);
     peer.connectToHost(QHostAddress::LocalHost, port);
   });
-  host.game.gate.Run([&] { host.game.NewGame(); });
-  ASSERT_EQ(host.game.s.BoardBinding, Binding::Internet);
+  host.game.gate().Run([&] { host.game.NewGame(); });
+  ASSERT_EQ(host.game.internet().seat(), 1);
   ASSERT_FALSE(host.dialog.isVisible());
 
   const std::string frame = EncodeFrame(std::string(kMaxFrameBytes + 1, '='));

@@ -9,6 +9,8 @@
 #include <iterator>
 
 #include "storage/HighScoreTable.h"
+#include "support/Fleets.h"
+#include "support/Position.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/shell/QuitSignals.h"
 
@@ -50,12 +52,28 @@ class CloseFromOutsideTest : public ShellFixture {
     ReadHighScores(text, table);
     return table;
   }
+  // The logic's close handler has run: it released the pictures start-up loaded.
+  bool PicturesReleased() {
+    for (int i = 0; i < static_cast<int>(Picture::kCount); ++i)
+      if (logic().painter().loaded(static_cast<Picture>(i))) return false;
+    return true;
+  }
 };
 
 // Asked to close while the first box of a win is up: the boxes close, the win is entered and
 // written, and the close handler runs once the win's handler has ended.
 TEST_F(CloseFromOutsideTest, ABoxUpClosesAndTheWinReachesTheFile) {
   logic().StartUp();
+  ASSERT_FALSE(PicturesReleased());
+  // Anna has hit all but the last cell of Battle Bob's fleet, and missed nothing.
+  Position position = InPlay(GameKind::SinglePlayer, "Anna");
+  std::vector<Cell> cells;
+  for (const ShipAt& ship : kFleetB)
+    for (const Cell& cell : CellsOf(ship)) cells.push_back(cell);
+  const Cell last = cells.back();
+  cells.pop_back();
+  for (const auto& [column, row] : cells) position.ShotBy(1, 2, column, row);
+  logic().match() = position.Build();
   QSignalSpy closed(&window(), &shell::MainWindow::formClosed);
   std::vector<QString> boxes;
   window().modalHook = [&](QDialog& dialog) {
@@ -63,12 +81,12 @@ TEST_F(CloseFromOutsideTest, ABoxUpClosesAndTheWinReachesTheFile) {
     window().CloseFromOutside();
     EXPECT_FALSE(closed.count()) << "the close handler waits for the win's handler";
   };
-  logic().s.PlayerNames = {"", "Anna", "Battle Bob"};
-  logic().s.Tally[1] = 17;
-  logic().gate.Run([&] { logic().DeclareVictory(1); });
+  ASSERT_EQ(logic().match().tally(1), 16);
+  logic().gate().Run(
+      [&] { logic().OnBoardClick(Control::Board2, CellX(last.first), CellY(last.second)); });
   EXPECT_EQ(boxes, std::vector<QString>{"Congratulations"}) << "no box opens after the request";
   EXPECT_EQ(closed.count(), 1);
-  EXPECT_TRUE(logic().formClosed);
+  EXPECT_TRUE(PicturesReleased());
   EXPECT_EQ(FileTable()[0].Name, "Anna");
   EXPECT_EQ(FileTable()[0].Score, 17000);
 }
@@ -78,9 +96,9 @@ TEST_F(CloseFromOutsideTest, ABoxUpClosesAndTheWinReachesTheFile) {
 TEST_F(CloseFromOutsideTest, EveryKindOfBoxGivesWay) {
   const std::pair<const char*, std::function<void()>> opens[] = {
       {"Keelwar - New Game", [&] { logic().NewGame(); }},
-      {"Open Ship Data", [&] { logic().LoadGameFromFile(); }},
+      {"Open Ship Data", [&] { logic().saves().LoadFromFile(); }},
       {"Please enter your name: ",
-       [&] { window().InputBox("Please enter your name: ", "", "Player1"); }},
+       [&] { window().AskText("Please enter your name: ", "", "Player1"); }},
   };
   for (const auto& [title, open] : opens) {
     SCOPED_TRACE(title);
@@ -89,26 +107,28 @@ TEST_F(CloseFromOutsideTest, EveryKindOfBoxGivesWay) {
     ASSERT_TRUE(program_->Build(error)) << error;
     window().modalHook = [](QDialog& dialog) { dialog.close(); };
     logic().StartUp();
+    ASSERT_FALSE(PicturesReleased());
     std::vector<QString> boxes;
     window().modalHook = [&](QDialog& dialog) {
       boxes.push_back(dialog.windowTitle());
       window().CloseFromOutside();
       EXPECT_FALSE(dialog.isVisible());
     };
-    logic().gate.Run(open);
+    logic().gate().Run(open);
     EXPECT_EQ(boxes, std::vector<QString>{title});
-    EXPECT_TRUE(logic().formClosed);
+    EXPECT_TRUE(PicturesReleased());
   }
 }
 
 TEST_F(CloseFromOutsideTest, WithNoBoxUpTheWindowClosesAtOnce) {
   logic().StartUp();
+  ASSERT_FALSE(PicturesReleased());
   window().show();
   QSignalSpy closed(&window(), &shell::MainWindow::formClosed);
   window().CloseFromOutside();
   EXPECT_EQ(closed.count(), 1);
   EXPECT_FALSE(window().isVisible());
-  EXPECT_TRUE(logic().formClosed);
+  EXPECT_TRUE(PicturesReleased());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "net/shell/NetModule.h"
 #include "tests/shell/TestMedia.h"
-#include "ui/flow/MainLogic.h"
+#include "ui/flow/Game.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Program.h"
 
@@ -34,7 +34,7 @@ class ShellFixture : public ::testing::Test {
   }
 
   shell::MainWindow& window() { return program_->mainWindow(); }
-  MainLogic& logic() { return program_->logic(); }
+  Game& logic() { return program_->logic(); }
   void LoadAllPictures() {
     for (int i = 0; i < static_cast<int>(Picture::kCount); ++i)
       ASSERT_TRUE(window().LoadPicture(static_cast<Picture>(i), media::kPictures[i]));

@@ -16,7 +16,7 @@
 
 #include "net/shell/NetModule.h"
 #include "tests/shell/TestMedia.h"
-#include "ui/flow/MainLogic.h"
+#include "ui/flow/Game.h"
 #include "ui/flow/SoundSwitch.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Program.h"
@@ -48,8 +48,8 @@ class SoundOptionsTest : public ::testing::Test {
     return program;
   }
   static SoundChoice Ticked(Program& program) {
-    return {.effects = program.mainWindow().SoundEffects1->isChecked(),
-            .music = program.mainWindow().Music1->isChecked()};
+    return {.effects = program.mainWindow().soundEffectsItem->isChecked(),
+            .music = program.mainWindow().musicItem->isChecked()};
   }
   QString SettingsFile() const { return config_.path() + "/keelwar/keelwar.conf"; }
 
@@ -64,15 +64,15 @@ TEST_F(SoundOptionsTest, TheMenuFollowsFileWithBothItemsTickedAtFirst) {
   ASSERT_GE(top.size(), 2);
   EXPECT_EQ(top[0]->text(), "&File");
   EXPECT_EQ(top[1]->text(), "&Options");
-  EXPECT_EQ(top[1]->menu(), w.Options1);
-  ASSERT_EQ(w.Options1->actions(), (QList<QAction*>{w.SoundEffects1, w.Music1}));
-  EXPECT_EQ(w.SoundEffects1->text(), "Sound &Effects");
-  EXPECT_EQ(w.Music1->text(), "&Music");
-  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(w.Options1);
+  EXPECT_EQ(top[1]->menu(), w.optionsMenu);
+  ASSERT_EQ(w.optionsMenu->actions(), (QList<QAction*>{w.soundEffectsItem, w.musicItem}));
+  EXPECT_EQ(w.soundEffectsItem->text(), "Sound &Effects");
+  EXPECT_EQ(w.musicItem->text(), "&Music");
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(w.optionsMenu);
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->childCount(), 2);
   for (int i = 0; i < 2; ++i) {
-    QAction* item = w.Options1->actions()[i];
+    QAction* item = w.optionsMenu->actions()[i];
     EXPECT_TRUE(item->isCheckable());
     EXPECT_TRUE(item->isChecked());
     EXPECT_TRUE(item->shortcut().isEmpty());
@@ -83,7 +83,7 @@ TEST_F(SoundOptionsTest, TheMenuFollowsFileWithBothItemsTickedAtFirst) {
   EXPECT_EQ(program->soundSwitch().choice(), SoundChoice{});
   // Nothing is written before the player changes something.
   EXPECT_FALSE(QFile::exists(SettingsFile()));
-  w.Music1->setChecked(false);
+  w.musicItem->setChecked(false);
   EXPECT_FALSE(menu->child(1)->state().checked);
 }
 
@@ -98,8 +98,8 @@ TEST_F(SoundOptionsTest, TheChoiceSurvivesARestart) {
     SCOPED_TRACE(testing::Message() << "effects " << choice.effects << ", music " << choice.music);
     {
       auto program = Launch();
-      program->mainWindow().SoundEffects1->setChecked(choice.effects);
-      program->mainWindow().Music1->setChecked(choice.music);
+      program->mainWindow().soundEffectsItem->setChecked(choice.effects);
+      program->mainWindow().musicItem->setChecked(choice.music);
       EXPECT_EQ(program->soundSwitch().choice(), choice);
     }
     auto program = Launch();
@@ -115,11 +115,11 @@ TEST_F(SoundOptionsTest, TheTuneTurnedOffIsNotHeardWhenTheAudioComesUpLater) {
     auto program = Launch();
     // The audio starts after the first frame; the tune with it.
     QTRY_VERIFY_WITH_TIMEOUT(program->sounds().TunePlaying(), 10000);
-    program->mainWindow().Music1->setChecked(false);
+    program->mainWindow().musicItem->setChecked(false);
     EXPECT_FALSE(program->sounds().TunePlaying()) << "stopped at once";
-    program->mainWindow().Music1->setChecked(true);
+    program->mainWindow().musicItem->setChecked(true);
     EXPECT_TRUE(program->sounds().TunePlaying()) << "and started again";
-    program->mainWindow().Music1->setChecked(false);
+    program->mainWindow().musicItem->setChecked(false);
   }
   auto program = Launch();
   EXPECT_FALSE(program->sounds().AudioStartAsked()) << "the audio is not up yet";
@@ -127,7 +127,7 @@ TEST_F(SoundOptionsTest, TheTuneTurnedOffIsNotHeardWhenTheAudioComesUpLater) {
   ASSERT_EQ(program->sounds().output(), shell::SdlSound::Output::Dummy);  // and now it is
   QTest::qWait(100);  // the start is told to the window's thread
   EXPECT_FALSE(program->sounds().TunePlaying());
-  program->mainWindow().Music1->setChecked(true);
+  program->mainWindow().musicItem->setChecked(true);
   EXPECT_TRUE(program->sounds().TunePlaying());
 }
 
@@ -136,13 +136,14 @@ TEST_F(SoundOptionsTest, AltOOpensTheMenuAndEachItemHasItsKey) {
   shell::MainWindow& w = program->mainWindow();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  const std::pair<Qt::Key, QAction*> keys[] = {{Qt::Key_E, w.SoundEffects1}, {Qt::Key_M, w.Music1}};
+  const std::pair<Qt::Key, QAction*> keys[] = {{Qt::Key_E, w.soundEffectsItem},
+                                               {Qt::Key_M, w.musicItem}};
   for (auto [key, item] : keys) {
     SCOPED_TRACE(item->text().toStdString());
     QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(w.Options1->isVisible());
-    QTest::keyClick(w.Options1, key);
-    QTRY_VERIFY(!w.Options1->isVisible());
+    QTRY_VERIFY(w.optionsMenu->isVisible());
+    QTest::keyClick(w.optionsMenu, key);
+    QTRY_VERIFY(!w.optionsMenu->isVisible());
     EXPECT_FALSE(item->isChecked());
   }
   EXPECT_EQ(program->soundSwitch().choice(), (SoundChoice{.effects = false, .music = false}));
@@ -198,7 +199,7 @@ TEST_F(SoundOptionsTest, ABadOrUnwritableSettingsFileNeverStopsTheGame) {
       EXPECT_TRUE(program->mainWindow().isVisible());
       EXPECT_EQ(Ticked(*program), SoundChoice{});
       EXPECT_EQ(program->soundSwitch().choice(), SoundChoice{});
-      program->mainWindow().Music1->setChecked(false);
+      program->mainWindow().musicItem->setChecked(false);
       EXPECT_FALSE(program->soundSwitch().choice().music) << "the change holds for this run";
       EXPECT_EQ(shell::WriteSoundChoice(program->soundSwitch().choice()), c.keeps);
     }

@@ -102,7 +102,8 @@ TEST_F(SoundTest, AnUnheardEffectHoldsTheGameAsLongAsItWouldPlay) {
   // A file that cannot be read takes no time, heard or not.
   media_.Remove(media::kSubSunk);
   bool ranDuringWait = false;
-  QTimer::singleShot(0, [&] { ranDuringWait = true; });
+  QObject thisTest;  // the timer, due after the wait, must not outlive the flag it sets
+  QTimer::singleShot(0, &thisTest, [&] { ranDuringWait = true; });
   sound.WaitSilently(media::kSubSunk);
   EXPECT_FALSE(ranDuringWait);
 }

@@ -27,9 +27,10 @@
 #include "storage/StorageTexts.h"
 #include "storage/shell/HighScoreDialog.h"
 #include "support/Fleets.h"
-#include "tests/shell/ShellFixture.h"
 #include "tests/shell/PixelRuns.h"
+#include "tests/shell/ShellFixture.h"
 #include "ui/GridGeometry.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/shell/BoardGrid.h"
 #include "ui/shell/DevicePixels.h"
 #include "ui/shell/NewGameDialog.h"
@@ -180,7 +181,7 @@ TEST_F(WindowFitTest, EveryWindowOpensInsideTheAvailableArea) {
 
   shell::NewGameDialog newGame(&window());
   InternetDialog internet(&window());
-  shell::HighScoreDialog highScores(logic().highScores.Table());
+  shell::HighScoreDialog highScores(logic().scores().record().Table());
   ChatWindow chat;
   struct Case {
     QWidget* w;
@@ -206,9 +207,9 @@ TEST_F(WindowFitTest, EveryWindowOpensInsideTheAvailableArea) {
     box = dialog.frameGeometry();
     dialog.close();
   };
-  window().MessageBox("Player1 are you ready?", "End Turn", BoxKind::Plain, BoxButtons::Ok);
+  window().ShowBox("Player1 are you ready?", "End Turn", BoxKind::Plain, BoxButtons::Ok);
   EXPECT_TRUE(Area().contains(box));
-  window().InputBox("Please enter your name: ", "", "Player1");
+  window().AskText("Please enter your name: ", "", "Player1");
   EXPECT_TRUE(Area().contains(box));
 }
 
@@ -239,9 +240,9 @@ TEST_F(WindowFitTest, EveryCellAndControlCanBeReachedOnEveryScreen) {
     QPoint cell{-1, -1};  // the cell clicked on a grid
   };
   const Target targets[] = {
-      {w.Board1, {0, 0}}, {w.Board1, {9, 9}}, {w.Board2, {0, 0}}, {w.Board2, {9, 0}},
-      {w.Board2, {9, 9}}, {w.Board2, {0, 9}}, {w.btnPlay},        {w.btnDonePlacing},
-      {w.btnRandomPlace}, {w.btnACarrier},    {w.btnDestroyer},
+      {w.Board1, {0, 0}},   {w.Board1, {9, 9}},        {w.Board2, {0, 0}},  {w.Board2, {9, 0}},
+      {w.Board2, {9, 9}},   {w.Board2, {0, 9}},        {w.playButton},      {w.donePlacingButton},
+      {w.placeForMeButton}, {w.aircraftCarrierButton}, {w.destroyerButton},
   };
 
   const auto check = [&](const QRect& area) {
@@ -251,7 +252,7 @@ TEST_F(WindowFitTest, EveryCellAndControlCanBeReachedOnEveryScreen) {
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in "
         << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
     EXPECT_TRUE(w.rect().contains(w.menuBar()->geometry()));
-    EXPECT_TRUE(w.rect().contains(w.StatusBar1->geometry()));
+    EXPECT_TRUE(w.rect().contains(w.statusLine->geometry()));
     EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "the user still cannot resize it";
     for (const QScrollBar* bar : w.findChildren<QScrollBar*>()) EXPECT_FALSE(bar->isVisible());
 
@@ -358,7 +359,7 @@ TEST_F(WindowFitTest, EveryBoxIsWideEnoughForItsWholeCaptionAndText) {
       whole = label && ShowsAll(label, b.text);
       dialog.close();
     };
-    window().MessageBox(b.text.toStdString(), b.caption.toStdString(), b.kind, b.buttons);
+    window().ShowBox(b.text.toStdString(), b.caption.toStdString(), b.kind, b.buttons);
     EXPECT_GE(width, TitleNeed(b.caption));
     EXPECT_TRUE(whole);
   }
@@ -383,7 +384,7 @@ TEST_F(WindowFitTest, EveryBoxIsWideEnoughForItsWholeCaptionAndText) {
       whole = label && ShowsAll(label, in.prompt);
       dialog.close();
     };
-    window().InputBox(in.caption.toStdString(), in.prompt.toStdString(), "Player1");
+    window().AskText(in.caption.toStdString(), in.prompt.toStdString(), "Player1");
     EXPECT_GE(width, TitleNeed(in.caption));
     EXPECT_TRUE(whole);
   }
@@ -520,14 +521,14 @@ class WindowZoomTest : public ShellFixture {
   void Zoom(QWidget& w, qreal zoom) {
     shell::ZoomWindow(&w, zoom);
     Settle();
-    if (&w == &window()) logic().PaintGame();  // as the window's exposure has it drawn
+    if (&w == &window()) logic().Repaint();  // as the window's exposure has it drawn
   }
   void ShowPlaying() {
     program_->Start();
     StartPlaying(logic(), GameKind::SinglePlayer);
     logic().ShowGame();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    logic().PaintGame();
+    logic().Repaint();
   }
 };
 
@@ -536,7 +537,7 @@ class WindowZoomTest : public ShellFixture {
 TEST_F(WindowZoomTest, EveryWindowFitsWithEveryControlAndCellOnTheScreen) {
   shell::NewGameDialog newGame(&window());
   InternetDialog internet(&window());
-  shell::HighScoreDialog highScores(logic().highScores.Table());
+  shell::HighScoreDialog highScores(logic().scores().record().Table());
   ChatWindow chat;
   struct Case {
     QWidget* w;
@@ -596,13 +597,13 @@ TEST_F(WindowZoomTest, EveryWindowFitsWithEveryControlAndCellOnTheScreen) {
   };
   window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-  window().MessageBox("Cannot load the picture \"Media\\NS_Pictures\\NS_Destroyer.bmp\".",
-                      "Keel War", BoxKind::Error, BoxButtons::Ok);
+  window().ShowBox("Cannot load the picture \"Media\\NS_Pictures\\NS_Destroyer.bmp\".", "Keel War",
+                   BoxKind::Error, BoxButtons::Ok);
   EXPECT_TRUE(Area().contains(box)) << box.width() << "x" << box.height();
-  window().MessageBox("Are you sure.  This will end your current game?", "Notice", BoxKind::Plain,
-                      BoxButtons::YesNo);
+  window().ShowBox("Are you sure.  This will end your current game?", "Notice", BoxKind::Plain,
+                   BoxButtons::YesNo);
   EXPECT_TRUE(Area().contains(box)) << box.width() << "x" << box.height();
-  window().InputBox(std::string(net::kNameCaption), std::string(net::kNamePrompt), "Player1");
+  window().AskText(std::string(net::kNameCaption), std::string(net::kNamePrompt), "Player1");
   EXPECT_TRUE(Area().contains(box)) << box.width() << "x" << box.height();
 }
 
@@ -610,7 +611,7 @@ TEST_F(WindowZoomTest, EveryZoomStartsFromTheDesignAndZoomOneGivesItBackToThePix
   ShowPlaying();
   shell::NewGameDialog newGame(&window());
   InternetDialog internet(&window());
-  shell::HighScoreDialog highScores(logic().highScores.Table());
+  shell::HighScoreDialog highScores(logic().scores().record().Table());
   ChatWindow chat;
   for (QWidget* w : {static_cast<QWidget*>(&window()), static_cast<QWidget*>(&newGame),
                      static_cast<QWidget*>(&internet), static_cast<QWidget*>(&highScores),
@@ -636,8 +637,8 @@ TEST_F(WindowZoomTest, EveryZoomStartsFromTheDesignAndZoomOneGivesItBackToThePix
       // The score table's columns are tab stops, eight average characters apart.
       for (qreal zoom : {0.5, 1.0}) {
         Zoom(*w, zoom);
-        EXPECT_DOUBLE_EQ(highScores.edit1->tabStopDistance(),
-                         QFontMetricsF(highScores.edit1->font()).averageCharWidth() * 8);
+        EXPECT_DOUBLE_EQ(highScores.scoresText->tabStopDistance(),
+                         QFontMetricsF(highScores.scoresText->font()).averageCharWidth() * 8);
       }
     }
     // Text boxes blink their cursors; the main window's pixels, its grids' among them, are
@@ -648,7 +649,6 @@ TEST_F(WindowZoomTest, EveryZoomStartsFromTheDesignAndZoomOneGivesItBackToThePix
     w->hide();
   }
 }
-
 
 // Any zoom a screen may give: the grids are drawn smaller with lines of whole device pixels, the
 // cursor rings the cell drawn where it is, and a click at a cell as drawn is a click on it.
@@ -685,8 +685,9 @@ TEST_F(WindowZoomTest, AZoomedGridDrawsCrisplyAndAClickOrTheCursorFindsTheCellDr
               std::vector<int>(10, line));
 
     // So are the outlines of the turn markers, down the left part that no name reaches.
-    ASSERT_TRUE(window().ShapeP2->isVisible());
-    const QRect marker(window().ShapeP2->mapTo(&window(), QPoint()), window().ShapeP2->size());
+    ASSERT_TRUE(window().turnMarker2->isVisible());
+    const QRect marker(window().turnMarker2->mapTo(&window(), QPoint()),
+                       window().turnMarker2->size());
     const QPoint top(qRound(marker.left() * ratio) + 3 * line, qRound(marker.top() * ratio));
     EXPECT_EQ(Runs(image, top, {0, 1}, qRound(marker.height() * ratio), 0xFF000000u),
               std::vector<int>(2, line));

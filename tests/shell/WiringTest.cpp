@@ -3,6 +3,7 @@
 // or transport that was never given a logic stops the program rather than lose an event.
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,9 +15,13 @@
 #include "net/shell/ChatWindow.h"
 #include "net/shell/InternetDialog.h"
 #include "net/shell/TcpTransport.h"
+#include "storage/HighScoreTable.h"
 #include "tests/shell/ShellFixture.h"
-#include "ui/flow/MainLogic.h"
+#include "ui/MainWindowTexts.h"
+#include "ui/flow/Game.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/NewGameDialog.h"
+#include "ui/shell/Program.h"
 #include "ui/shell/SdlSound.h"
 
 namespace kw::test {
@@ -26,15 +31,38 @@ using Wiring = ShellFixture;
 
 TEST_F(Wiring, TheLogicIsBuiltOnTheRealWindowsAndTransport) {
   // Checked before Start: nothing may stand between the logic and the main window at any time.
-  const Ports& ports = logic().ports();
-  EXPECT_EQ(ports.ui, static_cast<GameUi*>(&window()));
-  // The sound goes through the player's switch, and from there straight to the speakers.
-  EXPECT_EQ(ports.sounds, static_cast<Sounds*>(&program_->soundSwitch()));
-  EXPECT_EQ(&program_->soundSwitch().speakers(), static_cast<Sounds*>(&program_->sounds()));
-  EXPECT_EQ(ports.clock, static_cast<Clock*>(&program_->clock()));
-  EXPECT_EQ(ports.net, static_cast<Network*>(&program_->transport()));
-  ASSERT_NE(ports.chat, nullptr);
-  ASSERT_NE(ports.internet, nullptr);
+  logic().HideGame();
+  EXPECT_EQ(window().StatusText().toStdString(), kStartNewGameStatus);
+  // The sound goes through the player's switch, and from there straight to the speakers: the
+  // tune the logic starts again is heard with the music on, and not with it off.
+  shell::SdlSound& speakers = program_->sounds();
+  EXPECT_EQ(&program_->soundSwitch().speakers(), static_cast<Sounds*>(&speakers));
+  ASSERT_EQ(speakers.output(), shell::SdlSound::Output::Dummy);  // the audio is up
+  speakers.PlayTune();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return speakers.TunePlaying(); }, 10'000))
+      << "the tune is read and can be heard";
+  for (bool music : {false, true}) {
+    SCOPED_TRACE(music ? "music on" : "music off");
+    program_->soundSwitch().SetMusic(music);
+    speakers.StopTune();
+    logic().OnTuneEnded();
+    EXPECT_EQ(speakers.TunePlaying(), music);
+  }
+  // A win is entered at the time the program's clock tells.
+  const std::string before = program_->clock().NowText();
+  logic().scores().EnterWin("Ann", 5000);
+  const std::string after = program_->clock().NowText();
+  const Thighscore& entry = logic().scores().record().Table()[0];
+  ASSERT_EQ(entry.Name, "Ann");
+  EXPECT_TRUE(entry.TimeText == before || entry.TimeText == after) << entry.TimeText;
+  // The logic's connection is the program's transport, made when first used: a send with no
+  // connection makes it, fails, and is reported in the chat window too.
+  ASSERT_FALSE(program_->TransportMade());
+  ASSERT_FALSE(program_->ChatBuilt());
+  logic().internet().Send("x");
+  EXPECT_TRUE(program_->TransportMade());
+  ASSERT_TRUE(program_->ChatBuilt());
+  EXPECT_EQ(program_->chatWindow().statusText().toStdString(), net::kChatDisconnected);
 }
 
 TEST_F(Wiring, TheHiddenWindowsAreBuiltWhenTheLogicFirstNeedsThem) {
@@ -45,21 +73,31 @@ TEST_F(Wiring, TheHiddenWindowsAreBuiltWhenTheLogicFirstNeedsThem) {
   EXPECT_FALSE(program_->HighScoreDialogBuilt());
   EXPECT_FALSE(program_->TransportMade());
 
-  const Ports& ports = logic().ports();
-  EXPECT_FALSE(ports.net->IsOpen());
-  ports.net->Close();
+  // A game at one machine asks whether a connection is open before it starts; closing the
+  // connection that was never made follows. Neither makes the transport or the chat window.
+  window().modalHook = [](QDialog& dialog) {
+    if (auto* newGame = dynamic_cast<shell::NewGameDialog*>(&dialog)) {
+      newGame->gameKinds->button(1)->click();
+      newGame->okButton->click();
+    } else {
+      dialog.close();  // the name boxes: the default names stay
+    }
+  };
+  logic().gate().Run([this] { logic().NewGame(); });
+  ASSERT_EQ(logic().match().kind(), GameKind::MultiPlayer);
+  logic().internet().Close();
   EXPECT_FALSE(program_->TransportMade());  // nothing to close loads nothing
-  EXPECT_FALSE(ports.chat->IsVisible());
-  EXPECT_FALSE(program_->ChatBuilt());  // asking whether it shows builds nothing
+  EXPECT_FALSE(program_->ChatBuilt());
 
-  ports.internet->SetStatus("Over the port");
+  logic().internet().OnBack();
   ASSERT_TRUE(program_->InternetDialogBuilt());
-  EXPECT_EQ(program_->internetDialog().statusText(), "Over the port");
+  EXPECT_EQ(program_->internetDialog().statusText().toStdString(), net::kStatusCanceled);
   EXPECT_EQ(program_->internetDialog().parentWidget(), &window());
+  EXPECT_FALSE(program_->TransportMade());
 
-  ports.chat->SetStatus("Online");
+  logic().chat().Post("Online");
   ASSERT_TRUE(program_->ChatBuilt());
-  EXPECT_EQ(program_->chatWindow().statusText(), "Online");
+  EXPECT_TRUE(program_->chatWindow().logText()->toPlainText().contains("Online"));
   EXPECT_FALSE(program_->HighScoreDialogBuilt());
 }
 
@@ -70,19 +108,19 @@ TEST_F(Wiring, EveryWindowHandsItsEventsToTheProgramsLogic) {
 
   // Main window to logic to chat window.
   ASSERT_FALSE(chat.isVisible());
-  window().btnChat->click();
+  window().chatButton->click();
   EXPECT_TRUE(chat.isVisible());
 
   // Chat window to logic to chat window.
-  chat.memoMsg()->setPlainText("ahoy");
+  chat.messageText()->setPlainText("ahoy");
   chat.sendButton()->click();
-  EXPECT_TRUE(chat.memoWindow()->toPlainText().contains("ahoy"));
+  EXPECT_TRUE(chat.logText()->toPlainText().contains("ahoy"));
 
   // Internet Game dialog to logic to dialog; the name box is closed, so the default name stays.
   ASSERT_NE(dialog.statusText().toStdString(), net::kStatusEnterIp);
   dialog.findChild<QPushButton*>("btnJoin")->click();
   EXPECT_EQ(dialog.statusText().toStdString(), net::kStatusEnterIp);
-  EXPECT_EQ(logic().s.Role, InternetRole::Joiner);
+  EXPECT_EQ(logic().internet().role(), InternetRole::Joiner);
 }
 
 TEST_F(Wiring, TheAudioStartsOnceTheMainWindowIsDrawnAndTheTuneThenPlays) {
@@ -116,16 +154,17 @@ TEST_F(WiringWithoutNetwork, HostingAndJoiningFailAsUnsupportedWhenTheModuleIsMi
   program_->Start();
   boxes.clear();  // what the start-up had to say of the test's media
   EXPECT_EQ(loads_, 0);
-  Network& net = *logic().ports().net;
-  logic().link = MainLogic::Link::Listening;
-  net.Listen();
+  // The host panel listens, the join panel connects to the address it shows.
+  logic().gate().Run([this] { logic().internet().OnHost(); });
+  ASSERT_EQ(logic().internet().link(), InternetSession::Link::Listening);
   QTRY_COMPARE(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], "Cannot wait for your opponent to connect.  10045  -  Operation not supported");
-  logic().link = MainLogic::Link::Connecting;
-  net.Connect("127.0.0.1");
+  EXPECT_EQ(boxes[0],
+            "Cannot wait for your opponent to connect.  10045  -  Operation not supported");
+  logic().gate().Run([this] { logic().internet().OnConnect(); });
+  ASSERT_EQ(logic().internet().link(), InternetSession::Link::Connecting);
   QTRY_COMPARE(boxes.size(), 2u);
   EXPECT_EQ(boxes[1], "Cannot connect.  Invalid IP, or opponent is not available.");
-  EXPECT_FALSE(net.Send("x"));
+  EXPECT_FALSE(program_->transport().Send("x"));
   EXPECT_EQ(loads_, 1);  // tried once, not at every call
 }
 
@@ -149,12 +188,12 @@ TEST_F(WiringDeathTest, AnEventBeforeTheLogicIsAttachedStopsTheProgram) {
          TestMedia media;
          shell::SdlSound sounds(media.base());
          shell::MainWindow window(sounds, media.base());
-         window.btnChat->click();
+         window.chatButton->click();
        }},
       {"chat window's Send",
        [] {
          ChatWindow chat;
-         chat.memoMsg()->setPlainText("lost");
+         chat.messageText()->setPlainText("lost");
          chat.sendButton()->click();
        }},
       {"Internet Game dialog's button",
@@ -187,7 +226,7 @@ TEST_F(WiringDeathTest, TopScoresBeforeTheDialogIsAttachedStopsTheProgram) {
         TestMedia media;
         shell::SdlSound sounds(media.base());
         shell::MainWindow window(sounds, media.base());
-        window.ShowHighScoreDialog();
+        window.ShowHighScores();
       },
       "before the high-score dialog was attached");
 }

@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 using test::ChildEnd;
 using test::Harness;
 using test::ReadAll;
-using test::SampleBytes;
 using test::RunInChild;
+using test::SampleBytes;
 using test::TempDir;
 using test::WriteAll;
 using Lines = std::vector<std::string>;
@@ -75,13 +75,13 @@ class ReadOnlyFolder : public testing::Test {
 
 TEST_F(ReadOnlyFolder, AWinAndASaveAreWrittenInPlace) {
   Harness h;
-  h.game.highScores = HighScoreRecord(scores);
-  h.game.highScores.Enter({"Anna", 17000, "noon"});
-  h.game.s = test::SampleGame();
+  h.game.scores().record() = HighScoreRecord(scores);
+  h.game.scores().record().Enter({"Anna", 17000, "noon"});
+  ASSERT_TRUE(test::LoadQuietly(h, test::SampleGame()));
   ChildEnd end = AsPlayer([&] {
     h.ui.fileAnswers.push_back(game);
-    h.game.SaveGameToFile();
-    h.game.writehighScores();
+    h.game.saves().SaveToFile();
+    h.game.scores().Write();
     return ShowedBoxes(h, {});
   });
   ASSERT_NE(end.code, 99) << "cannot become an ordinary user";
@@ -107,10 +107,10 @@ TEST_F(ReadOnlyFolder, WhatMayNotBeWrittenIsRefusedAndKept) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.path);
     Harness h;
-    h.game.s = test::SampleGame();
+    ASSERT_TRUE(test::LoadQuietly(h, test::SampleGame()));
     ChildEnd end = AsPlayer([&] {
       h.ui.fileAnswers.push_back(row.path);
-      h.game.SaveGameToFile();
+      h.game.saves().SaveToFile();
       return ShowedBoxes(h, {row.box});
     });
     EXPECT_TRUE(end.exited && end.code == 0) << "other boxes, or killed by " << end.signal;
@@ -122,7 +122,7 @@ TEST_F(ReadOnlyFolder, WhatMayNotBeWrittenIsRefusedAndKept) {
 // Rewriting in place has no old copy to fall back on: a record that cannot fit is not begun.
 TEST_F(ReadOnlyFolder, ARewriteThatCannotFitLeavesTheFileAsItWas) {
   Harness h;
-  h.game.s = test::SampleGame();
+  ASSERT_TRUE(test::LoadQuietly(h, test::SampleGame()));
   ChildEnd end = AsPlayer([&] {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -130,7 +130,7 @@ TEST_F(ReadOnlyFolder, ARewriteThatCannotFitLeavesTheFileAsItWas) {
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
     IgnoreFileSizeSignal();
     h.ui.fileAnswers.push_back(game);
-    h.game.SaveGameToFile();
+    h.game.saves().SaveToFile();
     return ShowedBoxes(h, {"Disk full."});
   });
   EXPECT_TRUE(end.exited && end.code == 0) << "other boxes, or killed by " << end.signal;

@@ -9,7 +9,9 @@
 #include "storage/HighScoreRecord.h"
 #include "storage/HighScoreTable.h"
 #include "tests/storage/StorageFixtures.h"
+#include "tests/support/FakeInternet.h"
 #include "tests/support/FakePorts.h"
+#include "tests/support/Position.h"
 
 namespace kw {
 namespace {
@@ -59,19 +61,36 @@ TEST(EnterScore, GoesInBeforeTheFirstLowerEntryAndMovesTheRestDown) {
       {"4000 into 5000/3000/0", Scores({5000, 3000, 0}), neu4, 1, table({p5, neu4, p3, p0})},
       {"equal to entry 1 goes after it", Scores({5000, 3000, 0}), neu5, 1,
        table({p5, neu5, p3, p0})},
-      {"equal to all", Scores({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000}),
-       neu5, std::nullopt, Scores({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000})},
-      {"0 into an empty table", HighScoreTable{}, {"Neu", 0, "now"}, std::nullopt,
+      {"equal to all", Scores({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000}), neu5,
+       std::nullopt, Scores({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000})},
+      {"0 into an empty table",
+       HighScoreTable{},
+       {"Neu", 0, "now"},
+       std::nullopt,
        HighScoreTable{}},
-      {"2000 into an empty table", HighScoreTable{}, {"Neu", 2000, "now"}, 0,
+      {"2000 into an empty table",
+       HighScoreTable{},
+       {"Neu", 2000, "now"},
+       0,
        table({{"Neu", 2000, "now"}})},
-      {"a full table loses only its tenth", Scores({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}),
-       {"Neu", 7, "now"}, 4,
-       table({{"P1", 10, "T1"}, {"P2", 9, "T2"}, {"P3", 8, "T3"}, {"P4", 7, "T4"},
-              {"Neu", 7, "now"}, {"P5", 6, "T5"}, {"P6", 5, "T6"}, {"P7", 4, "T7"},
-              {"P8", 3, "T8"}, {"P9", 2, "T9"}})},
-      {"an unsorted table keeps its order", table({{"X", 100, ""}, {"Y", -5, ""}, {"W", 300, ""}}),
-       {"Neu", 0, "now"}, 1,
+      {"a full table loses only its tenth",
+       Scores({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}),
+       {"Neu", 7, "now"},
+       4,
+       table({{"P1", 10, "T1"},
+              {"P2", 9, "T2"},
+              {"P3", 8, "T3"},
+              {"P4", 7, "T4"},
+              {"Neu", 7, "now"},
+              {"P5", 6, "T5"},
+              {"P6", 5, "T6"},
+              {"P7", 4, "T7"},
+              {"P8", 3, "T8"},
+              {"P9", 2, "T9"}})},
+      {"an unsorted table keeps its order",
+       table({{"X", 100, ""}, {"Y", -5, ""}, {"W", 300, ""}}),
+       {"Neu", 0, "now"},
+       1,
        table({{"X", 100, ""}, {"Neu", 0, "now"}, {"Y", -5, ""}, {"W", 300, ""}})},
   };
   for (const Row& row : rows) {
@@ -82,13 +101,12 @@ TEST(EnterScore, GoesInBeforeTheFirstLowerEntryAndMovesTheRestDown) {
   }
 }
 
-TEST(searchScores, EntersTheWinnersNameAndTheTimeText) {
+TEST(TopScores, AWinIsEnteredWithTheWinnersNameAndTheTimeText) {
   Harness h;
-  h.game.s.PlayerNames = {"", "Anna", "Carl"};
   h.clock.nowText = "won at noon";
-  h.game.searchScores(2000, 1);
-  h.game.searchScores(3000, 2);
-  const HighScoreTable& table = h.game.highScores.Table();
+  h.game.scores().EnterWin("Anna", 2000);
+  h.game.scores().EnterWin("Carl", 3000);
+  const HighScoreTable& table = h.game.scores().record().Table();
   EXPECT_EQ(table[0], (Thighscore{"Carl", 3000, "won at noon"}));
   EXPECT_EQ(table[1], (Thighscore{"Anna", 2000, "won at noon"}));
   EXPECT_EQ(table[2], Thighscore{});
@@ -96,16 +114,15 @@ TEST(searchScores, EntersTheWinnersNameAndTheTimeText) {
 
 TEST(TopScores, OpensTheDialogOnTheFileAsItIsNow) {
   Harness h;
-  h.game.fillscorearray();
-  HighScoreRecord other(h.game.highScores.Path());
+  h.game.scores().Load();
+  HighScoreRecord other(h.game.scores().record().Path());
   other.Enter({"Bert", 4000, "b"});
   ASSERT_EQ(other.Save(), std::nullopt);
-  h.game.s.PlayerNames = {"", "Anna", "Battle Bob"};
-  h.game.searchScores(3000, 1);  // not yet written
-  h.game.ShowTopScores();
+  h.game.scores().record().Enter({"Anna", 3000, "a"});  // not yet written
+  h.game.scores().Show();
   EXPECT_EQ(h.ui.highScoreDialogs, 1);
-  EXPECT_EQ(h.game.highScores.Table()[0].Name, "Bert");
-  EXPECT_EQ(h.game.highScores.Table()[1].Name, "Anna");
+  EXPECT_EQ(h.game.scores().record().Table()[0].Name, "Bert");
+  EXPECT_EQ(h.game.scores().record().Table()[1].Name, "Anna");
 }
 
 // ---- The file's text ----------------------------------------------------------------------
@@ -318,7 +335,7 @@ TEST(HighScoreText, AHugeInputIsReadOnlyInPart) {
 
 class HighScoreFile : public testing::Test {
  protected:
-  HighScoreFile() { h.game.highScores = HighScoreRecord(path); }
+  HighScoreFile() { h.game.scores().record() = HighScoreRecord(path); }
   Lines Boxes() const {
     Lines texts;
     for (const test::ShownBox& box : h.ui.boxes) {
@@ -329,13 +346,25 @@ class HighScoreFile : public testing::Test {
     return texts;
   }
   // ShutDown's part.
-  void Shutdown() { h.game.writehighScores(); }
-  const HighScoreTable& Table() const { return h.game.highScores.Table(); }
-  // A win of this run, as a won game enters it.
+  void Shutdown() { h.game.scores().Write(); }
+  const HighScoreTable& Table() { return h.game.scores().record().Table(); }
+  // A win of this run, as a won game enters it: into the table and at once into the file.
   void Win(const std::string& name, std::int32_t score, const std::string& when = "now") {
-    h.game.s.PlayerNames = {"", name, "Battle Bob"};
     h.clock.nowText = when;
-    h.game.searchScores(score, 1);
+    h.game.scores().EnterWin(name, score);
+  }
+  // Anna wins a single-player game with the last hit on Battle Bob's fleet, her tally then the
+  // given one: every other hit made before it, and as many misses as the tally lacks.
+  void WinSinglePlayerGame(int tally) {
+    test::Position position = test::InPlay(GameKind::SinglePlayer);
+    const std::vector<test::Cell> ships = test::ShipCells(test::kFleetB);
+    const std::vector<test::Cell> water = test::WaterCells(test::kFleetB);
+    for (std::size_t i = 0; i + 1 < ships.size(); ++i)
+      position.ShotBy(1, 2, ships[i].first, ships[i].second);
+    for (int i = 0; i < static_cast<int>(ships.size()) - tally; ++i)
+      position.ShotBy(1, 2, water[i].first, water[i].second);
+    h.game.match() = position;
+    h.game.turns().Fire(2, ships.back().first, ships.back().second);
   }
   TempDir dir;
   std::string path = dir / "highscore.txt.txt";
@@ -343,28 +372,28 @@ class HighScoreFile : public testing::Test {
 };
 
 TEST_F(HighScoreFile, TheFileNameIsFixed) {
-  EXPECT_EQ(MainLogic(Ports{}).highScores.Path(), "highscore.txt.txt");
+  EXPECT_EQ(Game(Ports{}).scores().record().Path(), "highscore.txt.txt");
 }
 
 TEST_F(HighScoreFile, ATableSurvivesARestart) {
   WriteAll(path, WriteHighScores(Scores({7000, 3000, 0})));
-  h.game.fillscorearray();
+  h.game.scores().Load();
   Win("Zo\xC3\xAB", 4000, "22/12/2026 10:00:00");
   Shutdown();
   EXPECT_TRUE(h.ui.boxes.empty());
   EXPECT_EQ(dir.Names(), Lines{"highscore.txt.txt"});
 
   Harness next;
-  next.game.highScores = HighScoreRecord(path);
-  next.game.fillscorearray();
+  next.game.scores().record() = HighScoreRecord(path);
+  next.game.scores().Load();
   EXPECT_TRUE(next.ui.boxes.empty());
-  EXPECT_EQ(next.game.highScores.Table(), Table());
+  EXPECT_EQ(next.game.scores().record().Table(), Table());
   EXPECT_EQ(Table()[1], (Thighscore{"Zo\xC3\xAB", 4000, "22/12/2026 10:00:00"}));
   EXPECT_EQ(Table()[3].Score, 0);
 }
 
 TEST_F(HighScoreFile, AMissingFileIsReportedOnceAndCreatedAtShutdown) {
-  h.game.fillscorearray();
+  h.game.scores().Load();
   EXPECT_EQ(Boxes(), Lines{"File not found."});
   EXPECT_EQ(Table(), HighScoreTable{});
   Shutdown();
@@ -374,7 +403,7 @@ TEST_F(HighScoreFile, AMissingFileIsReportedOnceAndCreatedAtShutdown) {
 
 TEST_F(HighScoreFile, ABadScoreLineIsReportedAndWhatWasReadIsKept) {
   WriteAll(path, "Anna\r\n5000\r\nt\r\nCarl\r\nlots\r\nt2\r\n");
-  h.game.fillscorearray();
+  h.game.scores().Load();
   EXPECT_EQ(Boxes(), Lines{"'lots' is not a valid integer value."});
   EXPECT_EQ(Table()[0], (Thighscore{"Anna", 5000, "t"}));
   EXPECT_EQ(Table()[1], (Thighscore{"Carl", 0, ""}));
@@ -388,7 +417,7 @@ TEST_F(HighScoreFile, ABadScoreLineIsReportedAndWhatWasReadIsKept) {
 // and written back.
 TEST_F(HighScoreFile, ABadScoreLineLosesNoLaterEntry) {
   WriteAll(path, "Anna\r\n17000\r\nt1\r\nBert\r\nxx\r\nt2\r\nCarl\r\n9000\r\nt3\r\n");
-  h.game.fillscorearray();
+  h.game.scores().Load();
   EXPECT_EQ(Boxes(), Lines{"'xx' is not a valid integer value."});
   EXPECT_EQ(Table()[0], (Thighscore{"Anna", 17000, "t1"}));
   EXPECT_EQ(Table()[1], (Thighscore{"Bert", 0, ""}));
@@ -407,7 +436,7 @@ TEST_F(HighScoreFile, ABadScoreLineLosesNoLaterEntry) {
 TEST_F(HighScoreFile, AHugeFileGivesACutNameAndASmallFile) {
   WriteAll(path, "Anna");
   std::filesystem::resize_file(path, 100'000'000);  // the rest reads as NUL bytes
-  h.game.fillscorearray();
+  h.game.scores().Load();
   EXPECT_EQ(Boxes(), Lines{"'' is not a valid integer value."});
   EXPECT_EQ(Table()[0].Name.size(), 255u);
   EXPECT_EQ(Table()[0].Name.substr(0, 4), "Anna");
@@ -421,7 +450,7 @@ TEST_F(HighScoreFile, MoreThanTenEntriesReadTheFirstTen) {
   for (int i = 1; i <= 11; ++i)
     text += "N" + std::to_string(i) + "\r\n" + std::to_string(i) + "\r\n\r\n";
   WriteAll(path, text + "\r\n");
-  h.game.fillscorearray();
+  h.game.scores().Load();
   EXPECT_TRUE(h.ui.boxes.empty());
   EXPECT_EQ(Table()[9].Name, "N10");
 }
@@ -429,7 +458,7 @@ TEST_F(HighScoreFile, MoreThanTenEntriesReadTheFirstTen) {
 // An older program's file: its ISO-8859-1 names read intact and go back as UTF-8.
 TEST_F(HighScoreFile, AnOlderFilesNamesAreKept) {
   WriteAll(path, "J\xFCrgen Gro\xDF\r\n17000\r\n00:00:00\r\nZo\xC3\xAB\r\n3000\r\n\r\n");
-  h.game.fillscorearray();
+  h.game.scores().Load();
   Win("Ren\xC3\xA9", 5000);
   Shutdown();
   EXPECT_TRUE(h.ui.boxes.empty());
@@ -443,10 +472,10 @@ TEST_F(HighScoreFile, AnOlderFilesNamesAreKept) {
 TEST_F(HighScoreFile, AFailedWriteKeepsTheFileAndTheWinForTheNextWrite) {
   const std::string old = WriteHighScores(Scores({900}));
   WriteAll(path, old);
-  h.game.fillscorearray();
-  Win("New", 800);
+  h.game.scores().Load();
   {
     test::FileSizeLimit limit(32);
+    Win("New", 800);  // its own write fails without a word
     Shutdown();
   }
   EXPECT_EQ(Boxes(), Lines{"Disk full."});
@@ -457,12 +486,12 @@ TEST_F(HighScoreFile, AFailedWriteKeepsTheFileAndTheWinForTheNextWrite) {
   HighScoreTable written;
   ReadHighScores(ReadAll(path), written);
   EXPECT_EQ(written, Table());
-  EXPECT_EQ(h.game.highScores.Unsaved(), 0u);
+  EXPECT_EQ(h.game.scores().record().Unsaved(), 0u);
 }
 
 TEST_F(HighScoreFile, AFolderInTheFilesPlaceIsReportedAtBothEnds) {
   std::filesystem::create_directory(path);
-  h.game.fillscorearray();
+  h.game.scores().Load();
   Shutdown();
   EXPECT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(Boxes()[1], "File access denied.");
@@ -487,10 +516,10 @@ TEST_F(HighScoreFile, WhatIsNoRegularFileIsRefusedAtBothEnds) {
     test::SpecialFile special = row.make();
     ASSERT_TRUE(special.made());
     Harness run;
-    run.game.highScores = HighScoreRecord(path);
-    run.game.fillscorearray();
-    EXPECT_EQ(run.game.highScores.Table(), HighScoreTable{});
-    run.game.writehighScores();
+    run.game.scores().record() = HighScoreRecord(path);
+    run.game.scores().Load();
+    EXPECT_EQ(run.game.scores().record().Table(), HighScoreTable{});
+    run.game.scores().Write();
     Lines boxes;
     for (const test::ShownBox& box : run.ui.boxes) boxes.push_back(box.text);
     EXPECT_EQ(boxes, (Lines{"File access denied.", "File access denied."}));
@@ -503,11 +532,9 @@ TEST_F(HighScoreFile, WhatIsNoRegularFileIsRefusedAtBothEnds) {
 // a crash or a kill after it loses nothing. A failure then is not reported; the close's write
 // tries again and reports.
 TEST_F(HighScoreFile, AWinIsWrittenOnceItsScoreBoxIsClosed) {
-  h.game.fillscorearray();
-  h.game.s.PlayerNames = {"", "Anna", "Battle Bob"};
-  h.game.s.Tally[1] = 17;
+  h.game.scores().Load();
   h.clock.nowText = "noon";
-  h.game.DeclareVictory(1);
+  WinSinglePlayerGame(17);
   HighScoreTable written;
   EXPECT_EQ(ReadHighScores(ReadAll(path), written), std::nullopt);
   EXPECT_EQ(written[0], (Thighscore{"Anna", 17000, "noon"}));
@@ -517,10 +544,9 @@ TEST_F(HighScoreFile, AWinIsWrittenOnceItsScoreBoxIsClosed) {
   std::filesystem::remove(path);
   std::filesystem::create_directory(path);
   const std::size_t boxes = h.ui.boxes.size();
-  h.game.s.Tally[1] = 3;
-  h.game.DeclareVictory(1);
+  WinSinglePlayerGame(3);
   EXPECT_EQ(h.ui.boxes.size(), boxes + 2) << "the win's two boxes and no error box";
-  EXPECT_EQ(h.game.highScores.Unsaved(), 1u);
+  EXPECT_EQ(h.game.scores().record().Unsaved(), 1u);
 }
 
 // The program's own start and close, not only the two calls they make: StartUp reads the file
@@ -542,19 +568,18 @@ TEST_F(HighScoreFile, StartUpReadsTheFileAndShutDownWritesIt) {
     std::filesystem::remove(path);
     if (row.present) WriteAll(path, WriteHighScores(older));
     Harness run;
-    run.game.highScores = HighScoreRecord(path);
+    run.game.scores().record() = HighScoreRecord(path);
     auto boxes = [&run] {
       Lines texts;
       for (const test::ShownBox& box : run.ui.boxes) texts.push_back(box.text);
       return texts;
     };
     run.game.StartUp();
-    EXPECT_EQ(run.game.highScores.Table(), row.read);
+    EXPECT_EQ(run.game.scores().record().Table(), row.read);
     EXPECT_EQ(boxes(), row.boxes);
 
-    run.game.s.PlayerNames = {"", "Anna", "Battle Bob"};
-    run.clock.nowText = "noon";
-    run.game.searchScores(4000, 1);
+    // A win of this run whose own write has not been made.
+    run.game.scores().record().Enter({"Anna", 4000, "noon"});
     EXPECT_EQ(ReadAll(path), row.present ? WriteHighScores(older) : "")
         << "written before the close";
     run.game.ShutDown();
@@ -562,7 +587,7 @@ TEST_F(HighScoreFile, StartUpReadsTheFileAndShutDownWritesIt) {
     EnterScore(expected, {"Anna", 4000, "noon"});
     EXPECT_EQ(ReadAll(path), WriteHighScores(expected));
     EXPECT_EQ(boxes(), row.boxes) << "the write at the close reports nothing";
-    EXPECT_EQ(run.game.highScores.Unsaved(), 0u);
+    EXPECT_EQ(run.game.scores().record().Unsaved(), 0u);
   }
 }
 
@@ -587,8 +612,10 @@ TEST(HighScoreRecords, TwoProgramsInOneFolderKeepBothWins) {
     EXPECT_EQ(quitsLast.Save(), std::nullopt);
     HighScoreTable file;
     ReadHighScores(ReadAll(path), file);
-    const Thighscore expected[] = {{"Bert", 16000, "b"}, {"P1", 15000, "T1"},
-                                   {"Anna", 12000, "a"}, {"P2", 10000, "T2"},
+    const Thighscore expected[] = {{"Bert", 16000, "b"},
+                                   {"P1", 15000, "T1"},
+                                   {"Anna", 12000, "a"},
+                                   {"P2", 10000, "T2"},
                                    {"P3", 5000, "T3"}};
     EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), file.begin()));
     EXPECT_EQ(quitsLast.Table(), file) << "the last to write shows the other's win too";

@@ -10,9 +10,11 @@
 #include "storage/SavedGame.h"
 #include "storage/StorageTexts.h"
 #include "tests/storage/SavedGameSample.h"
+#include "tests/storage/StorageFixtures.h"
 #include "tests/support/ExpectedView.h"
 #include "tests/support/FakePorts.h"
 #include "tests/support/Fleets.h"
+#include "tests/support/Position.h"
 #include "ui/flow/ShipButtons.h"
 
 namespace kw {
@@ -22,29 +24,51 @@ using test::Harness;
 using test::SampleGame;
 using test::SampleRecord;
 
-auto Tie(const GameState& s) {
-  return std::tie(s.Board, s.GameType, s.CurrentPlayer, s.Opponent, s.PlacingPhase, s.Playing,
-                  s.PlacingRound, s.PlacementPending, s.ShipPlaced, s.SelectedShip, s.AnchorCol,
-                  s.AnchorRow, s.PlayerNames, s.Sunk, s.Tally, s.GameOver, s.handOverShowing,
-                  s.Disconnected, s.OpponentDonePlacing, s.LocalDonePlacing);
+// Where the game at the harness stands: the whole match with its tallies, the placement, the
+// hand-over box, the internet game's placing and problem, and the seat of an internet game.
+auto Standing(Game& g) {
+  FleetFlags placed{};
+  for (int slot = 0; slot < kFleetSize; ++slot)
+    placed[slot] = g.placement().placed(kFleetTypes[slot]);
+  return std::make_tuple(g.match(), g.placement().round(), g.placement().pending(),
+                         g.placement().chosen(), placed, g.turns().handOverShowing(),
+                         g.internet().disconnected(), g.internet().opponentDonePlacing(),
+                         g.internet().localDonePlacing(), g.internet().seat());
 }
 
-// A game being placed, which a load must leave alone or end, depending on the file.
-GameState PlacementUnderWay() {
-  GameState s = test::EmptyGame();
-  test::PutShip(s.Board, 1, kDestroyer, 2, 2, 3, 2);
-  s.Board(1, 5, 5).State = kCandidate;
-  s.GameType = GameKind::SinglePlayer;
-  s.PlayerNames[1] = "Dora";
-  s.PlayerNames[2] = "Battle Bob";
-  s.PlacementPending = true;
-  s.SelectedShip = kCarrier;
-  s.PlacingRound = 2;
-  s.AnchorCol = 5;
-  s.AnchorRow = 3;
-  s.ShipPlaced = {false, false, false, false, true};
-  s.Tally = {0, 5, -3};
-  return s;
+// A game being placed, which a load must leave alone or end, depending on the file: in the
+// second round Dora's Destroyer is placed and the end points of her Carrier are offered from
+// (5, 3). Shots that the file does not hold have left the players tallies of 5 and -3.
+void PlacementUnderWay(Harness& h) {
+  test::Position position(GameKind::SinglePlayer);
+  position.Names("Dora", "Battle Bob").Fleet(2, test::kFleetB).Ship(1, {kDestroyer, 2, 2, 3, 2});
+  const test::Cell hits[] = {{1, 8}, {2, 8}, {3, 8}, {7, 3}, {8, 3}};
+  for (const test::Cell& cell : hits) position.ShotBy(1, 2, cell.first, cell.second);
+  for (int row : {7, 8, 9}) position.ShotBy(2, 1, 0, row);
+  h.game.match() = position;
+  ShipPlacement& placement = h.game.placement();
+  placement.ResumeRound(2);
+  placement.MarkPlacedShips(1);
+  placement.Choose(Control::CarrierButton);
+  placement.PlaceBoat(1, 5, 3);
+  test::Forget(h);
+}
+
+// The placement under way goes on as it was: the Carrier offered from (5, 3) is placed at the
+// end point below it.
+void ExpectThePendingCarrierGoesOn(Game& g) {
+  g.placement().PlaceBoat(1, 5, 5);
+  for (int row = 3; row <= 5; ++row) EXPECT_EQ(g.match().cell(1, 5, row).ShipType, kCarrier);
+  EXPECT_TRUE(g.placement().placed(kCarrier));
+}
+
+// This machine hosts an internet game, and the friend has connected.
+void HostAnInternetGame(Harness& h) {
+  h.StartInternetGame([&h] {
+    h.game.gate().Run([&h] { h.game.internet().OnHost(); });
+    h.net.open = true;
+    h.game.gate().Run([&h] { h.game.internet().TCPServerConnectionRequest(); });
+  });
 }
 
 constexpr int Cell(int p, int c, int r) { return 600 * (p - 1) + 60 * c + 6 * r; }
@@ -53,7 +77,7 @@ struct Case {
   const char* what;
   std::function<void(TSavedGame::Bytes&)> change;
   const char* refusal;  // the reason's start; nullptr when the record is accepted
-  std::function<void(const GameState&)> check = [](const GameState&) {};
+  std::function<void(const Match&)> check = [](const Match&) {};
 };
 
 void SetEnds(TSavedGame::Bytes& x, int at, int sc, int sr, int ec, int er) {
@@ -107,7 +131,7 @@ const Case kCases[] = {
        for (int r : {0, 1, 2}) x[Cell(1, 7, r)] = 0, SetEnds(x, Cell(1, 7, r), -1, -1, -1, -1);
        for (int r : {2, 3, 4}) x[Cell(1, 5, r)] = 2, SetEnds(x, Cell(1, 5, r), 5, 2, 5, 4);
      },
-     nullptr, [](const GameState& s) { EXPECT_EQ(s.Board(1, 5, 3).ShipType, kCarrier); }},
+     nullptr, [](const Match& m) { EXPECT_EQ(m.cell(1, 5, 3).ShipType, kCarrier); }},
     {"ship cell with no ends", [](auto& x) { x[Cell(1, 1, 0)] = 3; }, "ship end off the grid"},
     {"ship end at -1", [](auto& x) { x[Cell(1, 0, 0) + 2] = 255; }, "ship end off the grid"},
     {"ship line away from its cell", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 5, 5, 5, 7); },
@@ -117,10 +141,10 @@ const Case kCases[] = {
     {"diagonal ship", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 0, 0, 2, 2); },
      "ship ends not in one row or column"},
     {"ends in reverse order", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 0, 4, 0, 0); }, nullptr,
-     [](const GameState& s) { EXPECT_EQ(s.Board(1, 0, 0).StartRow, 4); }},
+     [](const Match& m) { EXPECT_EQ(m.cell(1, 0, 0).StartRow, 4); }},
     {"a line of one cell", [](auto& x) { SetEnds(x, Cell(1, 0, 0), 0, 0, 0, 0); }, nullptr},
     {"a candidate mark", [](auto& x) { x[Cell(2, 9, 1) + 1] = 3; }, nullptr,
-     [](const GameState& s) { EXPECT_EQ(s.Board(2, 9, 1).State, kCandidate); }},
+     [](const Match& m) { EXPECT_EQ(m.cell(2, 9, 1).State, kCandidate); }},
     // Marks that no shot and no placement leaves.
     {"a hit on water", [](auto& x) { x[Cell(1, 1, 0) + 1] = 1; }, "a hit on water"},
     {"a miss on a ship", [](auto& x) { x[Cell(1, 0, 0) + 1] = 2; }, "a miss on a ship"},
@@ -161,15 +185,14 @@ const Case kCases[] = {
        for (int i = 0; i < 20; ++i) x[1202 + i] = 'x';
        x[1221] = 0xFF;
      },
-     nullptr,
-     [](const GameState& s) { EXPECT_EQ(s.PlayerNames[1], std::string(19, 'x') + "\xC3\xBF"); }},
+     nullptr, [](const Match& m) { EXPECT_EQ(m.name(1), std::string(19, 'x') + "\xC3\xBF"); }},
     {"bytes after a name", [](auto& x) { x[1206] = 'Z', x[1221] = 1; }, nullptr,
-     [](const GameState& s) { EXPECT_EQ(s.PlayerNames[1], "Anna"); }},
+     [](const Match& m) { EXPECT_EQ(m.name(1), "Anna"); }},
     {"alignment byte set", [](auto& x) { x[1243] = 7; }, nullptr},
     {"game-type code 3 on player 1's turn", [](auto& x) { x[1262] = 3, x[1244] = 1, x[1248] = 2; },
-     nullptr, [](const GameState& s) { EXPECT_EQ(s.GameType, GameKind::SinglePlayer); }},
+     nullptr, [](const Match& m) { EXPECT_EQ(m.kind(), GameKind::SinglePlayer); }},
     {"flag byte 2", [](auto& x) { x[1265] = 2; }, nullptr,
-     [](const GameState& s) { EXPECT_TRUE(s.GameOver); }},
+     [](const Match& m) { EXPECT_TRUE(m.over()); }},
 };
 
 TEST(LoadGame, RefusesWhatNoGameCanHoldAndLeavesTheRunningGameAsItWas) {
@@ -179,61 +202,70 @@ TEST(LoadGame, RefusesWhatNoGameCanHoldAndLeavesTheRunningGameAsItWas) {
     c.change(record.bytes);
     SavedGameDecode decoded = DecodeSavedGame(record);
     EXPECT_EQ(decoded.fields.has_value(), c.refusal == nullptr) << decoded.refusal;
-    if (c.refusal) EXPECT_TRUE(decoded.refusal.starts_with(c.refusal)) << decoded.refusal;
+    if (c.refusal) {
+      EXPECT_TRUE(decoded.refusal.starts_with(c.refusal)) << decoded.refusal;
+    }
 
     Harness h;
-    h.game.s = PlacementUnderWay();
-    h.game.s.BoardBinding = Binding::Internet;
-    h.net.open = true;
-    const GameState before = h.game.s;
-    h.game.LoadGame(record);
+    HostAnInternetGame(h);
+    PlacementUnderWay(h);
+    ASSERT_EQ(h.game.internet().seat(), 1);
+    const auto before = Standing(h.game);
+    const int closes = h.net.closes;
+    h.game.saves().Load(record);
     if (!c.refusal) {
       EXPECT_TRUE(h.ui.boxes.empty());
       EXPECT_EQ(h.chat.lines, std::vector<std::string>{"Game Loaded."});
-      c.check(h.game.s);
+      c.check(h.game.match());
       continue;
     }
     ASSERT_EQ(h.ui.boxes.size(), 1u);
     EXPECT_EQ(h.ui.boxes[0].text, kNotASavedGame);
     EXPECT_EQ(h.ui.boxes[0].caption, "Keel War");
     EXPECT_EQ(h.ui.boxes[0].kind, BoxKind::Error);
-    EXPECT_TRUE(Tie(h.game.s) == Tie(before));
+    EXPECT_TRUE(Standing(h.game) == before);
     EXPECT_TRUE(h.chat.lines.empty());
-    EXPECT_EQ(h.game.s.BoardBinding, Binding::Internet);
-    EXPECT_EQ(h.net.closes, 0);
+    EXPECT_EQ(h.game.internet().seat(), 1) << "the internet game goes on";
+    EXPECT_EQ(h.net.closes, closes);
     EXPECT_EQ(h.log.size(), 1u);  // the box and nothing else
+    ExpectThePendingCarrierGoesOn(h.game);
   }
 }
 
 TEST(LoadGame, EndsAPlacementAndShowsTheLoadedGame) {
   Harness h;
-  h.game.s = PlacementUnderWay();
-  h.game.LoadGame(SampleRecord());
+  PlacementUnderWay(h);
+  h.game.saves().Load(SampleRecord());
 
-  const GameState& s = h.game.s;
-  const GameState saved = SampleGame();
-  EXPECT_TRUE(s.Board == saved.Board);
-  EXPECT_EQ(s.Sunk, saved.Sunk);
-  EXPECT_EQ(s.PlayerNames, saved.PlayerNames);
-  EXPECT_EQ(s.GameType, GameKind::MultiPlayer);
-  EXPECT_EQ(s.CurrentPlayer, 2);
-  EXPECT_EQ(s.Opponent, 1);
-  EXPECT_TRUE(s.Playing);
-  EXPECT_TRUE(s.handOverShowing);
-  EXPECT_TRUE(s.OpponentDonePlacing);
-  EXPECT_FALSE(s.PlacingPhase);
-  EXPECT_FALSE(s.PlacementPending);
-  EXPECT_EQ(s.SelectedShip, 0);
+  const Match& m = h.game.match();
+  const MatchRecord saved = SampleGame().match;
+  EXPECT_TRUE(m.boards() == saved.boards);
+  EXPECT_EQ(m.sunk(1), saved.sunk[1]);
+  EXPECT_EQ(m.sunk(2), saved.sunk[2]);
+  EXPECT_EQ(m.name(1), saved.names[1]);
+  EXPECT_EQ(m.name(2), saved.names[2]);
+  EXPECT_EQ(m.kind(), GameKind::MultiPlayer);
+  EXPECT_EQ(m.onTurn(), 2);
+  EXPECT_EQ(m.opponent(), 1);
+  EXPECT_TRUE(m.playing());
+  EXPECT_TRUE(h.game.turns().handOverShowing());
+  EXPECT_TRUE(h.game.internet().opponentDonePlacing());
+  EXPECT_FALSE(m.placing());
+  EXPECT_FALSE(h.game.placement().pending());
+  EXPECT_EQ(h.game.placement().chosen(), 0);
   // What the file does not hold stays as it was.
-  EXPECT_EQ(s.Tally, (std::array<std::int32_t, 3>{0, 5, -3}));
-  EXPECT_EQ(s.PlacingRound, 2);
-  EXPECT_EQ(s.AnchorCol, 5);
-  EXPECT_EQ(s.ShipPlaced, (FleetFlags{false, false, false, false, true}));
+  EXPECT_EQ(m.tally(1), 5);
+  EXPECT_EQ(m.tally(2), -3);
+  EXPECT_EQ(h.game.placement().round(), 2);
+  FleetFlags placed{};
+  for (int slot = 0; slot < kFleetSize; ++slot)
+    placed[slot] = h.game.placement().placed(kFleetTypes[slot]);
+  EXPECT_EQ(placed, (FleetFlags{false, false, false, false, true}));
 
   const test::FakeUi& ui = h.ui;
   EXPECT_EQ(h.Only("disable"),
-            (std::vector<std::string>{"btnACarrier", "btnCarrier", "btnDestroyer", "btnSubmarine",
-                                      "btnKeelWar"}));
+            (std::vector<std::string>{"AircraftCarrierButton", "CarrierButton", "DestroyerButton",
+                                      "SubmarineButton", "KeelwarButton"}));
   EXPECT_FALSE(ui.isVisible(Control::PlayButton));
   EXPECT_FALSE(ui.isVisible(Control::PlaceForMeButton));
   EXPECT_TRUE(ui.isVisible(Control::DonePlacingButton));
@@ -251,7 +283,7 @@ TEST(LoadGame, EndsAPlacementAndShowsTheLoadedGame) {
 }
 
 // The file holds no connection: a loaded game of any kind is played at this machine.
-TEST(LoadGame, BindsTheLocalHandlersAndShowsChatByGameType) {
+TEST(LoadGame, GoesOnAtThisMachineAndShowsChatByGameType) {
   struct Row {
     std::uint8_t code;
     GameKind before;  // the running game's
@@ -272,19 +304,20 @@ TEST(LoadGame, BindsTheLocalHandlersAndShowsChatByGameType) {
     SCOPED_TRACE(testing::Message()
                  << "code " << int(row.code) << " before " << static_cast<int>(row.before));
     Harness h;
-    h.game.s = PlacementUnderWay();
-    h.game.s.GameType = row.before;
-    h.game.s.BoardBinding = row.before == GameKind::Internet ? Binding::Internet : Binding::Local;
+    if (row.before == GameKind::Internet) HostAnInternetGame(h);
+    PlacementUnderWay(h);
+    h.game.match().SetKind(row.before);
     h.net.open = row.connected;
+    const int closes = h.net.closes;
     TSavedGame record = SampleRecord();
     record.bytes[1262] = row.code;
     record.bytes[1244] = 1;  // on player 1's turn, which a game of any kind may be
     record.bytes[1248] = 2;
-    h.game.LoadGame(record);
-    EXPECT_EQ(h.game.s.GameType, row.after);
+    h.game.saves().Load(record);
+    EXPECT_EQ(h.game.match().kind(), row.after);
     EXPECT_EQ(h.ui.isVisible(Control::ChatButton), row.chat);
-    EXPECT_EQ(h.game.s.BoardBinding, Binding::Local);
-    EXPECT_EQ(h.net.closes, row.connected ? 1 : 0);
+    EXPECT_EQ(h.game.internet().seat(), 0) << "the game goes on at this machine";
+    EXPECT_EQ(h.net.closes - closes, row.connected ? 1 : 0);
     EXPECT_FALSE(h.net.open);
   }
 }
@@ -294,13 +327,13 @@ TEST(LoadGame, ARecordOfNoKindOnPlayer2sTurnGoesOnOnlyAsAGameOfTwo) {
   for (GameKind before : {GameKind::None, GameKind::SinglePlayer, GameKind::MultiPlayer}) {
     SCOPED_TRACE(static_cast<int>(before));
     Harness h;
-    h.game.s.GameType = before;
+    h.game.match().SetKind(before);
     TSavedGame record = SampleRecord();
     record.bytes[1262] = 255;
-    h.game.LoadGame(record);
+    h.game.saves().Load(record);
     EXPECT_EQ(h.chat.lines.empty(), before == GameKind::SinglePlayer);
     EXPECT_EQ(h.ui.boxes.size(), before == GameKind::SinglePlayer ? 1u : 0u);
-    EXPECT_EQ(h.game.s.CurrentPlayer, before == GameKind::SinglePlayer ? 1 : 2);
+    EXPECT_EQ(h.game.match().onTurn(), before == GameKind::SinglePlayer ? 1 : 2);
   }
 }
 
@@ -351,7 +384,7 @@ TEST(LoadGame, DrawsTheLoadedGame) {
     Harness h;
     TSavedGame record = SampleRecord();
     row.change(record.bytes);
-    h.game.LoadGame(record);
+    h.game.saves().Load(record);
     ASSERT_TRUE(h.ui.boxes.empty());
 
     EXPECT_EQ(h.ui.erased, row.erased);
@@ -374,7 +407,7 @@ TEST(LoadGame, ShowsTheTurnMarkerOfThePlayerOnTurn) {
     TSavedGame record = SampleRecord();
     record.bytes[1244] = static_cast<std::uint8_t>(player);
     record.bytes[1248] = static_cast<std::uint8_t>(3 - player);
-    h.game.LoadGame(record);
+    h.game.saves().Load(record);
     EXPECT_EQ(h.ui.isVisible(Control::TurnMarker1), player == 1);
     EXPECT_EQ(h.ui.isVisible(Control::TurnMarker2), player == 2);
   }
@@ -423,82 +456,84 @@ TEST(LoadGame, AGameSavedBeforeItsShootingGoesOnWithItsPlacement) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    GameState saved = test::SampleGame();
+    SavedGameFields saved = test::SampleGame();
+    Boards& boards = saved.match.boards;
     for (int p = 1; p <= 2; ++p)
       for (int c = 0; c < kGridSize; ++c)
         for (int r = 0; r < kGridSize; ++r) {
-          TCell& cell = saved.Board(p, c, r);
+          TCell& cell = boards(p, c, r);
           const auto& keep = p == 1 ? row.ships1 : row.ships2;
           cell.State = kUntouched;
           if (std::find(keep.begin(), keep.end(), cell.ShipType) == keep.end())
             cell = TCell{kNoShip, kUntouched, -1, -1, -1, -1};
         }
-    saved.Board(1, 9, 0).State = kCandidate;  // of a placement pending when it was saved
-    saved.Sunk = {};
-    saved.Playing = false;
+    boards(1, 9, 0).State = kCandidate;  // of a placement pending when it was saved
+    saved.match.sunk = {};
+    saved.match.playing = false;
     saved.handOverShowing = false;
-    saved.CurrentPlayer = row.current;
-    saved.Opponent = 3 - row.current;
+    saved.match.onTurn = row.current;
+    saved.match.opponent = 3 - row.current;
 
     Harness h;
-    h.game.s = PlacementUnderWay();
-    h.game.LoadGame(EncodeSavedGame(saved));
+    PlacementUnderWay(h);
+    h.game.saves().Load(EncodeSavedGame(saved));
 
-    const GameState& s = h.game.s;
-    EXPECT_TRUE(s.PlacingPhase);
-    EXPECT_FALSE(s.Playing);
-    EXPECT_EQ(s.PlacingRound, row.round);
-    EXPECT_EQ(s.CurrentPlayer, row.current);
+    const Match& m = h.game.match();
+    ShipPlacement& placement = h.game.placement();
+    EXPECT_TRUE(m.placing());
+    EXPECT_FALSE(m.playing());
+    EXPECT_EQ(placement.round(), row.round);
+    EXPECT_EQ(m.onTurn(), row.current);
     for (Control c : row.shown) EXPECT_TRUE(h.ui.isVisible(c)) << test::FakeUi::Name(c);
     for (Control c : row.hidden) EXPECT_FALSE(h.ui.isVisible(c)) << test::FakeUi::Name(c);
     EXPECT_EQ(h.ui.isEnabled(Control::PlayButton), row.round == 3);
     EXPECT_EQ(h.ui.status(), row.status);
-    EXPECT_EQ(s.Board(1, 9, 0).State, kUntouched) << "no placement is pending any more";
+    EXPECT_EQ(m.cell(1, 9, 0).State, kUntouched) << "no placement is pending any more";
     if (row.round == 3) continue;
     // The ships on the board are placed; the others are to be placed.
     const auto& onBoard = row.current == 1 ? row.ships1 : row.ships2;
     for (int slot = 0; slot < kFleetSize; ++slot) {
       const bool placed =
           std::find(onBoard.begin(), onBoard.end(), kFleetTypes[slot]) != onBoard.end();
-      EXPECT_EQ(s.ShipPlaced[slot], placed) << slot;
+      EXPECT_EQ(placement.placed(kFleetTypes[slot]), placed) << slot;
       EXPECT_EQ(h.ui.isEnabled(kShipButtons[slot]), !placed) << slot;
     }
-    h.game.PlaceForMe();
-    EXPECT_TRUE(h.game.AllShipsPlaced());
+    placement.PlaceForMe();
+    EXPECT_TRUE(placement.AllPlaced());
   }
 }
 
 // An internet game saved while both were placing holds ships on both boards; at this machine
 // player 1 places first, then player 2 goes on with the ships already on board 2.
 TEST(LoadGame, AResumedPlacementHandsOnWithTheShipsOnTheNextBoard) {
-  GameState saved = test::SampleGame();
+  SavedGameFields saved = test::SampleGame();
   for (int p = 1; p <= 2; ++p)
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r) {
-        TCell& cell = saved.Board(p, c, r);
+        TCell& cell = saved.match.boards(p, c, r);
         cell.State = kUntouched;
         if (cell.ShipType != kCarrier && cell.ShipType != kKeelwar)
           cell = TCell{kNoShip, kUntouched, -1, -1, -1, -1};
       }
-  saved.GameType = GameKind::Internet;
-  saved.Sunk = {};
-  saved.Playing = false;
+  saved.match.kind = GameKind::Internet;
+  saved.match.sunk = {};
+  saved.match.playing = false;
   saved.handOverShowing = false;
-  saved.CurrentPlayer = 1;
-  saved.Opponent = 2;
+  saved.match.onTurn = 1;
+  saved.match.opponent = 2;
   Harness h;
-  h.game.LoadGame(EncodeSavedGame(saved));
-  h.game.PlaceForMe();
+  h.game.saves().Load(EncodeSavedGame(saved));
+  h.game.placement().PlaceForMe();
   h.game.OnDonePlacing();
 
-  EXPECT_EQ(h.game.s.CurrentPlayer, 2);
+  EXPECT_EQ(h.game.match().onTurn(), 2);
   EXPECT_TRUE(h.ui.isVisible(Control::Board2));
   EXPECT_EQ(test::ViewFault(h.game, h.ui, 2), "") << "player 2 sees the own ships";
   for (std::uint8_t type : {kCarrier, kKeelwar}) {
-    EXPECT_TRUE(h.game.s.ShipPlaced[FleetSlot(type)]);
+    EXPECT_TRUE(h.game.placement().placed(type));
     EXPECT_FALSE(h.ui.isEnabled(kShipButtons[FleetSlot(type)]));
   }
-  h.game.PlaceForMe();
+  h.game.placement().PlaceForMe();
   EXPECT_EQ(test::FleetFault(h.game, 2), "") << "each ship once";
 }
 
@@ -521,20 +556,19 @@ TEST(LoadGame, AGameInPlayWithNoShotYetPlaysOn) {
     SCOPED_TRACE(row.what);
     Harness saved;
     test::StartPlaying(saved.game, row.type);
-    saved.game.s.CurrentPlayer = row.current;
-    saved.game.s.Opponent = 3 - row.current;
+    saved.game.match().GiveTurnTo(row.current);
     Harness h;
-    h.game.s = PlacementUnderWay();
-    h.game.LoadGame(EncodeSavedGame(saved.game.s));
+    PlacementUnderWay(h);
+    h.game.saves().Load(saved.game.saves().Save());
 
-    const GameState& s = h.game.s;
+    const Match& m = h.game.match();
     ASSERT_TRUE(h.ui.boxes.empty()) << h.ui.boxes[0].text;
     EXPECT_EQ(h.chat.lines, std::vector<std::string>{"Game Loaded."});
-    EXPECT_TRUE(s.Board == saved.game.s.Board);
-    EXPECT_TRUE(s.Playing);
-    EXPECT_FALSE(s.PlacingPhase);
-    EXPECT_FALSE(s.GameOver);
-    EXPECT_EQ(s.CurrentPlayer, row.current);
+    EXPECT_TRUE(m.boards() == saved.game.match().boards());
+    EXPECT_TRUE(m.playing());
+    EXPECT_FALSE(m.placing());
+    EXPECT_FALSE(m.over());
+    EXPECT_EQ(m.onTurn(), row.current);
     EXPECT_FALSE(h.ui.isVisible(Control::PlayButton)) << "no Play to press again";
 
     // The first shot, at the first cell of the other fleet's Aircraft Carrier.
@@ -542,18 +576,18 @@ TEST(LoadGame, AGameInPlayWithNoShotYetPlaysOn) {
     const Control grid = target == 1 ? Control::Board1 : Control::Board2;
     const test::ShipAt carrier = (target == 1 ? test::kFleetA : test::kFleetB)[0];
     ASSERT_TRUE(h.ui.isVisible(grid));
-    h.game.OnBoardMouseDown(grid, test::CellX(carrier.c1), test::CellY(carrier.r1));
-    EXPECT_EQ(s.Board(target, carrier.c1, carrier.r1).State, kHit);
+    h.game.OnBoardClick(grid, test::CellX(carrier.c1), test::CellY(carrier.r1));
+    EXPECT_EQ(m.cell(target, carrier.c1, carrier.r1).State, kHit);
     EXPECT_EQ(test::CellsWithState(h.game, target, kUntouched).size(), 99u);
     std::vector<std::string> boxes;
     for (const test::ShownBox& box : h.ui.boxes) boxes.push_back(box.text);
     if (row.handOver) {
       EXPECT_EQ(boxes, std::vector<std::string>{row.handOver});
-      EXPECT_EQ(s.CurrentPlayer, target);
+      EXPECT_EQ(m.onTurn(), target);
       EXPECT_EQ(test::CellsWithState(h.game, row.current, kUntouched).size(), 100u);
     } else {
       EXPECT_TRUE(boxes.empty());
-      EXPECT_EQ(s.CurrentPlayer, 1) << "Battle Bob answered and handed back";
+      EXPECT_EQ(m.onTurn(), 1) << "Battle Bob answered and handed back";
       EXPECT_EQ(test::CellsWithState(h.game, 1, kUntouched).size(), 99u);
     }
   }
@@ -565,10 +599,10 @@ TEST(LoadGame, AGameIsNotLoadedDisconnected) {
   Harness h;
   TSavedGame record = SampleRecord();
   record.bytes[1267] = 1;
-  h.game.LoadGame(record);
-  EXPECT_FALSE(h.game.s.Disconnected);
-  h.game.OnBoardMouseDown(Control::Board1, test::CellX(9), test::CellY(9));  // Carl fires
-  EXPECT_EQ(h.game.s.Board(1, 9, 9).State, kHit);
+  h.game.saves().Load(record);
+  EXPECT_FALSE(h.game.internet().disconnected());
+  h.game.OnBoardClick(Control::Board1, test::CellX(9), test::CellY(9));  // Carl fires
+  EXPECT_EQ(h.game.match().cell(1, 9, 9).State, kHit);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/support/FakeInternet.h"
 #include "tests/support/FakePorts.h"
 #include "tests/support/Fleets.h"
+#include "tests/support/Position.h"
 
 namespace kw {
 namespace {
@@ -25,17 +26,29 @@ using test::TempDir;
 using test::WriteAll;
 using Lines = std::vector<std::string>;
 
+// A game in play in which each player has hit nine cells of the other's fleet.
+Match NineHitsEach() {
+  test::Position position = test::InPlay(GameKind::MultiPlayer);
+  const std::vector<test::Cell> first = test::ShipCells(test::kFleetA);
+  const std::vector<test::Cell> second = test::ShipCells(test::kFleetB);
+  for (int i = 0; i < 9; ++i) {
+    position.ShotBy(1, 2, second[i].first, second[i].second);
+    position.ShotBy(2, 1, first[i].first, first[i].second);
+  }
+  return position;
+}
+
 class SaveLoadFiles : public testing::Test {
  protected:
   // Saves the sample game under the given dialog answer.
   void Save(Harness& h, std::string answer) {
-    h.game.s = test::SampleGame();
+    ASSERT_TRUE(test::LoadQuietly(h, test::SampleGame()));
     h.ui.fileAnswers.push_back(std::move(answer));
-    h.game.SaveGameToFile();
+    h.game.saves().SaveToFile();
   }
   void Load(Harness& h, std::string answer) {
     h.ui.fileAnswers.push_back(std::move(answer));
-    h.game.LoadGameFromFile();
+    h.game.saves().LoadFromFile();
   }
   static std::vector<std::string> BoxTexts(const Harness& h) {
     std::vector<std::string> texts;
@@ -60,19 +73,25 @@ TEST_F(SaveLoadFiles, ASavedGameLoadsBackInAnotherRun) {
   EXPECT_EQ(ReadAll(path), SampleBytes());
 
   Harness second;
-  second.game.s.Tally = {0, 9, 9};
+  second.game.match() = NineHitsEach();
+  ASSERT_EQ(second.game.match().tally(1), 9);
+  ASSERT_EQ(second.game.match().tally(2), 9);
   Load(second, path);
   EXPECT_EQ(second.Only("open-dialog"), Lines{"Open Ship Data|KeelWar Files|*.kwr"});
   EXPECT_EQ(second.chat.lines,
             (Lines{"FilePos at open: 0", "FilePos at end of read: 1", "Game Loaded."}));
   EXPECT_TRUE(second.ui.boxes.empty());
-  const GameState saved = test::SampleGame();
-  EXPECT_TRUE(second.game.s.Board == saved.Board);
-  EXPECT_EQ(second.game.s.PlayerNames, saved.PlayerNames);
-  EXPECT_EQ(second.game.s.Sunk, saved.Sunk);
-  EXPECT_EQ(second.game.s.GameType, saved.GameType);
-  EXPECT_EQ(second.game.s.CurrentPlayer, saved.CurrentPlayer);
-  EXPECT_EQ(second.game.s.Tally, (std::array<std::int32_t, 3>{0, 9, 9}));
+  const MatchRecord saved = test::SampleGame().match;
+  const Match& m = second.game.match();
+  EXPECT_TRUE(m.boards() == saved.boards);
+  EXPECT_EQ(m.name(1), saved.names[1]);
+  EXPECT_EQ(m.name(2), saved.names[2]);
+  EXPECT_EQ(m.sunk(1), saved.sunk[1]);
+  EXPECT_EQ(m.sunk(2), saved.sunk[2]);
+  EXPECT_EQ(m.kind(), saved.kind);
+  EXPECT_EQ(m.onTurn(), saved.onTurn);
+  EXPECT_EQ(m.tally(1), 9) << "the file holds no tallies";
+  EXPECT_EQ(m.tally(2), 9);
 }
 
 // Each of player 2's ships sunk on its own, beside player 1's sunk Submarine: the file keeps
@@ -83,23 +102,20 @@ TEST_F(SaveLoadFiles, PlayerTwosSunkShipsSurviveASaveAndALoad) {
       {kAircraftCarrier, 1}, {kCarrier, 2}, {kKeelwar, 3}, {kDestroyer, 4}, {kSubmarine, 5}};
   for (const auto& [type, fileCode] : rows) {
     SCOPED_TRACE(ShipName(type));
-    Harness first;
-    MainLogic& g = first.game;
-    test::StartPlaying(g, GameKind::MultiPlayer);
-    for (const test::ShipAt& ship : test::kFleetB)
-      if (ship.type == type)
-        for (const test::Cell& cell : test::CellsOf(ship))
-          g.CannonFired(2, cell.first, cell.second);
+    test::Position position = test::InPlay(GameKind::MultiPlayer);
+    for (const test::Cell& cell : test::CellsOf(test::kFleetB[FleetSlot(type)]))
+      position.Shot(2, cell.first, cell.second);
     for (const test::Cell& cell : test::CellsOf(test::kFleetA[FleetSlot(kSubmarine)]))
-      g.CannonFired(1, cell.first, cell.second);
-    g.CheckBoard(2);
-    g.CheckBoard(1);
+      position.Shot(1, cell.first, cell.second);
+    Harness first;
+    Game& g = first.game;
+    g.match() = position;
     FleetFlags sunk{};
     sunk[FleetSlot(type)] = true;
-    ASSERT_EQ(g.s.Sunk[2], sunk);
+    ASSERT_EQ(g.match().sunk(2), sunk);
     const std::string path = dir / ("sunk" + std::to_string(type) + ".kwr");
     first.ui.fileAnswers.push_back(path);
-    g.SaveGameToFile();
+    g.saves().SaveToFile();
 
     const std::string bytes = ReadAll(path);
     ASSERT_EQ(bytes.size(), kSavedGameSize);
@@ -110,10 +126,10 @@ TEST_F(SaveLoadFiles, PlayerTwosSunkShipsSurviveASaveAndALoad) {
 
     Harness second;
     second.ui.fileAnswers.push_back(path);
-    second.game.LoadGameFromFile();
+    second.game.saves().LoadFromFile();
     ASSERT_TRUE(second.ui.boxes.empty());
-    EXPECT_EQ(second.game.s.Sunk[2], sunk);
-    EXPECT_EQ(second.game.s.Sunk[1], (FleetFlags{false, false, false, true, false}));
+    EXPECT_EQ(second.game.match().sunk(2), sunk);
+    EXPECT_EQ(second.game.match().sunk(1), (FleetFlags{false, false, false, true, false}));
 
     test::ShootToPlayer1sWin(second.game);
     Lines announced;
@@ -137,8 +153,8 @@ TEST_F(SaveLoadFiles, ANameWithAnExtensionIsKept) {
 
 TEST_F(SaveLoadFiles, CancellingTheSaveDialogWritesNothingAfterTheNotes) {
   Harness h;
-  h.game.s = test::SampleGame();
-  h.game.SaveGameToFile();
+  ASSERT_TRUE(test::LoadQuietly(h, test::SampleGame()));
+  h.game.saves().SaveToFile();
   EXPECT_EQ(h.chat.lines, (Lines{"Saving Game...", "Game Saved."}));
   EXPECT_TRUE(h.ui.boxes.empty());
   EXPECT_TRUE(dir.Names().empty());
@@ -176,8 +192,8 @@ TEST_F(SaveLoadFiles, AFileSizeLimitFailsTheWritesAndTheProgramGoesOn) {
   WriteAll(saved, "an older game");
   WriteAll(scores, "few");
   Harness h;
-  h.game.highScores = HighScoreRecord(scores);
-  h.game.highScores.Enter({std::string(200, 'n'), 9000, "noon"});
+  h.game.scores().record() = HighScoreRecord(scores);
+  h.game.scores().record().Enter({std::string(200, 'n'), 9000, "noon"});
   test::ChildEnd end = test::RunInChild([&] {
     std::signal(SIGXFSZ, SIG_DFL);
     rlimit limit{};
@@ -186,7 +202,7 @@ TEST_F(SaveLoadFiles, AFileSizeLimitFailsTheWritesAndTheProgramGoesOn) {
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
     IgnoreFileSizeSignal();
     Save(h, saved);
-    h.game.writehighScores();
+    h.game.scores().Write();
     return BoxTexts(h) == Lines{"Disk full.", "Disk full."} ? 0 : 1;
   });
   EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;
@@ -263,13 +279,13 @@ TEST_F(SaveLoadFiles, LoadFailuresLeaveTheGameAsItWas) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Harness h;
-    h.game.s.PlayerNames[1] = "Dora";
+    h.game.match().SetName(1, "Dora");
     Load(h, dir / row.name);
     EXPECT_EQ(h.chat.lines, row.notes);
     EXPECT_EQ(BoxTexts(h), Lines{row.box});
     EXPECT_EQ(h.log.back().what, "box");  // the note comes first, the box last
-    EXPECT_EQ(h.game.s.PlayerNames[1], "Dora");
-    EXPECT_TRUE(h.game.s.PlacingPhase);
+    EXPECT_EQ(h.game.match().name(1), "Dora");
+    EXPECT_TRUE(h.game.match().placing());
     EXPECT_TRUE(h.ui.visible.empty());
   }
 }
@@ -283,12 +299,12 @@ TEST_F(SaveLoadFiles, WhatIsNoRegularFileIsRefusedAtOnce) {
   for (const std::string& path : {dir / "pipe.kwr", dir / "socket.kwr", std::string("/dev/zero")}) {
     SCOPED_TRACE(path);
     Harness h;
-    h.game.s.PlayerNames[1] = "Dora";
+    h.game.match().SetName(1, "Dora");
     Load(h, path);
     EXPECT_TRUE(h.chat.lines.empty());
     EXPECT_EQ(BoxTexts(h), Lines{"File access denied."});
-    EXPECT_EQ(h.game.s.PlayerNames[1], "Dora");
-    EXPECT_TRUE(h.game.s.PlacingPhase);
+    EXPECT_EQ(h.game.match().name(1), "Dora");
+    EXPECT_TRUE(h.game.match().placing());
     EXPECT_TRUE(h.ui.visible.empty());
   }
 }
@@ -314,22 +330,22 @@ TEST_F(SaveLoadFiles, ALongerFileLoadsItsFirstRecord) {
   Load(h, dir / "long.kwr");
   EXPECT_TRUE(h.ui.boxes.empty());
   EXPECT_EQ(h.chat.lines.back(), "Game Loaded.");
-  EXPECT_TRUE(h.game.s.Board == test::SampleGame().Board);
+  EXPECT_TRUE(h.game.match().boards() == test::SampleGame().match.boards);
 }
 
 TEST_F(SaveLoadFiles, AFileThatIsNoSavedGameIsRefusedAfterTheNotes) {
   WriteAll(dir / "notes.kwr", std::string(kSavedGameSize, 'A'));
   Harness h;
-  h.game.s.PlayerNames[1] = "Dora";
+  h.game.match().SetName(1, "Dora");
   Load(h, dir / "notes.kwr");
   EXPECT_EQ(h.chat.lines, (Lines{"FilePos at open: 0", "FilePos at end of read: 1"}));
   EXPECT_EQ(BoxTexts(h), Lines{std::string(kNotASavedGame)});
-  EXPECT_EQ(h.game.s.PlayerNames[1], "Dora");
+  EXPECT_EQ(h.game.match().name(1), "Dora");
 }
 
 TEST_F(SaveLoadFiles, CancellingTheOpenDialogDoesNothing) {
   Harness h;
-  h.game.LoadGameFromFile();
+  h.game.saves().LoadFromFile();
   EXPECT_EQ(h.log,
             (std::vector<test::Event>{{"open-dialog", "Open Ship Data|KeelWar Files|*.kwr"}}));
 }

@@ -19,22 +19,22 @@ TEST(SavedGameRecord, EncodesTheGameByteForByte) {
 }
 
 TEST(SavedGameRecord, DecodesTheHandBuiltRecordBackIntoTheGame) {
-  const GameState game = SampleGame();
+  const SavedGameFields game = SampleGame();
   SavedGameDecode decoded = DecodeSavedGame(SampleRecord());
   ASSERT_TRUE(decoded.fields) << decoded.refusal;
   const SavedGameFields& f = *decoded.fields;
-  EXPECT_TRUE(f.Board == game.Board);
-  EXPECT_EQ(f.Sunk, game.Sunk);
-  EXPECT_EQ(f.PlayerNames[1], "Anna");
-  EXPECT_EQ(f.PlayerNames[2], "Carl");
-  EXPECT_EQ(f.GameType, GameKind::MultiPlayer);
-  EXPECT_EQ(f.CurrentPlayer, 2);
-  EXPECT_EQ(f.Opponent, 1);
-  EXPECT_TRUE(f.Playing);
+  EXPECT_TRUE(f.match.boards == game.match.boards);
+  EXPECT_EQ(f.match.sunk, game.match.sunk);
+  EXPECT_EQ(f.match.names[1], "Anna");
+  EXPECT_EQ(f.match.names[2], "Carl");
+  EXPECT_EQ(f.match.kind, GameKind::MultiPlayer);
+  EXPECT_EQ(f.match.onTurn, 2);
+  EXPECT_EQ(f.match.opponent, 1);
+  EXPECT_TRUE(f.match.playing);
   EXPECT_TRUE(f.handOverShowing);
   EXPECT_TRUE(f.OpponentDonePlacing);
   EXPECT_FALSE(f.LocalDonePlacing);
-  EXPECT_FALSE(f.GameOver);
+  EXPECT_FALSE(f.match.over);
   EXPECT_FALSE(f.Disconnected);
 }
 
@@ -58,15 +58,15 @@ TEST(SavedGameRecord, GameTypesMapToTheirCodesAndNoGameToACodeLoadingPassesOver)
                                                     {GameKind::Internet, 2},
                                                     {GameKind::None, 255}};
   for (auto [type, code] : rows) {
-    GameState s = SampleGame();
-    s.GameType = type;
-    s.CurrentPlayer = 1;  // a turn that a game of every kind may be on
-    s.Opponent = 2;
-    TSavedGame r = EncodeSavedGame(s);
+    SavedGameFields fields = SampleGame();
+    fields.match.kind = type;
+    fields.match.onTurn = 1;  // a turn that a game of every kind may be on
+    fields.match.opponent = 2;
+    TSavedGame r = EncodeSavedGame(fields);
     EXPECT_EQ(r.bytes[1262], code) << static_cast<int>(type);
     SavedGameDecode d = DecodeSavedGame(r);
     ASSERT_TRUE(d.fields);
-    EXPECT_EQ(d.fields->GameType, type == GameKind::None ? std::nullopt : std::optional(type));
+    EXPECT_EQ(d.fields->match.kind, type) << "None: a code whose kind a load passes over";
   }
 }
 
@@ -94,9 +94,9 @@ TEST(SavedGameRecord, NamesAreCutToTwentyLatin1Characters) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    GameState s = SampleGame();
-    s.PlayerNames[2] = row.name;
-    TSavedGame r = EncodeSavedGame(s);
+    SavedGameFields fields = SampleGame();
+    fields.match.names[2] = row.name;
+    TSavedGame r = EncodeSavedGame(fields);
     ASSERT_EQ(r.bytes[1222], row.stored.size());
     EXPECT_EQ(std::string(r.bytes.begin() + 1223, r.bytes.begin() + 1223 + row.stored.size()),
               row.stored);
@@ -105,7 +105,7 @@ TEST(SavedGameRecord, NamesAreCutToTwentyLatin1Characters) {
     EXPECT_EQ(r.bytes[1201], 4);  // the other name stays where it is
     SavedGameDecode d = DecodeSavedGame(r);
     ASSERT_TRUE(d.fields) << d.refusal;
-    EXPECT_EQ(d.fields->PlayerNames[2], row.loaded);
+    EXPECT_EQ(d.fields->match.names[2], row.loaded);
   }
 }
 

@@ -1,10 +1,10 @@
-// One game in the middle of play, and the record it must give, built by hand from the layout.
+// One game in the middle of play, as the fields of its record, and the record it must give,
+// built by hand from the layout.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "game/GameState.h"
 #include "storage/SavedGame.h"
 
 namespace kw::test {
@@ -18,17 +18,18 @@ inline void PutShip(Boards& b, int player, std::uint8_t type, int c1, int r1, in
     }
 }
 
-inline GameState EmptyGame() {
-  GameState s;
+// A record's fields with both boards empty, as a reset leaves them.
+inline SavedGameFields EmptyGame() {
+  SavedGameFields f;
   for (int p = 1; p <= 2; ++p)
     for (int c = 0; c < kGridSize; ++c)
-      for (int r = 0; r < kGridSize; ++r) s.Board(p, c, r) = {0, 0, -1, -1, -1, -1};
-  return s;
+      for (int r = 0; r < kGridSize; ++r) f.match.boards(p, c, r) = {0, 0, -1, -1, -1, -1};
+  return f;
 }
 
-inline GameState SampleGame() {
-  GameState s = EmptyGame();
-  Boards& b = s.Board;
+inline SavedGameFields SampleGame() {
+  SavedGameFields f = EmptyGame();
+  Boards& b = f.match.boards;
   PutShip(b, 1, kAircraftCarrier, 0, 0, 0, 4);
   PutShip(b, 1, kKeelwar, 2, 9, 5, 9);
   PutShip(b, 1, kCarrier, 7, 0, 7, 2);
@@ -45,18 +46,16 @@ inline GameState SampleGame() {
   b(1, 3, 3).State = kMiss;
   b(2, 3, 4).State = kHit;
   b(2, 9, 0).State = kMiss;
-  s.Sunk[1][FleetSlot(kSubmarine)] = true;
-  s.GameType = GameKind::MultiPlayer;
-  s.PlayerNames[1] = "Anna";
-  s.PlayerNames[2] = "Carl";
-  s.CurrentPlayer = 2;
-  s.Opponent = 1;
-  s.PlacingPhase = false;
-  s.Playing = true;
-  s.handOverShowing = true;
-  s.OpponentDonePlacing = true;
-  s.Tally = {0, 2, 1};
-  return s;
+  f.match.sunk[1][FleetSlot(kSubmarine)] = true;
+  f.match.kind = GameKind::MultiPlayer;
+  f.match.names[1] = "Anna";
+  f.match.names[2] = "Carl";
+  f.match.onTurn = 2;
+  f.match.opponent = 1;
+  f.match.playing = true;
+  f.handOverShowing = true;
+  f.OpponentDonePlacing = true;
+  return f;
 }
 
 // The record of SampleGame, byte by byte from the offsets.

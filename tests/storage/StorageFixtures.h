@@ -1,4 +1,5 @@
-// Real files for the storage tests: a fresh folder per test, and a way to make writes fail.
+// Real files for the storage tests: a fresh folder per test and ways to make writes fail; and
+// a saved game put into a harness's game.
 #pragma once
 
 #include <fcntl.h>
@@ -20,6 +21,9 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "storage/SavedGame.h"
+#include "tests/support/FakePorts.h"
 
 namespace kw::test {
 
@@ -165,6 +169,26 @@ inline bool BecomeOrdinaryUser() {
   if (::geteuid() != 0) return true;
   return ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
          ::setresuid(kNobody, kNobody, kNobody) == 0 && ::geteuid() == kNobody;
+}
+
+// What the harness has shown and noted so far, forgotten: the event log, the chat lines, the
+// boxes, the status texts and the drawing. What is on the screen stays.
+inline void Forget(Harness& h) {
+  h.log.clear();
+  h.chat.lines.clear();
+  h.ui.boxes.clear();
+  h.ui.statusHistory.clear();
+  h.ui.ClearDrawing();
+  h.ui.filled.clear();
+}
+
+// The game of a record's fields goes on at the harness, loaded as Load Game loads it, and what
+// the load showed and noted is forgotten. False when the record was refused.
+inline bool LoadQuietly(Harness& h, const SavedGameFields& fields) {
+  h.game.saves().Load(EncodeSavedGame(fields));
+  const bool loaded = h.ui.boxes.empty();
+  Forget(h);
+  return loaded;
 }
 
 }  // namespace kw::test

@@ -16,20 +16,20 @@
 #include <string>
 
 #include "support/FakePorts.h"
-#include "ui/flow/MainLogic.h"
+#include "ui/flow/Game.h"
 
 namespace kw::test {
 
 using GridView = std::array<std::array<CellLayers, 10>, 10>;
 
 // The boards whose fleets the view shows.
-inline std::array<bool, 3> FleetsShown(const MainLogic& g) {
-  const GameState& s = g.s;
-  if (s.handOverShowing) return {false, false, false};
-  if (s.GameOver) return {false, true, true};
-  if (s.GameType == GameKind::SinglePlayer) return {false, true, false};
-  const bool internet = g.s.BoardBinding == Binding::Internet && g.s.Role != InternetRole::None;
-  const int looking = internet ? 2 : (s.CurrentPlayer == 1 ? 1 : 2);
+inline std::array<bool, 3> FleetsShown(Game& g) {
+  const Match& m = g.match();
+  if (g.turns().handOverShowing()) return {false, false, false};
+  if (m.over()) return {false, true, true};
+  if (m.kind() == GameKind::SinglePlayer) return {false, true, false};
+  const bool internet = g.internet().seat() != 0;
+  const int looking = internet ? 2 : (m.onTurn() == 1 ? 1 : 2);
   return {false, looking == 1, looking == 2};
 }
 
@@ -50,13 +50,13 @@ inline Picture ShipPicture(int type, bool oneColumn) {
 }
 
 // Fills `view` (its cells emptied first, their room kept for the next call).
-inline void FillExpectedView(const MainLogic& g, int grid, GridView& view) {
+inline void FillExpectedView(Game& g, int grid, GridView& view) {
   for (auto& column : view)
     for (CellLayers& cell : column) cell.clear();
   const bool fleet = FleetsShown(g)[grid];
   for (int c = 0; c < 10; ++c)
     for (int r = 0; r < 10; ++r) {
-      const TCell& cell = g.s.Board(grid, c, r);
+      const TCell& cell = g.match().cell(grid, c, r);
       // A ship is drawn once, from the cell that holds its start, over all of its cells.
       if (!fleet || cell.StartCol != c || cell.StartRow != r) continue;
       const Picture picture = ShipPicture(cell.ShipType, cell.EndCol == cell.StartCol);
@@ -70,7 +70,7 @@ inline void FillExpectedView(const MainLogic& g, int grid, GridView& view) {
   for (int c = 0; c < 10; ++c)
     for (int r = 0; r < 10; ++r) {
       Picture mark = Picture::kCount;
-      switch (g.s.Board(grid, c, r).State) {
+      switch (g.match().cell(grid, c, r).State) {
         case kHit: mark = Picture::Hit1; break;
         case kMiss: mark = Picture::Miss1; break;
         case kCandidate: mark = Picture::Position; break;
@@ -89,7 +89,7 @@ inline std::string LayerName(const CellLayer& layer) {
 
 // "" when every cell of the grid shows what the view calls for (the same pictures, with the
 // mark on top), else the first cell that does not.
-inline std::string ViewFault(const MainLogic& g, const FakeUi& ui, int grid) {
+inline std::string ViewFault(Game& g, const FakeUi& ui, int grid) {
   thread_local GridView expected;
   FillExpectedView(g, grid, expected);
   for (int c = 0; c < 10; ++c)

@@ -13,7 +13,7 @@
 #include "net/NetTexts.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
-#include "ui/flow/MainLogic.h"
+#include "ui/flow/Game.h"
 #include "ui/flow/Ports.h"
 #include "ui/flow/ShipButtons.h"
 
@@ -30,7 +30,7 @@ class MemoryLink {
    public:
     MemoryLink* link = nullptr;
     End* peer = nullptr;
-    MainLogic* owner = nullptr;
+    Game* owner = nullptr;
     bool listening = false;
     bool connected = false;
     bool hosting = false;
@@ -44,9 +44,9 @@ class MemoryLink {
       sent.emplace_back(text);
       link->Deliver(*peer, [peer = peer, text = std::string(text)] {
         if (peer->hosting)
-          peer->owner->TCPServerDataArrival(text);
+          peer->owner->internet().TCPServerDataArrival(text);
         else
-          peer->owner->TCPClientDataArrival(text);
+          peer->owner->internet().TCPClientDataArrival(text);
       });
       return true;
     }
@@ -54,7 +54,8 @@ class MemoryLink {
       hosting = true;
       if (portTaken) {
         link->Deliver(*this, [this] {
-          owner->TCPServerError(net::kWsaAddressInUse.number, net::kWsaAddressInUse.description);
+          owner->internet().TCPServerError(net::kWsaAddressInUse.number,
+                                           net::kWsaAddressInUse.description);
         });
         return;
       }
@@ -64,14 +65,14 @@ class MemoryLink {
       hosting = false;
       if (ip != net::kDefaultHostIp || !peer->listening || peer->connected) {
         link->Deliver(*this, [this] {
-          owner->TCPClientError(net::kWsaRefused.number, net::kWsaRefused.description);
+          owner->internet().TCPClientError(net::kWsaRefused.number, net::kWsaRefused.description);
         });
         return;
       }
       peer->listening = false;  // one peer only
       peer->connected = connected = true;
-      link->Deliver(*peer, [peer = peer] { peer->owner->TCPServerConnectionRequest(); });
-      link->Deliver(*this, [this] { owner->TCPClientConnect(); });
+      link->Deliver(*peer, [peer = peer] { peer->owner->internet().TCPServerConnectionRequest(); });
+      link->Deliver(*this, [this] { owner->internet().TCPClientConnect(); });
     }
     void Close() override {
       ++generation;
@@ -82,9 +83,9 @@ class MemoryLink {
       link->Deliver(*peer, [peer = peer] {
         const net::WsaError e = net::kWsaConnectionReset;
         if (peer->hosting)
-          peer->owner->TCPServerError(e.number, e.description);
+          peer->owner->internet().TCPServerError(e.number, e.description);
         else
-          peer->owner->TCPClientError(e.number, e.description);
+          peer->owner->internet().TCPClientError(e.number, e.description);
       });
     }
   };
@@ -118,29 +119,29 @@ class MemoryLink {
  private:
   void Deliver(End& to, std::function<void()> event) {
     wire.push_back([&to, gen = to.generation, event = std::move(event)] {
-      if (gen == to.generation) to.owner->gate.Run(event);
+      if (gen == to.generation) to.owner->gate().Run(event);
     });
   }
 };
 
 // What a player does at the game screen, each through the gate as the shell delivers it.
-inline void Click(MainLogic& g, Control grid, int column, int row) {
-  g.gate.Run([&g, grid, column, row] { g.OnBoardMouseDown(grid, CellX(column), CellY(row)); });
+inline void Click(Game& g, Control grid, int column, int row) {
+  g.gate().Run([&g, grid, column, row] { g.OnBoardClick(grid, CellX(column), CellY(row)); });
 }
-inline void Fire(MainLogic& g, int column, int row) { Click(g, Control::Board1, column, row); }
-inline void PlaceShipByHand(MainLogic& g, const ShipAt& ship) {
-  g.gate.Run([&g, type = ship.type] { g.ChooseShip(kShipButtons[FleetSlot(type)]); });
+inline void Fire(Game& g, int column, int row) { Click(g, Control::Board1, column, row); }
+inline void PlaceShipByHand(Game& g, const ShipAt& ship) {
+  g.gate().Run([&g, type = ship.type] { g.placement().Choose(kShipButtons[FleetSlot(type)]); });
   Click(g, Control::Board2, ship.c1, ship.r1);
   Click(g, Control::Board2, ship.c2, ship.r2);
 }
-inline void DonePlacing(MainLogic& g) {
-  g.gate.Run([&g] { g.OnDonePlacing(); });
+inline void DonePlacing(Game& g) {
+  g.gate().Run([&g] { g.OnDonePlacing(); });
 }
-inline void Play(MainLogic& g) {
-  g.gate.Run([&g] { g.Play(); });
+inline void Play(Game& g) {
+  g.gate().Run([&g] { g.Play(); });
 }
-inline void Chat(MainLogic& g, std::string text) {
-  g.gate.Run([&g, text = std::move(text)] { g.OnSend(text); });
+inline void Chat(Game& g, std::string text) {
+  g.gate().Run([&g, text = std::move(text)] { g.chat().OnSend(text); });
 }
 
 // Cells of a fleet's ships, and the cells of water around them, in scan order.
@@ -164,13 +165,13 @@ inline std::vector<Cell> WaterCells(const Fleet& fleet) {
 // Shots in turn until one side has won: the host at `hostAims`, the joiner at `joinerAims`;
 // `settle` delivers what each shot sent. False when the aims ran out first.
 template <typename Settle>
-bool PlayOut(MainLogic& host, MainLogic& joiner, const std::vector<Cell>& hostAims,
+bool PlayOut(Game& host, Game& joiner, const std::vector<Cell>& hostAims,
              const std::vector<Cell>& joinerAims, Settle settle) {
-  for (std::size_t i = 0; !host.s.GameOver && !joiner.s.GameOver; ++i) {
+  for (std::size_t i = 0; !host.match().over() && !joiner.match().over(); ++i) {
     if (i >= hostAims.size()) return false;
     Fire(host, hostAims[i].first, hostAims[i].second);
     settle();
-    if (host.s.GameOver) break;
+    if (host.match().over()) break;
     if (i >= joinerAims.size()) return false;
     Fire(joiner, joinerAims[i].first, joinerAims[i].second);
     settle();
@@ -180,16 +181,16 @@ bool PlayOut(MainLogic& host, MainLogic& joiner, const std::vector<Cell>& hostAi
 
 // Shots at one machine until the game is over: player 1 at player 2's ships, player 2, when a
 // person, at player 1's water. Player 1 needs 17 hits, so player 2 never wins first.
-inline void ShootToPlayer1sWin(MainLogic& g) {
+inline void ShootToPlayer1sWin(Game& g) {
   std::vector<Cell> targets, water;
   for (int c = 0; c < kGridSize; ++c)
     for (int r = 0; r < kGridSize; ++r) {
-      if (g.s.Board(2, c, r).ShipType != kNoShip) targets.emplace_back(c, r);
-      if (g.s.Board(1, c, r).ShipType == kNoShip) water.emplace_back(c, r);
+      if (g.match().cell(2, c, r).ShipType != kNoShip) targets.emplace_back(c, r);
+      if (g.match().cell(1, c, r).ShipType == kNoShip) water.emplace_back(c, r);
     }
   std::size_t t = 0, w = 0;
-  while (!g.s.GameOver && t < targets.size() && w < water.size()) {
-    if (g.s.CurrentPlayer == 1) {
+  while (!g.match().over() && t < targets.size() && w < water.size()) {
+    if (g.match().onTurn() == 1) {
       Click(g, Control::Board2, targets[t].first, targets[t].second);
       ++t;
     } else {
@@ -217,24 +218,24 @@ struct MemoryPair {
     joiner.ui.newGameAnswers.push_back({GameKind::Internet, false});
     joiner.ui.inputAnswers.push_back(std::move(joinerName));
     host.internet.onRun = [this] {
-      host.game.gate.Run([this] { host.game.OnHost(); });
-      joiner.game.gate.Run([this] { joiner.game.NewGame(); });
+      host.game.gate().Run([this] { host.game.internet().OnHost(); });
+      joiner.game.gate().Run([this] { joiner.game.NewGame(); });
       link.PumpUntil([this] { return !host.internet.open; });
     };
     joiner.internet.onRun = [this] {
-      joiner.game.gate.Run([this] { joiner.game.OnJoin(); });
-      joiner.game.gate.Run([this] { joiner.game.OnConnect(); });
+      joiner.game.gate().Run([this] { joiner.game.internet().OnJoin(); });
+      joiner.game.gate().Run([this] { joiner.game.internet().OnConnect(); });
       link.PumpUntil([this] { return !joiner.internet.open; });
     };
-    host.game.gate.Run([this] { host.game.NewGame(); });
+    host.game.gate().Run([this] { host.game.NewGame(); });
     link.PumpAll();
   }
 
   // Once connected: both place with Place for me, the joiner first, both press Play, and the
   // host sinks the joiner's fleet while the joiner fires at water. False when it did not end so.
   bool PlayToTheHostsWin() {
-    for (MainLogic* g : {&joiner.game, &host.game}) {
-      g->gate.Run([g] { g->PlaceForMe(); });
+    for (Game* g : {&joiner.game, &host.game}) {
+      g->gate().Run([g] { g->placement().PlaceForMe(); });
       DonePlacing(*g);
       link.PumpAll();
     }
@@ -243,12 +244,12 @@ struct MemoryPair {
     std::vector<Cell> targets, water;
     for (int c = 0; c < kGridSize; ++c)
       for (int r = 0; r < kGridSize; ++r) {
-        if (joiner.game.s.Board(2, c, r).ShipType != kNoShip) targets.emplace_back(c, r);
-        if (host.game.s.Board(2, c, r).ShipType == kNoShip) water.emplace_back(c, r);
+        if (joiner.game.match().cell(2, c, r).ShipType != kNoShip) targets.emplace_back(c, r);
+        if (host.game.match().cell(2, c, r).ShipType == kNoShip) water.emplace_back(c, r);
       }
     return PlayOut(host.game, joiner.game, targets, water, [this] { link.PumpAll(); }) &&
-           host.game.s.GameOver && joiner.game.s.GameOver &&
-           host.game.s.Sunk[1] == FleetFlags{true, true, true, true, true};
+           host.game.match().over() && joiner.game.match().over() &&
+           host.game.match().sunk(1) == FleetFlags{true, true, true, true, true};
   }
 };
 

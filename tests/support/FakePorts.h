@@ -1,4 +1,4 @@
-// Recording fakes of the ports, and a fixture that wires them to one MainLogic.
+// Recording fakes of the ports, and a fixture that wires them to one Game.
 #pragma once
 
 #include <unistd.h>
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "net/NetTexts.h"
-#include "ui/flow/MainLogic.h"
+#include "ui/flow/Game.h"
 #include "ui/flow/Ports.h"
 
 namespace kw::test {
@@ -201,8 +201,8 @@ class FakeUi : public GameUi {
     if (recordDrawing) pics.push_back({player, rect, picture});
     return true;
   }
-  Answer MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
-                    BoxButtons buttons) override {
+  Answer ShowBox(std::string_view text, std::string_view caption, BoxKind kind,
+                 BoxButtons buttons) override {
     boxes.push_back({std::string(text), std::string(caption), kind, buttons});
     Record("box", std::string(caption) + ": " + std::string(text));
     if (onBox) onBox();
@@ -213,43 +213,45 @@ class FakeUi : public GameUi {
     }
     return buttons == BoxButtons::YesNo ? Answer::Yes : Answer::Ok;
   }
-  std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
-                                      std::string_view defaultText) override {
+  std::optional<std::string> AskText(std::string_view caption, std::string_view prompt,
+                                     std::string_view defaultText) override {
     Record("input",
            std::string(caption) + "|" + std::string(prompt) + "|" + std::string(defaultText));
     return Pop(inputAnswers);
   }
-  std::optional<std::string> SaveFileDialog(std::string_view title, std::string_view filter,
-                                            std::string_view ext) override {
+  std::optional<std::string> AskSavePath(std::string_view title, std::string_view filter,
+                                         std::string_view ext) override {
     Record("save-dialog", std::string(title) + "|" + std::string(filter) + "|" + std::string(ext));
     return Pop(fileAnswers);
   }
-  std::optional<std::string> OpenFileDialog(std::string_view title,
-                                            std::string_view filter) override {
+  std::optional<std::string> AskOpenPath(std::string_view title, std::string_view filter) override {
     Record("open-dialog", std::string(title) + "|" + std::string(filter));
     return Pop(fileAnswers);
   }
-  NewGameResult RunNewGameDialog() override {
+  NewGameResult AskNewGame() override {
     Record("new-game-dialog", "");
     if (newGameAnswers.empty()) return {GameKind::None, true};
     NewGameResult r = newGameAnswers.front();
     newGameAnswers.pop_front();
     return r;
   }
-  void ShowHighScoreDialog() override {
+  void ShowHighScores() override {
     ++highScoreDialogs;
     Record("highscore-dialog", "");
   }
-  void CloseMainWindow() override {
+  void CloseWindow() override {
     closed = true;
     Record("close", "");
   }
 
   static std::string Name(Control c) {
     static const char* const kNames[] = {
-        "ShapeP1",        "ShapeP2", "lblPlayer1",     "lblPlayer2", "Board1",     "Board2",
-        "btnDonePlacing", "gbPlace", "btnACarrier",    "btnKeelWar", "btnCarrier", "btnSubmarine",
-        "btnDestroyer",   "btnChat", "btnRandomPlace", "btnPlay",    "SaveGame1"};
+        "TurnMarker1",       "TurnMarker2",   "Player1Name",
+        "Player2Name",       "Board1",        "Board2",
+        "DonePlacingButton", "PlaceShipsBox", "AircraftCarrierButton",
+        "KeelwarButton",     "CarrierButton", "SubmarineButton",
+        "DestroyerButton",   "ChatButton",    "PlaceForMeButton",
+        "PlayButton",        "SaveGameItem"};
     return kNames[static_cast<int>(c)];
   }
 
@@ -381,12 +383,12 @@ class FakeInternet : public InternetUi {
  public:
   std::vector<Event>* log = nullptr;
   std::map<InternetControl, bool> visible;
-  std::string label2;
+  std::string hostProgress;
   std::vector<std::string> statusHistory;
-  std::string hostIP{net::kDefaultHostIp};
-  std::string yourIP;
+  std::string friendAddress{net::kDefaultHostIp};
+  std::string yourAddress;
   std::string addresses = "192.0.2.7";
-  std::vector<std::string> games;  // lstGames
+  std::vector<std::string> games;  // the found games listed
   bool open = false;
   int runs = 0;
   int closes = 0;
@@ -401,15 +403,15 @@ class FakeInternet : public InternetUi {
   }
 
   void SetVisible(InternetControl c, bool v) override { visible[c] = v; }
-  void SetHostProgress(std::string_view caption) override { label2 = std::string(caption); }
+  void SetHostProgress(std::string_view caption) override { hostProgress = std::string(caption); }
   void SetStatus(std::string_view text) override {
     statusHistory.emplace_back(text);
     if (log) log->push_back({"dialog-status", std::string(text)});
   }
-  std::string FriendAddress() const override { return hostIP; }
-  void SetYourAddress(std::string_view text) override { yourIP = std::string(text); }
+  std::string FriendAddress() const override { return friendAddress; }
+  void SetYourAddress(std::string_view text) override { yourAddress = std::string(text); }
   std::string MachineAddresses() const override { return addresses; }
-  void SetFriendAddress(std::string_view text) override { hostIP = std::string(text); }
+  void SetFriendAddress(std::string_view text) override { friendAddress = std::string(text); }
   void SetFoundGames(const std::vector<std::string>& entries) override { games = entries; }
   void Close() override {
     ++closes;
@@ -474,7 +476,7 @@ class FakeLocalGames : public LocalGames {
   }
 };
 
-// A MainLogic wired to fresh fakes that all record into one event log.
+// A Game wired to fresh fakes that all record into one event log.
 struct Harness {
   std::vector<Event> log;
   FakeUi ui;
@@ -485,7 +487,7 @@ struct Harness {
   FakeInternet internet;
   FakePortMapper router;
   FakeLocalGames lan;
-  MainLogic game;
+  Game game;
 
   // The network is the recording FakeNetwork unless another is given.
   explicit Harness(Network* network = nullptr)
@@ -497,17 +499,19 @@ struct Harness {
     scratch = std::filesystem::temp_directory_path() /
               ("kw_harness_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
     std::filesystem::create_directories(scratch);
-    game.highScores = HighScoreRecord((scratch / "highscore.txt.txt").string());
-    std::ofstream(game.highScores.Path(), std::ios::binary);
+    game.scores().record() = HighScoreRecord((scratch / "highscore.txt.txt").string());
+    std::ofstream(game.scores().record().Path(), std::ios::binary);
+    // Every picture loads, as at a start-up that found them all; nothing of it is recorded.
+    game.painter().LoadPictures();
+    ui.loadedPictures.clear();
     internet.log = &log;
-    internet.onCloseBox = [this] { game.gate.Run([this] { game.OnCancel(); }); };
+    internet.onCloseBox = [this] { game.gate().Run([this] { game.internet().OnCancel(); }); };
     ui.log = &log;
     chat.log = &log;
     sounds.log = &log;
     net.log = &log;
     router.log = &log;
     lan.log = &log;
-    for (bool& loaded : game.pictureLoaded) loaded = true;
   }
 
   ~Harness() {
@@ -524,7 +528,7 @@ struct Harness {
   void StartInternetGame(std::function<void()> whileUp) {
     ui.newGameAnswers.push_back({GameKind::Internet, false});
     internet.onRun = std::move(whileUp);
-    game.gate.Run([this] { game.NewGame(); });
+    game.gate().Run([this] { game.NewGame(); });
   }
 
   // Events of one kind, in order.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/Board.h"
-#include "ui/flow/MainLogic.h"
+#include "ui/flow/Game.h"
 
 namespace kw::test {
 
@@ -34,14 +34,12 @@ inline constexpr Fleet kFleetB = {{{kAircraftCarrier, 5, 1, 5, 5},
                                    {kDestroyer, 8, 8, 8, 9}}};
 
 // Writes the ship's cells without touching the placing flags or the buttons.
-inline void PutShip(MainLogic& game, int player, const ShipAt& ship) {
-  if (ship.c1 == ship.c2)
-    game.PlaceVertical(player, ship.c1, ship.r1, ship.r2, ship.type);
-  else
-    game.PlaceHorizontal(player, ship.r1, ship.c1, ship.c2, ship.type);
+inline void PutShip(Game& game, int player, const ShipAt& ship) {
+  game.match().Place(player, static_cast<std::uint8_t>(ship.type), {ship.c1, ship.r1},
+                     {ship.c2, ship.r2});
 }
 
-inline void PutFleet(MainLogic& game, int player, const Fleet& fleet) {
+inline void PutFleet(Game& game, int player, const Fleet& fleet) {
   for (const ShipAt& ship : fleet) PutShip(game, player, ship);
 }
 
@@ -52,21 +50,21 @@ inline std::vector<Cell> CellsOf(const ShipAt& ship) {
   return cells;
 }
 
-inline std::set<Cell> CellsWithState(const MainLogic& game, int player, std::uint8_t state) {
+inline std::set<Cell> CellsWithState(const Game& game, int player, std::uint8_t state) {
   std::set<Cell> cells;
   for (int c = 0; c < kGridSize; ++c)
     for (int r = 0; r < kGridSize; ++r)
-      if (game.s.Board(player, c, r).State == state) cells.emplace(c, r);
+      if (game.match().cell(player, c, r).State == state) cells.emplace(c, r);
   return cells;
 }
 
 // What is wrong with a board's fleet, or "" when every ship is on it once, straight, inside the
 // grid, with the cells its ends name and nothing else.
-inline std::string FleetFault(const MainLogic& game, int player) {
+inline std::string FleetFault(const Game& game, int player) {
   int cellsOf[6] = {};
   for (int c = 0; c < kGridSize; ++c)
     for (int r = 0; r < kGridSize; ++r) {
-      const TCell& cell = game.s.Board(player, c, r);
+      const TCell& cell = game.match().cell(player, c, r);
       if (cell.ShipType == kNoShip) {
         if (cell.StartCol != -1 || cell.EndCol != -1) return "coordinates on an empty cell";
         continue;
@@ -80,7 +78,7 @@ inline std::string FleetFault(const MainLogic& game, int player) {
         return "ends out of order";
       if (c < cell.StartCol || c > cell.EndCol || r < cell.StartRow || r > cell.EndRow)
         return "cell outside its own ship";
-      const TCell& start = game.s.Board(player, cell.StartCol, cell.StartRow);
+      const TCell& start = game.match().cell(player, cell.StartCol, cell.StartRow);
       if (start.ShipType != cell.ShipType || start.EndCol != cell.EndCol ||
           start.EndRow != cell.EndRow)
         return "cells of one ship disagree";
@@ -92,16 +90,16 @@ inline std::string FleetFault(const MainLogic& game, int player) {
 }
 
 // A reset game of the given kind, both fleets on their boards, in play with player 1 to shoot.
-inline void StartPlaying(MainLogic& game, GameKind gameType, std::string first = "Anna",
+inline void StartPlaying(Game& game, GameKind gameType, std::string first = "Anna",
                          std::string second = "Carl") {
   game.ResetGame();
-  game.s.GameType = gameType;
-  game.s.PlayerNames[1] = std::move(first);
-  game.s.PlayerNames[2] = gameType == GameKind::SinglePlayer ? "Battle Bob" : std::move(second);
+  Match& match = game.match();
+  match.SetKind(gameType);
+  match.SetName(1, std::move(first));
+  match.SetName(2, gameType == GameKind::SinglePlayer ? "Battle Bob" : std::move(second));
   PutFleet(game, 1, kFleetA);
   PutFleet(game, 2, kFleetB);
-  game.s.PlacingPhase = false;
-  game.s.Playing = true;
+  match.BeginShooting();
 }
 
 // The point in the middle of a cell, in grid client coordinates.

@@ -20,7 +20,7 @@
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
 #include "ui/Media.h"
-#include "ui/flow/MainLogic.h"
+#include "ui/flow/Game.h"
 #include "ui/flow/ShipButtons.h"
 #include "ui/flow/SoundSwitch.h"
 
@@ -136,15 +136,14 @@ class Fuzzer;
 class FuzzUi : public FakeUi {
  public:
   Fuzzer* owner = nullptr;
-  Answer MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
-                    BoxButtons buttons) override;
-  std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
-                                      std::string_view defaultText) override;
-  std::optional<std::string> SaveFileDialog(std::string_view title, std::string_view filter,
-                                            std::string_view ext) override;
-  std::optional<std::string> OpenFileDialog(std::string_view title,
-                                            std::string_view filter) override;
-  NewGameResult RunNewGameDialog() override;
+  Answer ShowBox(std::string_view text, std::string_view caption, BoxKind kind,
+                 BoxButtons buttons) override;
+  std::optional<std::string> AskText(std::string_view caption, std::string_view prompt,
+                                     std::string_view defaultText) override;
+  std::optional<std::string> AskSavePath(std::string_view title, std::string_view filter,
+                                         std::string_view ext) override;
+  std::optional<std::string> AskOpenPath(std::string_view title, std::string_view filter) override;
+  NewGameResult AskNewGame() override;
 };
 
 // What the player or the peer does next.
@@ -167,11 +166,11 @@ enum class Do : std::uint8_t {
   DialogBack,
   DialogCancel,
   DialogCloseBox,
-  DialogChooseGame,  // an entry of lstGames
+  DialogChooseGame,  // an entry of the list of games found
   RouterAnswers,     // the router's answer to a request, maybe a late one
   LanFinds,          // the local network's search finds games, or loses them
   LanUnavailable,    // the search cannot run
-  SoundEffects,  // the Options menu's items
+  SoundEffects,      // the Options menu's items
   Music,
   TuneEnds,
 };
@@ -233,8 +232,7 @@ class Fuzzer {
     clock_.now = 40'000'000;
     sounds_.onWait = [this] { WhileModal(); };
     internet_.onRun = [this] { DialogLoop(); };
-    internet_.onCloseBox = [this] { game_.gate.Run([this] { game_.OnCancel(); }); };
-    for (bool& loaded : game_.pictureLoaded) loaded = true;
+    internet_.onCloseBox = [this] { game_.gate().Run([this] { game_.internet().OnCancel(); }); };
     // Every run starts from the same files: no saved games and an empty high-score table.
     // Only what an earlier run may have left is removed or written again.
     Leftovers& left = Leftovers::Of();
@@ -243,9 +241,9 @@ class Fuzzer {
       fs::remove(FileIn("damaged.kwr"), ec_);
       left.savedGames = false;
     }
-    game_.highScores = HighScoreRecord(FileIn("highscore.txt.txt"));
+    game_.scores().record() = HighScoreRecord(FileIn("highscore.txt.txt"));
     if (left.highScores) {
-      std::ofstream(game_.highScores.Path(), std::ios::binary | std::ios::trunc);
+      std::ofstream(game_.scores().record().Path(), std::ios::binary | std::ios::trunc);
       left.highScores = false;
     }
   }
@@ -253,7 +251,7 @@ class Fuzzer {
   FuzzRun Run() {
     ++run_.events;
     Note([] { return "start-up"; });
-    game_.gate.Run([this] { game_.StartUp(); });
+    game_.gate().Run([this] { game_.StartUp(); });
     Check();
     std::vector<Action> actions;
     while (run_.finding.empty() && !quit_ && !in_.done() && run_.events < kMaxEvents) {
@@ -347,11 +345,11 @@ class Fuzzer {
     sounds_.played.clear();
     newGameGoesAhead_ = false;
     const int marksBefore = Marks();
-    game_.gate.Run([this, action] { Perform(action); });
+    game_.gate().Run([this, action] { Perform(action); });
     if (ui_.closed && !quit_) {
       // The window closes: its close handler runs and the program ends.
       Leftovers::Of().highScores = true;
-      game_.gate.Run([this] { game_.ShutDown(); });
+      game_.gate().Run([this] { game_.ShutDown(); });
       quit_ = true;
       CheckLocalNetwork();
       return;
@@ -384,16 +382,16 @@ class Fuzzer {
         focus_ = a.control;
         switch (a.control) {
           case Control::DonePlacingButton: return game_.OnDonePlacing();
-          case Control::PlaceForMeButton: return game_.PlaceForMe();
+          case Control::PlaceForMeButton: return game_.placement().PlaceForMe();
           case Control::PlayButton: return game_.Play();
-          case Control::ChatButton: return game_.ShowChat();
-          default: return game_.ChooseShip(a.control);
+          case Control::ChatButton: return game_.chat().Show();
+          default: return game_.placement().Choose(a.control);
         }
       case Do::NewGame: return game_.NewGame();
       case Do::F8: return game_.KeyDown(kKeyF8);
-      case Do::LoadGame: return game_.LoadGameFromFile();
+      case Do::LoadGame: return game_.saves().LoadFromFile();
       case Do::SaveGame: Leftovers::Of().savedGames = true; return SaveAndCheck();
-      case Do::TopScores: return game_.ShowTopScores();
+      case Do::TopScores: return game_.scores().Show();
       case Do::About: return game_.ShowAbout();
       case Do::Repaint: return game_.Repaint();
       case Do::Quit:
@@ -403,27 +401,28 @@ class Fuzzer {
       case Do::ChatSend: {
         const std::string text = in_.Text(12);
         Note([&] { return "  \"" + text + "\""; });
-        return game_.OnSend(text);
+        return game_.chat().OnSend(text);
       }
       case Do::Peer: return PeerActs();
-      case Do::DialogNew: return game_.OnHost();
-      case Do::DialogJoin: return game_.OnJoin();
-      case Do::DialogConnect: return game_.OnConnect();
-      case Do::DialogBack: return game_.OnBack();
+      case Do::DialogNew: return game_.internet().OnHost();
+      case Do::DialogJoin: return game_.internet().OnJoin();
+      case Do::DialogConnect: return game_.internet().OnConnect();
+      case Do::DialogBack: return game_.internet().OnBack();
       case Do::DialogCancel:
-      case Do::DialogCloseBox: return game_.OnCancel();  // the close box counts as Cancel
+      case Do::DialogCloseBox:
+        return game_.internet().OnCancel();  // the close box counts as Cancel
       case Do::DialogChooseGame: {
         // Past the end too: the list may have changed under the pointer.
         const int index = in_.Pick(static_cast<int>(internet_.games.size()) + 1);
         Note([&] { return "  entry " + std::to_string(index); });
-        return game_.OnFoundGameChosen(index);
+        return game_.internet().OnFoundGameChosen(index);
       }
       case Do::RouterAnswers: return RouterAnswers();
       case Do::LanFinds: return LanFinds();
-      case Do::LanUnavailable: return game_.OnLocalSearchUnavailable();
+      case Do::LanUnavailable: return game_.reach().OnLocalSearchUnavailable();
       case Do::SoundEffects: return switch_.SetEffects(!switch_.choice().effects);
       case Do::Music: return switch_.SetMusic(!switch_.choice().music);
-      case Do::TuneEnds: return game_.MediaPlayerNotify();
+      case Do::TuneEnds: return game_.OnTuneEnded();
     }
   }
 
@@ -433,10 +432,10 @@ class Fuzzer {
     const int pick = in_.Pick(static_cast<int>(std::size(kExternal)) + 1);
     if (pick == static_cast<int>(std::size(kExternal))) {
       Note([] { return "  not mapped"; });
-      return game_.OnPortNotMapped();
+      return game_.reach().OnPortNotMapped();
     }
     Note([&] { return std::string("  mapped at ") + kExternal[pick]; });
-    game_.OnPortMapped(kExternal[pick]);
+    game_.reach().OnPortMapped(kExternal[pick]);
   }
 
   void LanFinds() {
@@ -446,14 +445,14 @@ class Fuzzer {
     for (int n = in_.Pick(4); n > 0; --n)
       found.push_back({kNames[in_.Pick(4)], kAddresses[in_.Pick(4)]});
     Note([&] { return "  " + std::to_string(found.size()) + " announcements"; });
-    game_.OnLocalGamesChanged(found);
+    game_.reach().OnLocalGamesChanged(found);
   }
 
   // The router is asked, and the game announced, only while this side listens as the host;
   // the local network is searched only while the join panel is up.
   void CheckLocalNetwork() {
     if (!run_.finding.empty()) return;
-    const bool hostListening = net_.listening && game_.s.Role == InternetRole::Host;
+    const bool hostListening = net_.listening && game_.internet().role() == InternetRole::Host;
     if (router_.open && !hostListening) Fail("the router's port is open while not listening");
     if (lan_.published && !hostListening) Fail("the game is announced while not listening");
     if (lan_.browsing && !(internet_.open && internet_.isVisible(InternetControl::FoundGames)))
@@ -509,7 +508,7 @@ class Fuzzer {
     // Column or row 10 is a point on the grid's last line of pixels, on no cell.
     const int x = c < 10 ? CellX(c) : 240, y = r < 10 ? CellY(r) : 240;
     Note([&] { return "  at " + std::to_string(c) + "," + std::to_string(r); });
-    game_.OnBoardMouseDown(grid, x, y);
+    game_.OnBoardClick(grid, x, y);
   }
 
   // While a box is up or a waiting sound plays, the peer may go on: what it sends waits in
@@ -549,7 +548,7 @@ class Fuzzer {
       const Action action = a[static_cast<std::size_t>(in_.Pick(static_cast<int>(a.size())))];
       ++run_.events;
       Note([&] { return NameOf(action); });
-      game_.gate.Run([this, action] { Perform(action); });
+      game_.gate().Run([this, action] { Perform(action); });
       CheckLocalNetwork();
     }
   }
@@ -558,7 +557,7 @@ class Fuzzer {
 
   void Deliver(std::function<void()> event) {
     const int generation = net_.generation;
-    game_.gate.Run([this, generation, event] {
+    game_.gate().Run([this, generation, event] {
       if (generation == net_.generation) event();
     });
   }
@@ -568,9 +567,9 @@ class Fuzzer {
     const bool hosting = net_.hosting;
     Deliver([this, hosting, text] {
       if (hosting)
-        game_.TCPServerDataArrival(text);
+        game_.internet().TCPServerDataArrival(text);
       else
-        game_.TCPClientDataArrival(text);
+        game_.internet().TCPClientDataArrival(text);
     });
   }
 
@@ -580,9 +579,9 @@ class Fuzzer {
     net_.Close();  // the error ends the connection: nothing more of it arrives
     Deliver([this, hosting, error] {
       if (hosting)
-        game_.TCPServerError(error.number, error.description);
+        game_.internet().TCPServerError(error.number, error.description);
       else
-        game_.TCPClientError(error.number, error.description);
+        game_.internet().TCPClientError(error.number, error.description);
     });
   }
 
@@ -597,7 +596,7 @@ class Fuzzer {
       net_.listening = false;
       net_.open = true;
       peerShips_ = 0;
-      return Deliver([this] { game_.TCPServerConnectionRequest(); });
+      return Deliver([this] { game_.internet().TCPServerConnectionRequest(); });
     }
     if (net_.connecting) {
       switch (in_.Pick(4)) {
@@ -608,7 +607,7 @@ class Fuzzer {
           net_.connecting = false;
           net_.open = true;
           peerShips_ = 0;
-          return Deliver([this] { game_.TCPClientConnect(); });
+          return Deliver([this] { game_.internet().TCPClientConnect(); });
       }
     }
     if (!net_.open) return;
@@ -627,7 +626,7 @@ class Fuzzer {
         // A shot at our fleet: the first cell not yet fired at, in or out of turn.
         for (int c = 0; c < kGridSize; ++c)
           for (int r = 0; r < kGridSize; ++r)
-            if (game_.s.Board(2, c, r).State == kUntouched)
+            if (game_.match().cell(2, c, r).State == kUntouched)
               return PeerSends(wire::EncodeMove(1, c, r));
         return PeerSends(wire::EncodeMove(1, 0, 0));
       }
@@ -654,7 +653,7 @@ class Fuzzer {
   std::string Damaged() {
     std::string bytes = ReadAll(Slot(in_.Pick(kSlots)));
     if (bytes.empty()) {
-      const TSavedGame record = EncodeSavedGame(game_.s);
+      const TSavedGame record = EncodeSavedGame(FieldsOf(game_));
       bytes.assign(record.bytes.begin(), record.bytes.end());
     }
     switch (in_.Pick(3)) {
@@ -674,7 +673,7 @@ class Fuzzer {
   }
 
   void SaveAndCheck() {
-    game_.SaveGameToFile();
+    game_.saves().SaveToFile();
     std::string path;
     for (const std::string& line : chat_.lines)
       if (line.starts_with(kFileSavedAsNote)) path = line.substr(kFileSavedAsNote.size());
@@ -686,15 +685,15 @@ class Fuzzer {
     FakeClock clock;
     FakeNetwork net;
     FakeInternet internet;
-    MainLogic other(Ports{&ui, &chat, &sounds, &clock, &net, &internet});
+    Game other(Ports{&ui, &chat, &sounds, &clock, &net, &internet});
     ui.fileAnswers.push_back(path);
-    other.LoadGameFromFile();
+    other.saves().LoadFromFile();
     if (!ui.boxes.empty()) {
-      const TSavedGame record = EncodeSavedGame(game_.s);
+      const TSavedGame record = EncodeSavedGame(FieldsOf(game_));
       return Fail("the saved game does not load: " + ui.boxes.front().text + " (" +
                   DecodeSavedGame(record).refusal + ")");
     }
-    const std::string fault = LoadedAsSaved(game_.s, other.s);
+    const std::string fault = LoadedAsSaved(SnapshotOf(game_), SnapshotOf(other));
     if (!fault.empty()) Fail("the saved game loads back with " + fault);
   }
 
@@ -708,10 +707,35 @@ class Fuzzer {
            std::all_of(name.begin(), name.end(), [](char ch) { return ch >= 32 && ch < 127; });
   }
 
-  static std::string LoadedAsSaved(const GameState& saved, const GameState& loaded) {
-    Boards expected = saved.Board;
+  // What a save writes of the game as it stands.
+  static SavedGameFields FieldsOf(Game& game) {
+    SavedGameFields fields;
+    fields.match = game.match().Record();
+    fields.OpponentDonePlacing = game.internet().opponentDonePlacing();
+    fields.LocalDonePlacing = game.internet().localDonePlacing();
+    fields.handOverShowing = game.turns().handOverShowing();
+    fields.Disconnected = game.internet().disconnected();
+    return fields;
+  }
+
+  // What a saved game and the game it loads back as are compared by.
+  struct Snapshot {
+    Match match;
+    bool handOverShowing = false;
+    bool opponentDonePlacing = false;
+    bool localDonePlacing = false;
+  };
+  static Snapshot SnapshotOf(Game& game) {
+    return {game.match(), game.turns().handOverShowing(), game.internet().opponentDonePlacing(),
+            game.internet().localDonePlacing()};
+  }
+
+  static std::string LoadedAsSaved(const Snapshot& saved, const Snapshot& loaded) {
+    const Match& before = saved.match;
+    const Match& after = loaded.match;
+    Boards expected = before.boards();
     // A placement goes on after loading, but not the click that was pending.
-    if (saved.PlacingPhase && !saved.GameOver)
+    if (before.placing() && !before.over())
       for (int p = 1; p <= 2; ++p)
         for (int c = 0; c < kGridSize; ++c)
           for (int r = 0; r < kGridSize; ++r)
@@ -720,7 +744,7 @@ class Fuzzer {
       for (int c = 0; c < kGridSize; ++c)
         for (int r = 0; r < kGridSize; ++r) {
           const TCell& a = expected(p, c, r);
-          const TCell& b = loaded.Board(p, c, r);
+          const TCell& b = after.cell(p, c, r);
           if (!(a == b))
             return "another cell at player " + std::to_string(p) + " " + std::to_string(c) + "," +
                    std::to_string(r) + ": ship " + std::to_string(b.ShipType) + " state " +
@@ -728,21 +752,21 @@ class Fuzzer {
                    std::to_string(a.ShipType) + " state " + std::to_string(a.State) + " ends " +
                    Ends(a);
         }
-    if (loaded.Sunk != saved.Sunk) return "other sunk ships";
     for (int p = 1; p <= 2; ++p)
-      if (PlainName(saved.PlayerNames[p]) && loaded.PlayerNames[p] != saved.PlayerNames[p])
+      if (after.sunk(p) != before.sunk(p)) return "other sunk ships";
+    for (int p = 1; p <= 2; ++p)
+      if (PlainName(before.name(p)) && after.name(p) != before.name(p))
         return "another name for player " + std::to_string(p);
-    if (saved.GameType != GameKind::None && loaded.GameType != saved.GameType)
-      return "another GameType";
-    if (loaded.CurrentPlayer != saved.CurrentPlayer || loaded.Opponent != saved.Opponent)
+    if (before.kind() != GameKind::None && after.kind() != before.kind()) return "another GameType";
+    if (after.onTurn() != before.onTurn() || after.opponent() != before.opponent())
       return "another player on turn";
-    if (loaded.Playing != saved.Playing || loaded.GameOver != saved.GameOver ||
+    if (after.playing() != before.playing() || after.over() != before.over() ||
         loaded.handOverShowing != saved.handOverShowing ||
-        loaded.OpponentDonePlacing != saved.OpponentDonePlacing ||
-        loaded.LocalDonePlacing != saved.LocalDonePlacing)
+        loaded.opponentDonePlacing != saved.opponentDonePlacing ||
+        loaded.localDonePlacing != saved.localDonePlacing)
       return "other flags";
-    if (!saved.GameOver && loaded.PlacingPhase != saved.PlacingPhase)
-      return "another phase: placing " + std::to_string(loaded.PlacingPhase);
+    if (!before.over() && after.placing() != before.placing())
+      return "another phase: placing " + std::to_string(after.placing());
     return "";
   }
 
@@ -750,13 +774,13 @@ class Fuzzer {
 
   void Fail(const std::string& what) {
     if (!run_.finding.empty()) return;
-    const GameState& s = game_.s;
+    const Match& m = game_.match();
     run_.finding = what + " (after event " + std::to_string(run_.events) + "; GameType " +
-                   std::to_string(static_cast<int>(s.GameType)) + ", player " +
-                   std::to_string(s.CurrentPlayer) + " on turn, placing " +
-                   std::to_string(s.PlacingPhase) + " round " + std::to_string(s.PlacingRound) +
-                   ", playing " + std::to_string(s.Playing) + ", over " +
-                   std::to_string(s.GameOver) + ", hand-over " + std::to_string(s.handOverShowing) +
+                   std::to_string(static_cast<int>(m.kind())) + ", player " +
+                   std::to_string(m.onTurn()) + " on turn, placing " + std::to_string(m.placing()) +
+                   " round " + std::to_string(game_.placement().round()) + ", playing " +
+                   std::to_string(m.playing()) + ", over " + std::to_string(m.over()) +
+                   ", hand-over " + std::to_string(game_.turns().handOverShowing()) +
                    ", internet " + std::to_string(Internet()) + ")";
   }
 
@@ -774,7 +798,7 @@ class Fuzzer {
         tallyOffset_[p] = offset;  // a win resets the game: no tally, no marks
         continue;
       }
-      Fail("player " + std::to_string(p) + "'s tally " + std::to_string(game_.s.Tally[p]) +
+      Fail("player " + std::to_string(p) + "'s tally " + std::to_string(game_.match().tally(p)) +
            " no longer follows the marks");
     }
   }
@@ -789,36 +813,42 @@ class Fuzzer {
                                   : "the music is off and the tune plays");
   }
 
+  // The canvas against the rules written out again, and the game's own view against them on
+  // whose fleet it shows.
   void CheckViews(const std::string& when) {
+    const View view = game_.view();
+    const std::array<bool, 3> shown = FleetsShown(game_);
     for (int grid : {1, 2}) {
       if (!ui_.isVisible(grid == 1 ? Control::Board1 : Control::Board2)) continue;
-      const std::string fault = ViewFault(game_, ui_, grid);
+      std::string fault = ViewFault(game_, ui_, grid);
+      if (fault.empty() && view.grid(grid).fleetShown != shown[grid])
+        fault = std::string("the view ") + (shown[grid] ? "hides" : "shows") +
+                " the fleet of grid " + std::to_string(grid);
       if (!fault.empty()) Fail(fault + (when.empty() ? "" : " " + when));
     }
   }
 
-  bool Internet() const {
-    return game_.s.BoardBinding == Binding::Internet && game_.s.Role != InternetRole::None;
-  }
+  // An internet game under way, seated by the roles.
+  bool Internet() { return game_.internet().seat() != 0; }
   // The board that player p fires at.
-  int TargetOf(int p) const {
-    if (Internet()) return p == SeatOf(game_.s.Role) ? 1 : 2;
+  int TargetOf(int p) {
+    if (Internet()) return p == SeatOf(game_.internet().role()) ? 1 : 2;
     return 3 - p;
   }
   int Count(int board, std::uint8_t state) const {
     int n = 0;
     for (int c = 0; c < kGridSize; ++c)
-      for (int r = 0; r < kGridSize; ++r) n += game_.s.Board(board, c, r).State == state;
+      for (int r = 0; r < kGridSize; ++r) n += game_.match().cell(board, c, r).State == state;
     return n;
   }
   // A tally counts one for each hit and minus one for each miss: this stays the same during
   // a game, whatever tally it started from.
-  int TallyOffset(int p) const {
+  int TallyOffset(int p) {
     const int board = TargetOf(p);
-    return game_.s.Tally[p] - (Count(board, kHit) - Count(board, kMiss));
+    return game_.match().tally(p) - (Count(board, kHit) - Count(board, kMiss));
   }
   bool FreshGame() const {
-    return game_.s.Tally[1] == 0 && game_.s.Tally[2] == 0 &&
+    return game_.match().tally(1) == 0 && game_.match().tally(2) == 0 &&
            Count(1, kHit) + Count(1, kMiss) + Count(2, kHit) + Count(2, kMiss) == 0;
   }
   bool HasUntouched(int board) const { return Count(board, kUntouched) > 0; }
@@ -829,21 +859,23 @@ class Fuzzer {
   }
 
   // A placement can go on: Place for me, or a ship to choose and a grid to place it on.
-  bool CanPlace() const {
+  bool CanPlace() {
     if (Clickable(Control::PlaceForMeButton)) return true;
     const bool grid = ui_.isVisible(Control::Board1) || ui_.isVisible(Control::Board2);
     if (!grid) return false;
-    if (game_.s.SelectedShip != kNoShip) return true;
+    if (game_.placement().chosen() != kNoShip) return true;
     for (int slot = 0; slot < kFleetSize; ++slot)
-      if (!game_.s.ShipPlaced[slot] && Clickable(kShipButtons[slot])) return true;
+      if (!game_.placement().placed(kFleetTypes[slot]) && Clickable(kShipButtons[slot]))
+        return true;
     return false;
   }
 
   void CheckWayOn() {
-    const GameState& s = game_.s;
+    const Match& m = game_.match();
+    InternetSession& internet = game_.internet();
     // An ended game needs no way on; nor does one whose connection failed, which the player
     // is told and leaves with New Game.
-    if (quit_ || s.GameOver || s.Disconnected) return;
+    if (quit_ || m.over() || internet.disconnected()) return;
     bool onScreen = false;
     for (Control c : {Control::Board1, Control::Board2, Control::DonePlacingButton,
                       Control::PlaceForMeButton, Control::PlayButton, Control::PlaceShipsBox})
@@ -852,15 +884,15 @@ class Fuzzer {
     std::string stuck;
     if (Internet()) {
       const bool peerCanGoOn = net_.open;
-      if (s.PlacingPhase && !s.LocalDonePlacing) {
-        if (!(game_.AllShipsPlaced() ? Clickable(Control::DonePlacingButton) : CanPlace()))
+      if (m.placing() && !internet.localDonePlacing()) {
+        if (!(game_.placement().AllPlaced() ? Clickable(Control::DonePlacingButton) : CanPlace()))
           stuck = "the local placement cannot go on";
-      } else if (s.PlacingPhase && !s.OpponentDonePlacing) {
+      } else if (m.placing() && !internet.opponentDonePlacing()) {
         if (!peerCanGoOn) stuck = "waiting for a peer that is gone";
-      } else if (s.PlacingPhase) {
+      } else if (m.placing()) {
         if (!Clickable(Control::PlayButton)) stuck = "both have placed and there is no Play";
-      } else if (s.Playing) {
-        if (s.CurrentPlayer == SeatOf(game_.s.Role)) {
+      } else if (m.playing()) {
+        if (m.onTurn() == SeatOf(internet.role())) {
           if (!ui_.isVisible(Control::Board1) || !HasUntouched(1))
             stuck = "our turn and nothing to fire at";
         } else if (!peerCanGoOn) {
@@ -869,17 +901,17 @@ class Fuzzer {
       } else {
         stuck = "neither placing nor playing";
       }
-    } else if (s.PlacingPhase) {
-      if (s.PlacingRound >= 3) {
+    } else if (m.placing()) {
+      if (game_.placement().round() >= 3) {
         if (!Clickable(Control::PlayButton)) stuck = "placed, and there is no Play";
-      } else if (game_.AllShipsPlaced()) {
+      } else if (game_.placement().AllPlaced()) {
         if (!Clickable(Control::DonePlacingButton)) stuck = "placed, and there is no Done Placing";
       } else if (!CanPlace()) {
         stuck = "the placement cannot go on";
       }
-    } else if (s.Playing) {
-      const int target = s.CurrentPlayer == 1 ? 2 : 1;
-      if (s.GameType == GameKind::SinglePlayer && s.CurrentPlayer != 1)
+    } else if (m.playing()) {
+      const int target = m.onTurn() == 1 ? 2 : 1;
+      if (m.kind() == GameKind::SinglePlayer && m.onTurn() != 1)
         stuck = "Battle Bob is on turn and does not move";
       else if (!ui_.isVisible(target == 1 ? Control::Board1 : Control::Board2))
         stuck = "the board to fire at is hidden";
@@ -904,7 +936,7 @@ class Fuzzer {
   FakeInternet internet_;
   FakePortMapper router_;
   FakeLocalGames lan_;
-  MainLogic game_;
+  Game game_;
   std::optional<Control> focus_;  // the control that has the keyboard focus
   bool quit_ = false;
   bool newGameGoesAhead_ = false;
@@ -914,38 +946,38 @@ class Fuzzer {
   int peerFleet_ = 0;
 };
 
-Answer FuzzUi::MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
-                          BoxButtons buttons) {
+Answer FuzzUi::ShowBox(std::string_view text, std::string_view caption, BoxKind kind,
+                       BoxButtons buttons) {
   owner->OnBox(text, caption, buttons);
-  return FakeUi::MessageBox(text, caption, kind, buttons);
+  return FakeUi::ShowBox(text, caption, kind, buttons);
 }
 
-std::optional<std::string> FuzzUi::InputBox(std::string_view caption, std::string_view prompt,
-                                            std::string_view defaultText) {
+std::optional<std::string> FuzzUi::AskText(std::string_view caption, std::string_view prompt,
+                                           std::string_view defaultText) {
   inputAnswers.push_back(owner->Name());
   owner->Note([&] { return "  name box: " + inputAnswers.back().value_or("(cancelled)"); });
-  return FakeUi::InputBox(caption, prompt, defaultText);
+  return FakeUi::AskText(caption, prompt, defaultText);
 }
 
-std::optional<std::string> FuzzUi::SaveFileDialog(std::string_view title, std::string_view filter,
-                                                  std::string_view ext) {
+std::optional<std::string> FuzzUi::AskSavePath(std::string_view title, std::string_view filter,
+                                               std::string_view ext) {
   fileAnswers.push_back(owner->SavePath());
   owner->Note([&] { return "  save as: " + fileAnswers.back().value_or("(cancelled)"); });
-  return FakeUi::SaveFileDialog(title, filter, ext);
+  return FakeUi::AskSavePath(title, filter, ext);
 }
 
-std::optional<std::string> FuzzUi::OpenFileDialog(std::string_view title, std::string_view filter) {
+std::optional<std::string> FuzzUi::AskOpenPath(std::string_view title, std::string_view filter) {
   fileAnswers.push_back(owner->OpenPath());
   owner->Note([&] { return "  open: " + fileAnswers.back().value_or("(cancelled)"); });
-  return FakeUi::OpenFileDialog(title, filter);
+  return FakeUi::AskOpenPath(title, filter);
 }
 
-NewGameResult FuzzUi::RunNewGameDialog() {
+NewGameResult FuzzUi::AskNewGame() {
   newGameAnswers.push_back(owner->NewGame());
   owner->Note([&] {
     return "  kind " + std::to_string(static_cast<int>(newGameAnswers.back().ChosenType));
   });
-  return FakeUi::RunNewGameDialog();
+  return FakeUi::AskNewGame();
 }
 
 }  // namespace

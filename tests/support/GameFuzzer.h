@@ -4,7 +4,8 @@
 // Save and Load through real files (damaged ones too), hand-overs, messages from a scripted
 // peer in and out of turn, connection errors, the sound options and the tune's end. After every
 // event the game is checked:
-//   - each visible grid shows, cell by cell, the view its board and the flags call for;
+//   - each visible grid shows, cell by cell, the view its board and the flags call for, and the
+//     game's own view shows the same fleets;
 //   - a game under way has a visible, enabled control that moves it on, or a peer that can;
 //   - a game has at most one winner, and the tallies follow the marks;
 //   - a saved game loads back as it was saved;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "support/Position.h"
 #include "ui/CellDescription.h"
 
 namespace kw {
 namespace {
+
+using test::Position;
 
 TEST(CellDescription, NamesColumnsByLetterAndRowsFromOne) {
   EXPECT_EQ(CellName(0, 0), "A1");
@@ -12,26 +15,27 @@ TEST(CellDescription, NamesColumnsByLetterAndRowsFromOne) {
 }
 
 // Board 1 holds a Carrier at F2..F4, board 2 a Destroyer at C5..D5; a few shots on each.
-GameState Sample(GameKind gameType) {
-  GameState s;
-  s.GameType = gameType;
-  s.PlayerNames = {"", "Anna", gameType == GameKind::SinglePlayer ? "Battle Bob" : "Carl"};
-  s.PlacingPhase = false;
-  s.Playing = true;
-  for (int row = 1; row <= 3; ++row) s.Board(1, 5, row) = {kCarrier, kUntouched, 5, 1, 5, 3};
-  for (int column = 2; column <= 3; ++column)
-    s.Board(2, column, 4) = {kDestroyer, kUntouched, 2, 4, 3, 4};
-  s.Board(1, 5, 2).State = kHit;
-  s.Board(1, 0, 0).State = kMiss;
-  s.Board(2, 2, 4).State = kHit;
-  s.Board(2, 9, 9).State = kMiss;
-  return s;
+Position Sample(GameKind kind) {
+  Position position(kind);
+  position.Names("Anna", kind == GameKind::SinglePlayer ? "Battle Bob" : "Carl")
+      .Ship(1, {kCarrier, 5, 1, 5, 3})
+      .Ship(2, {kDestroyer, 2, 4, 3, 4})
+      .Shot(1, 5, 2)
+      .Shot(1, 0, 0)
+      .Shot(2, 2, 4)
+      .Shot(2, 9, 9);
+  return position;
+}
+
+// What the screen reader says of the cell on the screen at one machine.
+std::string Describe(const Match& match, bool handOver, int board, int column, int row) {
+  return DescribeCell(match, ViewOf(match, 0, handOver), board, column, row);
 }
 
 TEST(CellDescription, TellsOnlyWhatTheScreenShows) {
   struct Case {
     const char* what;
-    GameKind gameType;
+    GameKind kind;
     int current;
     bool over, handOver;
     int board, column, row;
@@ -66,34 +70,31 @@ TEST(CellDescription, TellsOnlyWhatTheScreenShows) {
        "C5, Carls Destroyer, hit"},
   };
   for (const Case& c : cases) {
-    GameState s = Sample(c.gameType);
-    s.CurrentPlayer = c.current;
-    s.Opponent = 3 - c.current;
-    s.GameOver = c.over;
-    s.handOverShowing = c.handOver;
-    EXPECT_EQ(DescribeCell(s, c.board, c.column, c.row), c.expected) << c.what;
+    Position position = Sample(c.kind);
+    position.Playing().Turn(c.current);
+    if (c.over) position.Over();
+    EXPECT_EQ(Describe(position, c.handOver, c.board, c.column, c.row), c.expected) << c.what;
   }
 }
 
 TEST(CellDescription, AnInternetGameNamesOnlyTheLocalFleet) {
   // The local fleet is on board 2 on both machines.
-  for (int role : {1, 2}) {
-    GameState s = Sample(GameKind::Internet);
-    s.BoardBinding = Binding::Internet;
-    s.Role = static_cast<InternetRole>(role);
-    s.CurrentPlayer = 3 - role;  // the opponent's turn changes nothing
-    EXPECT_EQ(DescribeCell(s, 2, 3, 4), "D5, your Destroyer") << role;
-    EXPECT_EQ(DescribeCell(s, 1, 5, 1), "F2, unknown") << role;
-    EXPECT_EQ(DescribeCell(s, 1, 5, 2), "F3, hit") << role;
+  for (int seat : {1, 2}) {
+    // The opponent's turn changes nothing.
+    const Match match = Sample(GameKind::Internet).Playing().Turn(3 - seat);
+    const View view = ViewOf(match, seat, false);
+    EXPECT_EQ(DescribeCell(match, view, 2, 3, 4), "D5, your Destroyer") << seat;
+    EXPECT_EQ(DescribeCell(match, view, 1, 5, 1), "F2, unknown") << seat;
+    EXPECT_EQ(DescribeCell(match, view, 1, 5, 2), "F3, hit") << seat;
   }
 }
 
 TEST(CellDescription, PlacingShowsTheOfferedEndPoints) {
-  GameState s = Sample(GameKind::SinglePlayer);
-  s.PlacingPhase = true;
-  s.Playing = false;
-  s.Board(1, 7, 7).State = kCandidate;
-  EXPECT_EQ(DescribeCell(s, 1, 7, 7), "H8, end point");
+  // A Destroyer anchored at H7 may end at H8, among others.
+  const Match match = Sample(GameKind::SinglePlayer).EndPoints(1, 7, 6, ShipSpan(kDestroyer));
+  ASSERT_TRUE(match.placing());
+  ASSERT_EQ(match.cell(1, 7, 7).State, kCandidate);
+  EXPECT_EQ(Describe(match, false, 1, 7, 7), "H8, end point");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "support/Position.h"
 #include "ui/GridGeometry.h"
 #include "ui/Media.h"
 
@@ -21,27 +22,33 @@ constexpr Control kGameControls[] = {
     Control::DestroyerButton,   Control::ChatButton,    Control::PlaceForMeButton,
     Control::PlayButton};
 
+// The marks of the board drawn as the view shows them, and nothing else.
+void PaintMarks(Game& game, int board) {
+  game.painter().PaintMarks(board, game.view().grid(board));
+}
+
 TEST(StartUp, LoadsThePicturesInOrderThenResetsHidesAndStartsTheTune) {
   Harness h;
   h.game.StartUp();
 
   Strings files(media::kPictures.begin(), media::kPictures.end());
   EXPECT_EQ(h.Only("load-picture"), files);
-  const auto firstReset = std::find(h.log.begin(), h.log.end(), Event{"enable", "btnACarrier"});
+  const auto firstReset =
+      std::find(h.log.begin(), h.log.end(), Event{"enable", "AircraftCarrierButton"});
   const auto lastLoad = std::find(h.log.begin(), h.log.end(),
                                   Event{"load-picture", std::string(media::kPictures.back())});
   EXPECT_LT(lastLoad, firstReset) << "pictures come before the reset";
 
   for (Control c : kGameControls) EXPECT_FALSE(h.ui.isVisible(c)) << FakeUi::Name(c);
   EXPECT_EQ(h.ui.statusHistory, Strings{"Click on File or press F8 to start new game."});
-  EXPECT_EQ(std::count(h.log.begin(), h.log.end(), Event{"enable", "SaveGame1"}), 0);
+  EXPECT_EQ(std::count(h.log.begin(), h.log.end(), Event{"enable", "SaveGameItem"}), 0);
   EXPECT_FALSE(h.ui.isEnabled(Control::PlayButton));
   EXPECT_EQ(h.sounds.tunePlays, 1);
   EXPECT_TRUE(h.ui.boxes.empty());
-  EXPECT_EQ(h.game.s.GameType, GameKind::None);
-  EXPECT_TRUE(h.game.s.PlacingPhase);
-  EXPECT_TRUE(std::all_of(std::begin(h.game.pictureLoaded), std::end(h.game.pictureLoaded),
-                          [](bool loaded) { return loaded; }));
+  EXPECT_EQ(h.game.match().kind(), GameKind::None);
+  EXPECT_TRUE(h.game.match().placing());
+  for (int i = 0; i < static_cast<int>(Picture::kCount); ++i)
+    EXPECT_TRUE(h.game.painter().loaded(static_cast<Picture>(i))) << i;
 }
 
 TEST(StartUp, APictureThatFailsIsReportedOnceAndNeverDrawn) {
@@ -56,11 +63,10 @@ TEST(StartUp, APictureThatFailsIsReportedOnceAndNeverDrawn) {
   EXPECT_EQ(h.Only("load-picture").size(), 13u) << "the other pictures still load";
   EXPECT_EQ(h.ui.status(), "Click on File or press F8 to start new game.");
   EXPECT_EQ(h.sounds.tunePlays, 1);
-  EXPECT_FALSE(h.game.pictureLoaded[static_cast<int>(Picture::Hit1)]);
+  EXPECT_FALSE(h.game.painter().loaded(Picture::Hit1));
 
-  h.game.s.Board(1, 2, 2).State = kHit;
-  h.game.s.Board(1, 3, 3).State = kMiss;
-  h.game.PaintCellStates(1);
+  h.game.match() = Position().Ship(1, {kCarrier, 2, 0, 2, 2}).Shot(1, 2, 2).Shot(1, 3, 3);
+  PaintMarks(h.game, 1);
   ASSERT_EQ(h.ui.pics.size(), 1u);
   EXPECT_EQ(h.ui.pics[0].picture, Picture::Miss1);
 }
@@ -76,9 +82,20 @@ TEST(StartUp, AMissingMarkPictureGivesWayToAPlainMark) {
     std::uint8_t state;
   };
   const Case cases[] = {{2, 2, kHit}, {3, 3, kMiss}, {4, 4, kCandidate}, {9, 9, kHit}};
-  for (const Case& c : cases) h.game.s.Board(1, c.column, c.row).State = c.state;
+  // The carrier and the destroyer leave the end points of a ship anchored at (4,0) only the one
+  // at (4,4); the submarine is under the hit at (9,9).
+  Position marked;
+  marked.Ship(1, {kCarrier, 2, 0, 2, 2})
+      .Ship(1, {kDestroyer, 6, 0, 7, 0})
+      .Ship(1, {kSubmarine, 9, 7, 9, 9})
+      .EndPoints(1, 4, 0, 4);
+  for (const Case& c : cases)
+    if (c.state != kCandidate) marked.Shot(1, c.column, c.row);
+  h.game.match() = marked;
+  for (const Case& c : cases)
+    ASSERT_EQ(h.game.match().cell(1, c.column, c.row).State, c.state) << c.column << "," << c.row;
   h.ui.filled.clear();
-  h.game.PaintCellStates(1);
+  PaintMarks(h.game, 1);
 
   EXPECT_TRUE(h.ui.pics.empty()) << "a picture that failed is never drawn";
   ASSERT_EQ(h.ui.filled.size(), std::size(cases)) << "one plain mark for each marked cell";
@@ -119,7 +136,7 @@ TEST(MainWindow, AboutQuitTuneAndPaint) {
   EXPECT_EQ(h.ui.boxes[0].kind, BoxKind::Information);
   EXPECT_EQ(h.ui.boxes[0].buttons, BoxButtons::Ok);
 
-  h.game.MediaPlayerNotify();
+  h.game.OnTuneEnded();
   EXPECT_EQ(h.sounds.tuneSeeks, 1);
   EXPECT_EQ(h.sounds.tunePlays, 1);
 
@@ -137,9 +154,9 @@ TEST(MainWindow, ClosingReleasesThePicturesOnceAndStopsDrawingThem) {
   h.game.ShutDown();
   h.game.ShutDown();
   EXPECT_EQ(h.ui.releases, 1);
-  h.game.s.Board(2, 0, 0).State = kMiss;
+  h.game.match() = Position().Shot(2, 0, 0);
   h.ui.ClearDrawing();
-  h.game.PaintCellStates(2);
+  PaintMarks(h.game, 2);
   EXPECT_TRUE(h.ui.pics.empty());
 }
 

@@ -27,7 +27,8 @@ TEST(MediaPath, MapsSeparatorsAndLetterCaseOntoTheRealFiles) {
             base / "Media" / "sounds" / "BackLoop8bit.wav");
   // A missing file keeps the name, with its separators mapped, so errors can name it; so does
   // everything after a missing folder.
-  EXPECT_EQ(ResolveMediaPath("Media\\sounds\\Nope.wav", base), base / "Media" / "sounds" / "Nope.wav");
+  EXPECT_EQ(ResolveMediaPath("Media\\sounds\\Nope.wav", base),
+            base / "Media" / "sounds" / "Nope.wav");
   EXPECT_EQ(ResolveMediaPath("Media\\Nowhere\\SOUNDS\\x.wav", base),
             base / "Media" / "Nowhere" / "SOUNDS" / "x.wav");
   fs::remove_all(base);

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <set>
 #include <string_view>
+#include <vector>
 
-#include "game/Seating.h"
 #include "storage/SavedGame.h"
 #include "support/ExpectedView.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "support/Position.h"
 #include "ui/GridGeometry.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw::test {
 namespace {
@@ -18,59 +21,71 @@ using Players = std::set<int>;
 
 bool IsShip(Picture p) { return p < Picture::Hit1; }
 
+// Both fleets, a hit on player 1's Keelwar and a miss beside player 2's fleet.
+Position MarkedGame(GameKind kind, bool placing, bool over, int current) {
+  Position position(kind);
+  position.Names("Anna", "Carl").Fleet(1, kFleetA).Fleet(2, kFleetB).Shot(1, 0, 2).Shot(2, 9, 9);
+  if (!placing) position.Playing();
+  if (over) position.Over();
+  position.Turn(current);
+  return position;
+}
+
 struct ViewCase {
   bool placing, over;
-  GameKind type;
+  GameKind kind;
   int current;
   bool handOver;
   std::vector<int> erased;  // in order: always both, since a canvas keeps what it showed
   Players ships, marks;
+  int first;  // the board drawn first
 };
 
-TEST(PaintGame, TheViewFollowsTheFlags) {
+TEST(Repaint, TheViewFollowsThePhaseTheTurnAndTheHandOver) {
   const ViewCase cases[] = {
-      {true, false, GameKind::SinglePlayer, 1, false, {1, 2}, {1}, {1, 2}},
-      {true, false, GameKind::MultiPlayer, 2, false, {1, 2}, {2}, {1, 2}},
-      {true, false, GameKind::Internet, 1, false, {1, 2}, {1}, {1, 2}},
-      {false, false, GameKind::SinglePlayer, 1, false, {1, 2}, {1}, {1, 2}},
-      {false, false, GameKind::SinglePlayer, 2, false, {1, 2}, {1}, {1, 2}},
-      {false, false, GameKind::MultiPlayer, 1, false, {1, 2}, {1}, {1, 2}},
-      {false, false, GameKind::MultiPlayer, 2, false, {1, 2}, {2}, {1, 2}},
-      {true, true, GameKind::SinglePlayer, 1, false, {1, 2}, {1, 2}, {1, 2}},
-      {true, true, GameKind::MultiPlayer, 2, false, {1, 2}, {1, 2}, {1, 2}},
-      {false, true, GameKind::MultiPlayer, 1, false, {1, 2}, {1, 2}, {1, 2}},
-      {false, true, GameKind::SinglePlayer, 2, false, {1, 2}, {1, 2}, {1, 2}},
+      {true, false, GameKind::SinglePlayer, 1, false, {1, 2}, {1}, {1, 2}, 1},
+      {true, false, GameKind::MultiPlayer, 2, false, {1, 2}, {2}, {1, 2}, 2},
+      {true, false, GameKind::Internet, 1, false, {1, 2}, {1}, {1, 2}, 1},
+      {false, false, GameKind::SinglePlayer, 1, false, {1, 2}, {1}, {1, 2}, 1},
+      {false, false, GameKind::SinglePlayer, 2, false, {1, 2}, {1}, {1, 2}, 1},
+      {false, false, GameKind::MultiPlayer, 1, false, {1, 2}, {1}, {1, 2}, 1},
+      {false, false, GameKind::MultiPlayer, 2, false, {1, 2}, {2}, {1, 2}, 2},
+      {true, true, GameKind::SinglePlayer, 1, false, {1, 2}, {1, 2}, {1, 2}, 1},
+      {true, true, GameKind::MultiPlayer, 2, false, {1, 2}, {1, 2}, {1, 2}, 1},
+      {false, true, GameKind::MultiPlayer, 1, false, {1, 2}, {1, 2}, {1, 2}, 1},
+      {false, true, GameKind::SinglePlayer, 2, false, {1, 2}, {1, 2}, {1, 2}, 1},
       // The hand-over hides both fleets, also from the grid of the player on turn.
-      {false, false, GameKind::MultiPlayer, 1, true, {1, 2}, {}, {1, 2}},
-      {false, false, GameKind::MultiPlayer, 2, true, {1, 2}, {}, {1, 2}},
+      {false, false, GameKind::MultiPlayer, 1, true, {1, 2}, {}, {1, 2}, 1},
+      {false, false, GameKind::MultiPlayer, 2, true, {1, 2}, {}, {1, 2}, 1},
   };
   for (const ViewCase& tc : cases) {
     SCOPED_TRACE(testing::Message()
-                 << "placing " << tc.placing << " over " << tc.over << " type " << int(tc.type)
+                 << "placing " << tc.placing << " over " << tc.over << " kind " << int(tc.kind)
                  << " current " << tc.current << " hand-over " << tc.handOver);
     Harness h;
-    MainLogic& g = h.game;
-    StartPlaying(g, tc.type);
-    g.s.Board(1, 0, 2).State = kHit;  // on player 1's Keelwar
-    g.s.Board(2, 9, 9).State = kMiss;
-    g.s.PlacingPhase = tc.placing;
-    g.s.GameOver = tc.over;
-    g.s.handOverShowing = tc.handOver;
-    g.s.CurrentPlayer = tc.current;
-    g.s.Opponent = 3 - tc.current;
+    Game& g = h.game;
+    g.match() = MarkedGame(tc.kind, tc.placing, tc.over, tc.current);
+    g.turns().RestoreHandOver(tc.handOver);
 
-    g.PaintGame();
+    g.Repaint();
 
+    // The view: the fleets it shows, in its drawing order, and both boards' marks always.
+    const View view = g.view();
+    Players shown;
+    for (int board : {1, 2}) {
+      EXPECT_EQ(view.grid(board).ships.empty(), !view.grid(board).fleetShown) << board;
+      if (view.grid(board).fleetShown) shown.insert(board);
+    }
+    EXPECT_EQ(shown, tc.ships);
+    EXPECT_EQ(view.order, (std::array<int, 2>{tc.first, 3 - tc.first}));
+    EXPECT_EQ(view.grid(1).marks[0][2], Mark::Hit);
+    EXPECT_EQ(view.grid(2).marks[9][9], Mark::Miss);
+    // The canvas: both grids afresh, the view's ships and every mark.
     EXPECT_EQ(h.ui.erased, tc.erased);
     Players ships, marks;
     for (const DrawnPic& pic : h.ui.pics) (IsShip(pic.picture) ? ships : marks).insert(pic.player);
     EXPECT_EQ(ships, tc.ships);
     EXPECT_EQ(marks, tc.marks);
-    // The screen reader names ships on exactly the boards the screen shows them on.
-    Players shown;
-    for (int board : {1, 2})
-      if (FleetShown(g.s, board)) shown.insert(board);
-    EXPECT_EQ(shown, tc.ships);
     // A mark lies over the ship: the last picture in the hit cell is the hit mark.
     const Rect hitCell = CellRect(1, 0, 2);
     Picture top = Picture::kCount;
@@ -82,47 +97,90 @@ TEST(PaintGame, TheViewFollowsTheFlags) {
   }
 }
 
+// Whatever the kind of game, the phase, the turn, the seat and the hand-over, each grid of the
+// view holds every mark of its board and nothing else.
+TEST(Repaint, EveryViewShowsTheMarksOfBothBoards) {
+  struct Marked {
+    int board, column, row;
+    Mark mark;
+  };
+  // A hit on a ship and a miss on the water of each fleet.
+  const Marked shots[] = {
+      {1, 0, 2, Mark::Hit}, {1, 9, 9, Mark::Miss}, {2, 5, 1, Mark::Hit}, {2, 6, 6, Mark::Miss}};
+  using Marks = std::array<std::array<Mark, kGridSize>, kGridSize>;
+  for (GameKind kind : {GameKind::SinglePlayer, GameKind::MultiPlayer, GameKind::Internet})
+    for (Phase phase : {Phase::Placing, Phase::Playing, Phase::Over})
+      for (int current : {1, 2})
+        for (int seat : {0, 1, 2})
+          for (bool handOver : {false, true}) {
+            if (seat != 0 && kind != GameKind::Internet) continue;
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << int(kind) << " phase " << int(phase) << " current "
+                         << current << " seat " << seat << " hand-over " << handOver);
+            Position position(kind);
+            position.Fleet(1, kFleetA).Fleet(2, kFleetB);
+            std::array<Marks, 2> expected{};
+            for (const Marked& shot : shots) {
+              position.Shot(shot.board, shot.column, shot.row);
+              expected[shot.board - 1][shot.column][shot.row] = shot.mark;
+            }
+            if (phase != Phase::Placing) position.Playing();
+            if (phase == Phase::Over) position.Over();
+            position.Turn(current);
+            const View view = ViewOf(position, seat, handOver);
+            ASSERT_EQ(view.phase, phase);
+            EXPECT_EQ(view.grid(1).marks, expected[0]);
+            EXPECT_EQ(view.grid(2).marks, expected[1]);
+          }
+}
+
 // A game that the player goes on to leave: a few shots of a single-player game, so that
 // both grids hold ships and marks.
 void PlaySomeShots(Harness& h) {
-  MainLogic& g = h.game;
+  Game& g = h.game;
   h.ui.newGameAnswers.push_back({GameKind::SinglePlayer, false});
   g.NewGame();
-  for (const ShipAt& ship : kFleetA) g.BoatPlaced(1, ship.c1, ship.r1, ship.c2, ship.r2, ship.type);
+  for (const ShipAt& ship : kFleetA) {
+    g.placement().Choose(kShipButtons[FleetSlot(ship.type)]);
+    g.OnBoardClick(Control::Board1, CellX(ship.c1), CellY(ship.r1));
+    g.OnBoardClick(Control::Board1, CellX(ship.c2), CellY(ship.r2));
+  }
+  ASSERT_EQ(FleetFault(g, 1), "");
   g.OnDonePlacing();
   g.Play();
   for (int column = 0; column < 4; ++column)
-    g.OnBoardMouseDown(Control::Board2, CellX(column), CellY(column));
+    g.OnBoardClick(Control::Board2, CellX(column), CellY(column));
   ASSERT_EQ(CellsWithState(g, 1, kUntouched).size(), 96u) << "Battle Bob answered each shot";
 }
 
-// Another game's record: fleet B on player 1's board, nothing fired yet.
-TSavedGame OtherGame(GameKind type, int current) {
-  Harness other;
-  StartPlaying(other.game, type, "Dora", "Emil");
-  for (int c = 0; c < kGridSize; ++c)
-    for (int r = 0; r < kGridSize; ++r)
-      other.game.s.Board(1, c, r) = TCell{kNoShip, kUntouched, -1, -1, -1, -1};
-  PutFleet(other.game, 1, kFleetB);
-  other.game.s.CurrentPlayer = current;
-  other.game.s.Opponent = 3 - current;
-  return EncodeSavedGame(other.game.s);
+// Another game's record: fleet B on both boards, nothing fired yet.
+TSavedGame OtherGame(GameKind kind, int current) {
+  SavedGameFields fields;
+  fields.match = Position(kind)
+                     .Names("Dora", kind == GameKind::SinglePlayer ? "Battle Bob" : "Emil")
+                     .Fleet(1, kFleetB)
+                     .Fleet(2, kFleetB)
+                     .Playing()
+                     .Turn(current)
+                     .Build()
+                     .Record();
+  return EncodeSavedGame(fields);
 }
 
-TEST(PaintGame, NoGridKeepsAPictureOfTheGameBefore) {
+TEST(Repaint, NoGridKeepsAPictureOfTheGameBefore) {
   struct Case {
     const char* what;
-    std::function<void(MainLogic&)> next;
+    std::function<void(Game&)> next;
   };
   const Case cases[] = {
       {"a single-player game loaded",
-       [](MainLogic& g) { g.LoadGame(OtherGame(GameKind::SinglePlayer, 1)); }},
+       [](Game& g) { g.saves().Load(OtherGame(GameKind::SinglePlayer, 1)); }},
       {"a multi-player game loaded on player 1's turn",
-       [](MainLogic& g) { g.LoadGame(OtherGame(GameKind::MultiPlayer, 1)); }},
+       [](Game& g) { g.saves().Load(OtherGame(GameKind::MultiPlayer, 1)); }},
       {"a multi-player game loaded on player 2's turn",
-       [](MainLogic& g) { g.LoadGame(OtherGame(GameKind::MultiPlayer, 2)); }},
-      {"a new single-player game", [](MainLogic& g) { g.NewGame(); }},
-      {"a new multi-player game", [](MainLogic& g) { g.NewGame(); }},
+       [](Game& g) { g.saves().Load(OtherGame(GameKind::MultiPlayer, 2)); }},
+      {"a new single-player game", [](Game& g) { g.NewGame(); }},
+      {"a new multi-player game", [](Game& g) { g.NewGame(); }},
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);
@@ -140,7 +198,7 @@ TEST(PaintGame, NoGridKeepsAPictureOfTheGameBefore) {
   }
 }
 
-TEST(PaintShip, TheShipRectangleSpansBothEndsWhicheverIsStoredFirst) {
+TEST(PaintShip, TheShipRectangleSpansBothEndsWhicheverItIsGivenFrom) {
   struct Case {
     int type;
     int startCol, startRow, endCol, endRow;
@@ -165,10 +223,9 @@ TEST(PaintShip, TheShipRectangleSpansBothEndsWhicheverIsStoredFirst) {
     SCOPED_TRACE(testing::Message()
                  << tc.startCol << "," << tc.startRow << " to " << tc.endCol << "," << tc.endRow);
     Harness h;
-    h.game.ResetGame();
-    h.game.s.Board(1, tc.startCol, tc.startRow) = TCell{
-        static_cast<std::uint8_t>(tc.type), 0, tc.startCol, tc.startRow, tc.endCol, tc.endRow};
-    h.game.PaintShips(1);
+    h.game.painter().PaintShip(
+        1,
+        {static_cast<std::uint8_t>(tc.type), {tc.startCol, tc.startRow}, {tc.endCol, tc.endRow}});
     ASSERT_EQ(h.ui.pics.size(), 1u);
     EXPECT_EQ(h.ui.pics[0].player, 1);
     EXPECT_EQ(h.ui.pics[0].rect, tc.rect);
@@ -178,14 +235,15 @@ TEST(PaintShip, TheShipRectangleSpansBothEndsWhicheverIsStoredFirst) {
 
 TEST(PaintShip, AShipPlacedByClicksIsDrawnOnItsOwnGridInTheSameRectangle) {
   Harness h;
-  MainLogic& g = h.game;
+  Game& g = h.game;
   g.ResetGame();
-  g.s.GameType = GameKind::MultiPlayer;
-  g.s.CurrentPlayer = 2;
-  g.s.Opponent = 1;
-  g.ChooseShip(Control::KeelwarButton);
-  g.OnBoardMouseDown(Control::Board2, CellX(3), CellY(5));
-  g.OnBoardMouseDown(Control::Board2, CellX(3), CellY(2));
+  g.match().SetKind(GameKind::MultiPlayer);
+  g.match().GiveTurnTo(2);
+  g.placement().Choose(Control::KeelwarButton);
+  g.OnBoardClick(Control::Board2, CellX(3), CellY(5));
+  g.OnBoardClick(Control::Board2, CellX(3), CellY(2));
+  EXPECT_EQ(g.view().grid(2).ships,
+            (std::vector<ShipOnView>{{static_cast<std::uint8_t>(kKeelwar), {3, 2}, {3, 5}}}));
   std::vector<DrawnPic> ships;
   for (const DrawnPic& pic : h.ui.pics)
     if (IsShip(pic.picture)) ships.push_back(pic);
@@ -199,55 +257,84 @@ TEST(PaintShip, AShipPlacedByClicksIsDrawnOnItsOwnGridInTheSameRectangle) {
 
 TEST(PaintShip, CellsWithoutAKnownShipTypeDrawNothing) {
   Harness h;
-  h.game.ResetGame();
-  h.game.s.Board(1, 4, 4) = TCell{0, 0, 4, 4, 4, 5};
-  h.game.s.Board(1, 6, 6) = TCell{7, 0, 6, 6, 6, 7};
-  h.game.s.Board(1, 8, 8).State = 9;
-  h.game.PaintShips(1);
-  h.game.PaintCellStates(1);
+  Game& g = h.game;
+  g.ResetGame();
+  // A board holding cells of no known ship type shows no ship.
+  g.match().Place(1, kNoShip, {4, 4}, {4, 5});
+  g.match().Place(1, 7, {6, 6}, {6, 7});
+  ASSERT_TRUE(g.view().grid(1).fleetShown);
+  EXPECT_TRUE(g.view().grid(1).ships.empty());
+  // Nor does the painter draw a ship or a mark it does not know.
+  g.painter().PaintShip(1, {kNoShip, {4, 4}, {4, 5}});
+  g.painter().PaintShip(1, {7, {6, 6}, {6, 7}});
+  kw::GridView grid;
+  grid.marks[8][8] = static_cast<Mark>(9);
+  g.painter().PaintMarks(1, grid);
   EXPECT_TRUE(h.ui.pics.empty());
+  EXPECT_TRUE(h.ui.filled.empty());
 }
 
-TEST(ErasePaint, FillsEveryCellWithItsGridLineWhiteThenRefreshes) {
+TEST(Paint, FillsEveryCellOfBothGridsWithItsGridLineWhiteThenRefreshes) {
   Harness h;
-  h.game.ErasePaint(1);
-  ASSERT_EQ(h.ui.filled.size(), 100u);
-  for (const FilledCell& fill : h.ui.filled) {
-    EXPECT_EQ(fill.player, 1);
-    EXPECT_EQ(fill.rgb, 0xFFFFFFu);
-    EXPECT_EQ(fill.rect.width(), 24);
-    EXPECT_EQ(fill.rect.height(), 24);
+  h.game.painter().Paint(View{});
+  ASSERT_EQ(h.ui.filled.size(), 200u);
+  for (int board : {1, 2}) {
+    SCOPED_TRACE(board);
+    const std::vector<FilledCell> fills(h.ui.filled.begin() + 100 * (board - 1),
+                                        h.ui.filled.begin() + 100 * board);
+    for (const FilledCell& fill : fills) {
+      EXPECT_EQ(fill.player, board);
+      EXPECT_EQ(fill.rgb, 0xFFFFFFu);
+      EXPECT_EQ(fill.rect.width(), 24);
+      EXPECT_EQ(fill.rect.height(), 24);
+    }
+    EXPECT_EQ(fills[0].rect, (Rect{0, 0, 24, 24}));
+    EXPECT_EQ(fills[1].rect, (Rect{0, 24, 24, 48})) << "rows vary fastest";
   }
-  EXPECT_EQ(h.ui.filled[0].rect, (Rect{0, 0, 24, 24}));
-  EXPECT_EQ(h.ui.filled[1].rect, (Rect{0, 24, 24, 48})) << "rows vary fastest";
-  EXPECT_EQ(h.ui.erased, std::vector<int>{1});
+  EXPECT_EQ(h.ui.erased, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(h.ui.pics.empty());
 }
 
-TEST(PaintPic, DrawsOnlyPicturesThatWereLoaded) {
+// A grid with one mark at a cell.
+kw::GridView MarkAt(int column, int row, Mark mark) {
+  kw::GridView grid;
+  grid.marks[column][row] = mark;
+  return grid;
+}
+
+// Every picture but the given ones loads.
+void LoadAllBut(Harness& h, std::vector<Picture> failing) {
+  h.ui.failingPictures = std::move(failing);
+  h.game.painter().LoadPictures();
+}
+
+TEST(Pictures, DrawsOnlyPicturesThatWereLoaded) {
   Harness h;
-  h.game.pictureLoaded[static_cast<int>(Picture::Miss1)] = false;
-  h.game.PaintPic(2, CellRect(2, 0, 0), Picture::Miss1);
+  LoadAllBut(h, {Picture::Miss1});
+  ASSERT_FALSE(h.game.painter().loaded(Picture::Miss1));
+  h.game.painter().PaintMarks(2, MarkAt(0, 0, Mark::Miss));
   EXPECT_TRUE(h.ui.pics.empty());
-  h.game.PaintPic(2, CellRect(2, 0, 0), Picture::Hit1);
+  h.game.painter().PaintMarks(2, MarkAt(0, 0, Mark::Hit));
   ASSERT_EQ(h.ui.pics.size(), 1u);
   EXPECT_EQ(h.ui.pics[0].player, 2);
 }
 
 // A mark the window could not draw after all, though it was loaded, still shows as its plain
 // stand-in, just as one that never loaded; a ship is left out either way.
-TEST(PaintPic, AMarkThatCannotBeDrawnGetsItsPlainStandIn) {
+TEST(Pictures, AMarkThatCannotBeDrawnGetsItsPlainStandIn) {
   Harness h;
   h.ui.recordDrawing = true;
-  h.game.pictureLoaded[static_cast<int>(Picture::Miss1)] = false;
-  h.game.PaintPic(1, CellRect(1, 2, 3), Picture::Miss1);
+  LoadAllBut(h, {Picture::Miss1});
+  h.game.painter().PaintMarks(1, MarkAt(2, 3, Mark::Miss));
   ASSERT_EQ(h.ui.filled.size(), 1u);
   const std::vector<FilledCell> neverLoaded = h.ui.filled;
   h.ui.filled.clear();
-  h.game.pictureLoaded[static_cast<int>(Picture::Miss1)] = true;
-  h.game.pictureLoaded[static_cast<int>(Picture::NS_Sub)] = true;
+  LoadAllBut(h, {});
+  ASSERT_TRUE(h.game.painter().loaded(Picture::Miss1));
+  ASSERT_TRUE(h.game.painter().loaded(Picture::NS_Sub));
   h.ui.undrawablePictures = {Picture::Miss1, Picture::NS_Sub};
-  h.game.PaintPic(1, CellRect(1, 2, 3), Picture::Miss1);
-  h.game.PaintPic(1, CellRect(1, 4, 3), Picture::NS_Sub);
+  h.game.painter().PaintMarks(1, MarkAt(2, 3, Mark::Miss));
+  h.game.painter().PaintShip(1, {static_cast<std::uint8_t>(kSubmarine), {4, 3}, {4, 5}});
   EXPECT_EQ(h.ui.filled, neverLoaded);
   EXPECT_TRUE(h.ui.pics.empty());
 }

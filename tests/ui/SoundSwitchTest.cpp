@@ -63,16 +63,16 @@ class MusicSwitch : public ::testing::Test {
   void Start(bool music) {
     sounds_ =
         std::make_unique<SoundSwitch>(h_.sounds, SoundChoice{.effects = true, .music = music});
-    game_ = std::make_unique<MainLogic>(
+    game_ = std::make_unique<Game>(
         Ports{&h_.ui, &h_.chat, sounds_.get(), &h_.clock, &h_.net, &h_.internet});
-    game_->highScores = HighScoreRecord(h_.game.highScores.Path());
+    game_->scores().record() = HighScoreRecord(h_.game.scores().record().Path());
     game_->StartUp();
   }
-  void TuneEnds() { game_->MediaPlayerNotify(); }
+  void TuneEnds() { game_->OnTuneEnded(); }
 
   Harness h_;
   std::unique_ptr<SoundSwitch> sounds_;
-  std::unique_ptr<MainLogic> game_;
+  std::unique_ptr<Game> game_;
 };
 
 TEST_F(MusicSwitch, OffAtStartUpTheTuneNeverStarts) {
@@ -109,15 +109,15 @@ TEST(SoundSwitchGame, AGameKeepsItsPaceWithTheEffectsOff) {
   auto play = [](bool effects) {
     Harness h;
     SoundSwitch sounds(h.sounds, {.effects = effects, .music = true});
-    MainLogic game(Ports{&h.ui, &h.chat, &sounds, &h.clock, &h.net, &h.internet});
-    game.highScores = HighScoreRecord(h.game.highScores.Path());
-    for (bool& loaded : game.pictureLoaded) loaded = true;
+    Game game(Ports{&h.ui, &h.chat, &sounds, &h.clock, &h.net, &h.internet});
+    game.scores().record() = HighScoreRecord(h.game.scores().record().Path());
+    game.painter().LoadPictures();
     int heldDuringWaits = 0;
     h.sounds.onWait = [&] { ++heldDuringWaits; };
     StartPlaying(game, GameKind::SinglePlayer);
     for (const ShipAt& ship : kFleetB)
       for (const Cell& cell : CellsOf(ship))
-        game.OnBoardMouseDown(Control::Board2, CellX(cell.first), CellY(cell.second));
+        game.OnBoardClick(Control::Board2, CellX(cell.first), CellY(cell.second));
     EXPECT_TRUE(h.ui.boxes.size() >= 2 && h.ui.boxes[0].caption == "Congratulations");
     Strings waits, heard;
     for (std::string entry : h.sounds.played) {

@@ -6,6 +6,7 @@
 #include "storage/SavedGame.h"
 #include "support/FakePorts.h"
 #include "support/Fleets.h"
+#include "support/Position.h"
 #include "ui/flow/ShipButtons.h"
 
 namespace kw::test {
@@ -15,36 +16,43 @@ using Strings = std::vector<std::string>;
 
 class TurnFlow : public ::testing::Test {
  protected:
-  void Click(Control grid, int c, int r) { g.OnBoardMouseDown(grid, CellX(c), CellY(r)); }
+  void Click(Control grid, int c, int r) { g.OnBoardClick(grid, CellX(c), CellY(r)); }
   bool IsShipPicture(Picture p) const { return p < Picture::Hit1; }
   int Shots() const {
     return static_cast<int>(std::count(h.sounds.played.begin(), h.sounds.played.end(),
                                        "Media\\sounds\\Missile.wav|wait"));
   }
-  bool AllShipsPlaced() const { return g.AllShipsPlaced(); }
-  // A placing phase with player 1's whole fleet on the board, as Done Placing expects it.
-  void Player1Placed(GameKind type) {
+  bool AllShipsPlaced() const { return g.placement().AllPlaced(); }
+  // The ship's button, then clicks on both its ends.
+  void PlaceByClicks(Control grid, const ShipAt& ship) {
+    g.placement().Choose(kShipButtons[FleetSlot(ship.type)]);
+    Click(grid, ship.c1, ship.r1);
+    Click(grid, ship.c2, ship.r2);
+  }
+  // A placing phase with player 1's fleet placed on the board, all of it or all but one ship,
+  // as Done Placing expects it.
+  void Player1Placed(GameKind type, int leftOut = kNoShip) {
     g.ResetGame();
-    g.s.GameType = type;
-    g.s.PlayerNames[1] = "Anna";
-    g.s.PlayerNames[2] = type == GameKind::SinglePlayer ? "Battle Bob" : "Carl";
+    g.match().SetKind(type);
+    g.match().SetName(1, "Anna");
+    g.match().SetName(2, type == GameKind::SinglePlayer ? "Battle Bob" : "Carl");
     for (const ShipAt& ship : kFleetA)
-      g.BoatPlaced(1, ship.c1, ship.r1, ship.c2, ship.r2, ship.type);
+      if (ship.type != leftOut) PlaceByClicks(Control::Board1, ship);
   }
 
   Harness h;
-  MainLogic& g = h.game;
+  Game& g = h.game;
 };
 
 TEST_F(TurnFlow, ARepeatedShotIsRefusedAndTheTurnStays) {
   StartPlaying(g, GameKind::SinglePlayer);
-  g.s.Board(2, 6, 6).State = kMiss;
-  const Boards before = g.s.Board;
-  g.OnBoardMouseDown(Control::Board2, CellX(6), CellY(6));
+  g.match().Fire(2, 6, 6, 0);  // a miss fired before
+  const Boards before = g.match().boards();
+  g.OnBoardClick(Control::Board2, CellX(6), CellY(6));
   EXPECT_EQ(h.ui.status(), "You have already shot there!");
-  EXPECT_EQ(g.s.Board, before) << "Battle Bob does not move either";
+  EXPECT_EQ(g.match().boards(), before) << "Battle Bob does not move either";
   EXPECT_EQ(Shots(), 0);
-  EXPECT_EQ(g.s.CurrentPlayer, 1);
+  EXPECT_EQ(g.match().onTurn(), 1);
 }
 
 TEST_F(TurnFlow, ClicksThatAreNoShotsOnlyRepaint) {
@@ -65,13 +73,13 @@ TEST_F(TurnFlow, ClicksThatAreNoShotsOnlyRepaint) {
   };
   for (const Case& tc : cases) {
     StartPlaying(g, tc.type);
-    if (tc.current == 2) g.EndTurn();
-    const Boards before = g.s.Board;
+    if (tc.current == 2) g.turns().EndTurn();
+    const Boards before = g.match().boards();
     h.ui.ClearDrawing();
     h.ui.boxes.clear();
-    g.OnBoardMouseDown(tc.grid, tc.x, tc.y);
-    EXPECT_EQ(g.s.Board, before);
-    EXPECT_EQ(g.s.CurrentPlayer, tc.current);
+    g.OnBoardClick(tc.grid, tc.x, tc.y);
+    EXPECT_EQ(g.match().boards(), before);
+    EXPECT_EQ(g.match().onTurn(), tc.current);
     EXPECT_TRUE(h.ui.boxes.empty());
     EXPECT_FALSE(h.ui.erased.empty()) << "the handler still repaints";
   }
@@ -80,24 +88,28 @@ TEST_F(TurnFlow, ClicksThatAreNoShotsOnlyRepaint) {
 
 TEST_F(TurnFlow, APlacementClickOffTheCellsIsIgnored) {
   g.ResetGame();
-  g.s.PlayerNames[1] = "Anna";
-  g.ChooseShip(Control::DestroyerButton);
-  const Boards before = g.s.Board;
-  g.OnBoardMouseDown(Control::Board1, 240, 5);
-  g.OnBoardMouseDown(Control::Board1, -1, 5);
-  EXPECT_EQ(g.s.Board, before);
-  EXPECT_FALSE(g.s.PlacementPending);
+  g.match().SetName(1, "Anna");
+  g.placement().Choose(Control::DestroyerButton);
+  const Boards before = g.match().boards();
+  g.OnBoardClick(Control::Board1, 240, 5);
+  g.OnBoardClick(Control::Board1, -1, 5);
+  EXPECT_EQ(g.match().boards(), before);
+  EXPECT_FALSE(g.placement().pending());
 }
 
 TEST_F(TurnFlow, TheHandOverShowsOnlyTheMarksAndNamesTheNextPlayer) {
   StartPlaying(g, GameKind::MultiPlayer);
-  g.s.Board(1, 0, 0).State = kHit;  // an earlier shot at each board
-  g.s.Board(2, 9, 9).State = kMiss;
+  g.match().Fire(1, 0, 0, 0);  // an earlier shot at each board: a hit
+  g.match().Fire(2, 9, 9, 0);  // and a miss
   std::vector<DrawnPic> drawnDuringBox;
   std::vector<int> erasedDuringBox;
   bool shownAllShots = false;
+  View viewDuringBox;
+  Match matchDuringBox;
   h.ui.onBox = [&] {
-    shownAllShots = g.s.handOverShowing;
+    shownAllShots = g.turns().handOverShowing();
+    viewDuringBox = g.view();
+    matchDuringBox = g.match();
     drawnDuringBox = h.ui.pics;
     erasedDuringBox = h.ui.erased;
     h.ui.ClearDrawing();
@@ -109,13 +121,25 @@ TEST_F(TurnFlow, TheHandOverShowsOnlyTheMarksAndNamesTheNextPlayer) {
 
   EXPECT_EQ(h.Only("box"), Strings{"End Turn: Carl are you ready?"});
   EXPECT_TRUE(shownAllShots);
-  EXPECT_FALSE(g.s.handOverShowing);
+  EXPECT_FALSE(g.turns().handOverShowing());
   EXPECT_EQ(erasedDuringBox, (std::vector<int>{1, 2}));
+  // The view of the hand-over: no fleet, and every mark of both boards, the new hit included.
+  EXPECT_EQ(matchDuringBox.cell(2, 5, 1).State, kHit);
+  for (int board : {1, 2}) {
+    EXPECT_FALSE(viewDuringBox.grid(board).fleetShown) << board;
+    EXPECT_TRUE(viewDuringBox.grid(board).ships.empty()) << board;
+    for (int c = 0; c < kGridSize; ++c)
+      for (int r = 0; r < kGridSize; ++r) {
+        const std::uint8_t state = matchDuringBox.cell(board, c, r).State;
+        const Mark mark = state == kHit ? Mark::Hit : state == kMiss ? Mark::Miss : Mark::None;
+        EXPECT_EQ(viewDuringBox.grid(board).marks[c][r], mark) << board << " " << c << "," << r;
+      }
+  }
   for (const DrawnPic& pic : drawnDuringBox) EXPECT_FALSE(IsShipPicture(pic.picture));
   for (int player : {1, 2})
     EXPECT_TRUE(std::any_of(drawnDuringBox.begin(), drawnDuringBox.end(),
                             [&](const DrawnPic& p) { return p.player == player; }));
-  EXPECT_EQ(g.s.CurrentPlayer, 2);
+  EXPECT_EQ(g.match().onTurn(), 2);
   EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker2));
   EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker1));
   // Afterwards Carl sees his own fleet and no other.
@@ -125,44 +149,46 @@ TEST_F(TurnFlow, TheHandOverShowsOnlyTheMarksAndNamesTheNextPlayer) {
   h.log.clear();
   Click(Control::Board1, 9, 0);
   EXPECT_EQ(h.Only("box"), Strings{"End Turn: Anna are you ready?"});
-  EXPECT_EQ(g.s.CurrentPlayer, 1);
+  EXPECT_EQ(g.match().onTurn(), 1);
 }
 
 TEST_F(TurnFlow, ALoadedInternetGameHandsOverLikeAGameAtOneMachine) {
   StartPlaying(g, GameKind::Internet);
-  g.s.BoardBinding = Binding::Local;  // as loading leaves it
+  g.saves().Load(g.saves().Save());
+  ASSERT_EQ(g.internet().seat(), 0) << "the game goes on at this machine";
+  ASSERT_EQ(g.match().kind(), GameKind::Internet);
   Click(Control::Board2, 5, 1);
   EXPECT_EQ(h.Only("box"), Strings{"End Turn: Carl are you ready?"});
-  EXPECT_EQ(g.s.CurrentPlayer, 2);
+  EXPECT_EQ(g.match().onTurn(), 2);
 }
 
 TEST_F(TurnFlow, DonePlacingInAMultiPlayerGameHandsOnThenEndsThePlacement) {
-  Player1Placed(GameKind::MultiPlayer);
-  g.s.ShipPlaced[FleetSlot(kSubmarine)] = false;
-  g.DonePlacing();
+  Player1Placed(GameKind::MultiPlayer, kSubmarine);
+  g.placement().Finish();
   EXPECT_EQ(h.ui.status(), "You must place ALL your ships.");
-  EXPECT_EQ(g.s.PlacingRound, 1);
-  EXPECT_EQ(g.s.CurrentPlayer, 1);
+  EXPECT_EQ(g.placement().round(), 1);
+  EXPECT_EQ(g.match().onTurn(), 1);
 
-  g.s.ShipPlaced[FleetSlot(kSubmarine)] = true;
+  PlaceByClicks(Control::Board1, kFleetA[FleetSlot(kSubmarine)]);
+  ASSERT_EQ(FleetFault(g, 1), "");
   h.log.clear();
-  g.DonePlacing();
+  g.placement().Finish();
   EXPECT_EQ(h.Only("status"), Strings{"Carl place your ships."});
-  EXPECT_EQ(g.s.PlacingRound, 2);
-  EXPECT_EQ(g.s.CurrentPlayer, 2);
+  EXPECT_EQ(g.placement().round(), 2);
+  EXPECT_EQ(g.match().onTurn(), 2);
   EXPECT_FALSE(h.ui.isVisible(Control::Board1));
   EXPECT_TRUE(h.ui.isVisible(Control::Board2));
   EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker2));
-  EXPECT_EQ(g.s.ShipPlaced, FleetFlags{});
+  for (std::uint8_t type : kFleetTypes) EXPECT_FALSE(g.placement().placed(type)) << int(type);
   for (Control button : kShipButtons) EXPECT_TRUE(h.ui.isEnabled(button));
 
-  g.PlaceForMe();
+  g.placement().PlaceForMe();
   ASSERT_EQ(FleetFault(g, 2), "");
   h.log.clear();
-  g.DonePlacing();
+  g.placement().Finish();
   EXPECT_EQ(h.Only("status"), (Strings{"Anna place your ships.", "Press Play to start the game."}));
-  EXPECT_EQ(g.s.PlacingRound, 3);
-  EXPECT_EQ(g.s.CurrentPlayer, 1);
+  EXPECT_EQ(g.placement().round(), 3);
+  EXPECT_EQ(g.match().onTurn(), 1);
   for (Control c :
        {Control::Board1, Control::Board2, Control::DonePlacingButton, Control::PlaceForMeButton})
     EXPECT_FALSE(h.ui.isVisible(c)) << FakeUi::Name(c);
@@ -178,15 +204,15 @@ TEST_F(TurnFlow, TheEndOfPlacementHidesTheFirstFleetThenThePlacingButtons) {
   for (GameKind type : {GameKind::MultiPlayer, GameKind::SinglePlayer}) {
     SCOPED_TRACE(int(type));
     Harness k;
-    MainLogic& game = k.game;
+    Game& game = k.game;
     game.StartUp();
     k.ui.newGameAnswers.push_back({type, false});
     k.ui.inputAnswers = {std::string("Anna"), std::string("Carl")};
     game.NewGame();
     for (const ShipAt& ship : kFleetA) {
-      game.ChooseShip(kShipButtons[FleetSlot(ship.type)]);
-      game.OnBoardMouseDown(Control::Board1, CellX(ship.c1), CellY(ship.r1));
-      game.OnBoardMouseDown(Control::Board1, CellX(ship.c2), CellY(ship.r2));
+      game.placement().Choose(kShipButtons[FleetSlot(ship.type)]);
+      game.OnBoardClick(Control::Board1, CellX(ship.c1), CellY(ship.r1));
+      game.OnBoardClick(Control::Board1, CellX(ship.c2), CellY(ship.r2));
     }
     EXPECT_TRUE(k.ui.isVisible(Control::Board1));
     k.ui.ClearDrawing();
@@ -201,11 +227,11 @@ TEST_F(TurnFlow, TheEndOfPlacementHidesTheFirstFleetThenThePlacingButtons) {
       EXPECT_FALSE(k.ui.isVisible(Control::Board1));
       EXPECT_TRUE(k.ui.isVisible(Control::Board2));
       const std::function<void()> secondPlacing[] = {
-          [&] { game.ChooseShip(Control::DestroyerButton); },
-          [&] { game.OnBoardMouseDown(Control::Board2, CellX(8), CellY(8)); },
-          [&] { game.OnBoardMouseDown(Control::Board2, CellX(8), CellY(9)); },
+          [&] { game.placement().Choose(Control::DestroyerButton); },
+          [&] { game.OnBoardClick(Control::Board2, CellX(8), CellY(8)); },
+          [&] { game.OnBoardClick(Control::Board2, CellX(8), CellY(9)); },
           [&] { game.Repaint(); },
-          [&] { game.PlaceForMe(); },
+          [&] { game.placement().PlaceForMe(); },
       };
       for (const auto& step : secondPlacing) {
         step();
@@ -215,7 +241,7 @@ TEST_F(TurnFlow, TheEndOfPlacementHidesTheFirstFleetThenThePlacingButtons) {
         EXPECT_TRUE(k.ui.isVisible(Control::PlaceForMeButton));
       }
       ASSERT_EQ(FleetFault(game, 2), "");
-      EXPECT_EQ(game.s.Board(2, 8, 8).ShipType, kDestroyer) << "placed by hand";
+      EXPECT_EQ(game.match().cell(2, 8, 8).ShipType, kDestroyer) << "placed by hand";
       game.OnDonePlacing();
     }
 
@@ -226,7 +252,7 @@ TEST_F(TurnFlow, TheEndOfPlacementHidesTheFirstFleetThenThePlacingButtons) {
          {Control::Board1, Control::Board2, Control::DonePlacingButton, Control::PlaceForMeButton})
       EXPECT_FALSE(k.ui.isVisible(c)) << FakeUi::Name(c);
     game.Play();
-    game.OnBoardMouseDown(Control::Board2, CellX(0), CellY(9));
+    game.OnBoardClick(Control::Board2, CellX(0), CellY(9));
     EXPECT_TRUE(k.ui.isVisible(Control::Board1));
     EXPECT_TRUE(k.ui.isVisible(Control::Board2));
     EXPECT_FALSE(k.ui.isVisible(Control::DonePlacingButton));
@@ -240,8 +266,8 @@ TEST_F(TurnFlow, DonePlacingInASinglePlayerGamePlacesBattleBobInOnePress) {
   g.OnDonePlacing();
   EXPECT_EQ(FleetFault(g, 2), "");
   EXPECT_EQ(FleetFault(g, 1), "");
-  EXPECT_EQ(g.s.PlacingRound, 3);
-  EXPECT_EQ(g.s.CurrentPlayer, 1);
+  EXPECT_EQ(g.placement().round(), 3);
+  EXPECT_EQ(g.match().onTurn(), 1);
   EXPECT_EQ(h.ui.status(), "Press Play to start the game.");
   EXPECT_FALSE(h.ui.isVisible(Control::Board1));
   EXPECT_FALSE(h.ui.isVisible(Control::Board2));
@@ -254,22 +280,22 @@ TEST_F(TurnFlow, DonePlacingInASinglePlayerGamePlacesBattleBobInOnePress) {
 TEST_F(TurnFlow, DonePlacingOutsidePlacementDoesNothing) {
   struct Case {
     const char* what;
-    std::function<void(MainLogic&)> setUp;
+    std::function<void(Game&)> setUp;
   };
-  const Case cases[] = {
-      {"a game loaded in play",
-       [](MainLogic& g) {
-         GameState saved = g.s;
-         saved.CurrentPlayer = 1;
-         saved.Opponent = 2;
-         g.LoadGame(EncodeSavedGame(saved));
-       }},
-      {"a game in play", [](MainLogic&) {}},
-      {"a game won", [](MainLogic& g) {
-         g.ResetGame();
-         g.s.GameOver = true;
-         g.s.ShipPlaced = {true, true, true, true, true};  // placed again after the win
-       }}};
+  const Case cases[] = {{"a game loaded in play",
+                         [](Game& g) {
+                           Match saved = g.match();
+                           saved.GiveTurnTo(1);
+                           SavedGameFields fields;
+                           fields.match = saved.Record();
+                           g.saves().Load(EncodeSavedGame(fields));
+                         }},
+                        {"a game in play", [](Game&) {}},
+                        {"a game won", [](Game& g) {
+                           g.ResetGame();
+                           g.placement().PlaceForMe();  // placed again after the win
+                           g.match().End();
+                         }}};
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);
     h.sounds.played.clear();
@@ -279,15 +305,17 @@ TEST_F(TurnFlow, DonePlacingOutsidePlacementDoesNothing) {
     Click(Control::Board2, 6, 6);
     tc.setUp(g);
     ASSERT_TRUE(AllShipsPlaced()) << "a whole fleet, as the last placement left it";
-    const GameState before = g.s;
+    const Match before = g.match();
+    const int roundBefore = g.placement().round();
     h.log.clear();
 
     g.OnDonePlacing();
 
     EXPECT_TRUE(h.log.empty()) << h.log.front().what << " " << h.log.front().text;
-    EXPECT_EQ(g.s.PlacingRound, before.PlacingRound);
-    EXPECT_EQ(g.s.CurrentPlayer, before.CurrentPlayer);
-    if (!g.s.Playing) continue;
+    EXPECT_EQ(g.placement().round(), roundBefore);
+    EXPECT_EQ(g.match().onTurn(), before.onTurn());
+    EXPECT_EQ(g.match(), before);
+    if (!g.match().playing()) continue;
     // The shooting goes on.
     EXPECT_TRUE(h.ui.isVisible(Control::Board2));
     Click(Control::Board2, 7, 7);
@@ -297,43 +325,47 @@ TEST_F(TurnFlow, DonePlacingOutsidePlacementDoesNothing) {
 
 TEST_F(TurnFlow, PlayStartsTheShootingInOrderAndEnablesSaving) {
   Player1Placed(GameKind::SinglePlayer);
-  g.DonePlacing();
+  g.placement().Finish();
   h.log.clear();
   g.Play();
-  EXPECT_FALSE(g.s.PlacingPhase);
-  EXPECT_TRUE(g.s.Playing);
+  EXPECT_FALSE(g.match().placing());
+  EXPECT_TRUE(g.match().playing());
   std::vector<Event> steps;
   for (const Event& e : h.log)
     if (e.what != "erase" || steps.empty() || steps.back().what != "erase") steps.push_back(e);
-  EXPECT_EQ(steps, (std::vector<Event>{{"hide", "btnPlay"},
+  EXPECT_EQ(steps, (std::vector<Event>{{"hide", "PlayButton"},
                                        {"sound", "Media\\sounds\\GameBoardSet.wav|wait"},
                                        {"status", "Let us Play"},
                                        {"show", "Board1"},
                                        {"show", "Board2"},
                                        {"erase", "1"},
-                                       {"enable", "SaveGame1"}}));
+                                       {"enable", "SaveGameItem"}}));
 }
 
 TEST_F(TurnFlow, WhileDisconnectedClicksAndButtonsDoNothing) {
   StartPlaying(g, GameKind::MultiPlayer);
-  g.s.Disconnected = true;
-  const Boards before = g.s.Board;
+  g.internet().Send("MSG hello");  // no connection takes it: the send fails
+  ASSERT_TRUE(g.internet().disconnected());
+  const Boards before = g.match().boards();
   h.log.clear();
   Click(Control::Board2, 5, 1);
-  g.DonePlacing();
+  g.placement().Finish();
   g.Play();
   EXPECT_TRUE(h.log.empty());
-  EXPECT_EQ(g.s.Board, before);
+  EXPECT_EQ(g.match().boards(), before);
 }
 
 TEST_F(TurnFlow, AShotThatEndsTheGameSkipsTheHandOverTheTurnAndBattleBob) {
   for (GameKind type : {GameKind::MultiPlayer, GameKind::SinglePlayer}) {
     SCOPED_TRACE(int(type));
     StartPlaying(g, type);
+    // Every cell of Carl's or Battle Bob's fleet hit but the Destroyer's last.
+    Position oneShotLeft = InPlay(type);
     for (const ShipAt& ship : kFleetB)
-      for (const Cell& cell : CellsOf(ship)) g.s.Board(2, cell.first, cell.second).State = kHit;
-    g.s.Board(2, 8, 9).State = kUntouched;  // the Destroyer's last cell
-    g.s.Sunk[2] = {true, true, true, true, false};
+      for (const Cell& cell : CellsOf(ship))
+        if (cell != Cell{8, 9}) oneShotLeft.Shot(2, cell.first, cell.second);
+    g.match() = oneShotLeft;
+    ASSERT_EQ(g.match().sunk(2), (FleetFlags{true, true, true, true, false}));
     h.log.clear();
     h.sounds.played.clear();
 
@@ -342,7 +374,7 @@ TEST_F(TurnFlow, AShotThatEndsTheGameSkipsTheHandOverTheTurnAndBattleBob) {
     EXPECT_EQ(h.Only("box").front(), "Congratulations: Anna you are the winner!");
     EXPECT_EQ(h.Only("box").size(), 2u) << "no hand-over box";
     EXPECT_EQ(Shots(), 1) << "Battle Bob does not fire at the cleared board";
-    EXPECT_EQ(g.s.CurrentPlayer, 1);
+    EXPECT_EQ(g.match().onTurn(), 1);
     EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
     EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker2));
     EXPECT_EQ(CellsWithState(g, 1, kUntouched).size(), 100u);
@@ -354,7 +386,7 @@ TEST_F(TurnFlow, InASinglePlayerGameBattleBobAnswersEveryShotWithinTheClick) {
   Click(Control::Board2, 6, 6);
   EXPECT_EQ(Shots(), 2);
   EXPECT_EQ(CellsWithState(g, 1, kUntouched).size(), 99u);
-  EXPECT_EQ(g.s.CurrentPlayer, 1);
+  EXPECT_EQ(g.match().onTurn(), 1);
   EXPECT_TRUE(h.Only("box").empty());
 }
 

@@ -20,12 +20,12 @@ class WholeGame : public ::testing::Test {
     h.ui.newGameAnswers.push_back({GameKind::SinglePlayer, false});
     h.ui.inputAnswers.push_back(std::string("Anna"));
     g.NewGame();
-    g.PlaceForMe();
+    g.placement().PlaceForMe();
     g.OnDonePlacing();
     g.Play();
     ASSERT_EQ(FleetFault(g, 1), "");
     ASSERT_EQ(FleetFault(g, 2), "");
-    bob = g.s.Board;
+    bob = g.match().boards();
   }
 
   // Anna fires at the cells of Battle Bob's board that `aim` picks, in scan order, until the
@@ -33,10 +33,10 @@ class WholeGame : public ::testing::Test {
   template <typename Aim>
   int PlayUntilOver(Aim aim) {
     int shots = 0;
-    for (int c = 0; c < kGridSize && !g.s.GameOver; ++c)
-      for (int r = 0; r < kGridSize && !g.s.GameOver; ++r)
+    for (int c = 0; c < kGridSize && !g.match().over(); ++c)
+      for (int r = 0; r < kGridSize && !g.match().over(); ++r)
         if (aim(bob(2, c, r))) {
-          g.OnBoardMouseDown(Control::Board2, CellX(c), CellY(r));
+          g.OnBoardClick(Control::Board2, CellX(c), CellY(r));
           ++shots;
         }
     return shots;
@@ -52,18 +52,18 @@ class WholeGame : public ::testing::Test {
     return out;
   }
   void ExpectFreshGameForPlayer1() {
-    EXPECT_TRUE(g.s.GameOver);
-    EXPECT_TRUE(g.s.PlacingPhase);
-    EXPECT_FALSE(g.s.Playing);
+    EXPECT_TRUE(g.match().over());
+    EXPECT_TRUE(g.match().placing());
+    EXPECT_FALSE(g.match().playing());
     EXPECT_EQ(CellsWithState(g, 1, kUntouched).size(), 100u);
     EXPECT_EQ(CellsWithState(g, 2, kUntouched).size(), 100u);
-    EXPECT_EQ(g.s.CurrentPlayer, 1);
+    EXPECT_EQ(g.match().onTurn(), 1);
     EXPECT_TRUE(h.ui.isVisible(Control::TurnMarker1));
     EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker2));
   }
 
   Harness h;
-  MainLogic& g = h.game;
+  Game& g = h.game;
   Boards bob;  // both fleets as placed
 };
 
@@ -90,7 +90,7 @@ TEST_F(WholeGame, AnnaWinsBySinkingEveryShipOfBattleBob) {
 TEST_F(WholeGame, BattleBobWinsWhileAnnaFiresOnlyAtWater) {
   const int shots = PlayUntilOver([](const TCell& cell) { return cell.ShipType == kNoShip; });
 
-  ASSERT_TRUE(g.s.GameOver) << "Battle Bob sank the fleet before Anna ran out of water";
+  ASSERT_TRUE(g.match().over()) << "Battle Bob sank the fleet before Anna ran out of water";
   EXPECT_EQ(Missiles(), 2 * shots);
   const Strings sunk = SinkMessages();
   ASSERT_EQ(sunk.size(), 5u);
@@ -106,30 +106,30 @@ TEST_F(WholeGame, BattleBobWinsWhileAnnaFiresOnlyAtWater) {
 TEST_F(WholeGame, AGameSavedMidPlayGoesOnInANewRunToTheWin) {
   int hits = 0;
   PlayUntilOver([&hits](const TCell& cell) { return cell.ShipType != kNoShip && hits++ < 8; });
-  ASSERT_FALSE(g.s.GameOver);
+  ASSERT_FALSE(g.match().over());
   const std::string file = (h.scratch / "midgame.kwr").string();
   h.ui.fileAnswers.push_back(file);
-  g.SaveGameToFile();
+  g.saves().SaveToFile();
   ASSERT_TRUE(h.ui.boxes.empty());
 
   // The next run: start-up, then Load Game.
   Harness next;
-  MainLogic& n = next.game;
+  Game& n = next.game;
   next.clock.now = 51'000'000;
   n.StartUp();
   next.ui.fileAnswers.push_back(file);
-  n.LoadGameFromFile();
+  n.saves().LoadFromFile();
   ASSERT_TRUE(next.ui.boxes.empty());
-  EXPECT_EQ(n.s.Board, g.s.Board);
-  EXPECT_TRUE(n.s.Playing);
-  EXPECT_EQ(n.s.CurrentPlayer, 1);
+  EXPECT_EQ(n.match().boards(), g.match().boards());
+  EXPECT_TRUE(n.match().playing());
+  EXPECT_EQ(n.match().onTurn(), 1);
 
   // Anna fires at the rest of Battle Bob's fleet; he answers each shot but the last.
   int shots = 0;
-  for (int c = 0; c < kGridSize && !n.s.GameOver; ++c)
-    for (int r = 0; r < kGridSize && !n.s.GameOver; ++r)
-      if (bob(2, c, r).ShipType != kNoShip && n.s.Board(2, c, r).State == kUntouched) {
-        n.OnBoardMouseDown(Control::Board2, CellX(c), CellY(r));
+  for (int c = 0; c < kGridSize && !n.match().over(); ++c)
+    for (int r = 0; r < kGridSize && !n.match().over(); ++r)
+      if (bob(2, c, r).ShipType != kNoShip && n.match().cell(2, c, r).State == kUntouched) {
+        n.OnBoardClick(Control::Board2, CellX(c), CellY(r));
         ++shots;
       }
   EXPECT_EQ(shots, 9);

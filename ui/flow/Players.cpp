@@ -1,13 +1,17 @@
 #include "ui/flow/Players.h"
 
-#include "ui/flow/MainLogic.h"
+#include "net/flow/InternetSession.h"
+#include "ui/flow/Game.h"
+#include "ui/flow/Turns.h"
 
 namespace kw {
 
-void PersonSharingMachine::BeforeTurn(int seat) { logic_.HandOver(seat); }
+void PersonSharingMachine::BeforeTurn(int seat) { game_.turns().HandOver(seat); }
 
-void BattleBobPlayer::OnTurn() { logic_.DoComputerTurn(); }
+void BattleBobPlayer::OnTurn() { game_.turns().BattleBobTurn(); }
 
-void RemotePeer::FiredAt(int board, int column, int row) { logic_.EncodeMove(board, column, row); }
+void RemotePeer::FiredAt(int board, int column, int row) {
+  game_.internet().SendShot(board, column, row);
+}
 
 }  // namespace kw

@@ -1,12 +1,12 @@
 // Who moves next: the person at this machine, Battle Bob, or the friend at the other end of the
-// connection. The one shot pipeline (MainLogic::Fire) fires, announces, and hands the turn on;
-// each player says what happens when the turn comes to it and when its fleet is fired at. A new
-// kind of opponent is a new player here, not a new branch in the pipeline.
+// connection. The one shot pipeline (Turns::Fire) fires, announces, and hands the turn on; each
+// player says what happens when the turn comes to it and when its fleet is fired at. A new kind
+// of opponent is a new player here, not a new branch in the pipeline.
 #pragma once
 
 namespace kw {
 
-class MainLogic;
+class Game;
 
 class Player {
  public:
@@ -25,31 +25,31 @@ class PersonAtMachine final : public Player {};
 // One of two people taking turns at one machine: the screen is handed over before each turn.
 class PersonSharingMachine final : public Player {
  public:
-  explicit PersonSharingMachine(MainLogic& logic) : logic_(logic) {}
+  explicit PersonSharingMachine(Game& game) : game_(game) {}
   void BeforeTurn(int seat) override;
 
  private:
-  MainLogic& logic_;
+  Game& game_;
 };
 
 // The computer: fires as soon as the turn is his.
 class BattleBobPlayer final : public Player {
  public:
-  explicit BattleBobPlayer(MainLogic& logic) : logic_(logic) {}
+  explicit BattleBobPlayer(Game& game) : game_(game) {}
   void OnTurn() override;
 
  private:
-  MainLogic& logic_;
+  Game& game_;
 };
 
 // The friend over the connection: is told each shot at their fleet, and fires by message.
 class RemotePeer final : public Player {
  public:
-  explicit RemotePeer(MainLogic& logic) : logic_(logic) {}
+  explicit RemotePeer(Game& game) : game_(game) {}
   void FiredAt(int board, int column, int row) override;
 
  private:
-  MainLogic& logic_;
+  Game& game_;
 };
 
 }  // namespace kw

@@ -65,18 +65,21 @@ class GameUi {
   // False when a loaded picture could not be drawn after all (its file no longer reads as one).
   virtual bool PaintPic(int player, const Rect& rect, Picture picture) = 0;
 
-  virtual Answer MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
-                            BoxButtons buttons) = 0;
-  // nullopt when the box is cancelled.
-  virtual std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
-                                              std::string_view defaultText) = 0;
-  virtual std::optional<std::string> SaveFileDialog(std::string_view title, std::string_view filter,
-                                                    std::string_view defaultExt) = 0;
-  virtual std::optional<std::string> OpenFileDialog(std::string_view title,
-                                                    std::string_view filter) = 0;
-  virtual NewGameResult RunNewGameDialog() = 0;
-  virtual void ShowHighScoreDialog() = 0;  // the high-score dialog, modal
-  virtual void CloseMainWindow() = 0;
+  // A text in a box with its caption, answered by its buttons.
+  virtual Answer ShowBox(std::string_view text, std::string_view caption, BoxKind kind,
+                         BoxButtons buttons) = 0;
+  // A line of text asked for, a name for instance: nullopt when the box is cancelled.
+  virtual std::optional<std::string> AskText(std::string_view caption, std::string_view prompt,
+                                             std::string_view defaultText) = 0;
+  // The file to save a game to, or to load one from: nullopt when the player gives none.
+  virtual std::optional<std::string> AskSavePath(std::string_view title, std::string_view filter,
+                                                 std::string_view defaultExt) = 0;
+  virtual std::optional<std::string> AskOpenPath(std::string_view title,
+                                                 std::string_view filter) = 0;
+  // The kind of game the player chooses in New Game.
+  virtual NewGameResult AskNewGame() = 0;
+  virtual void ShowHighScores() = 0;  // the high-score table, modal
+  virtual void CloseWindow() = 0;
 };
 
 // The chat window, which is also the program's message log.
@@ -118,7 +121,8 @@ class Clock {
   virtual std::string NowText() = 0;
 };
 
-// The TCP transport of an internet game. Its events come back into MainLogic's On... handlers.
+// The TCP transport of an internet game. Its events come back into InternetSession's TCP...
+// handlers.
 class Network {
  public:
   virtual ~Network() = default;
@@ -170,7 +174,7 @@ class InternetUi {
 };
 
 // The router of the host's network, asked to forward the game port to this machine. The result
-// of each attempt comes back as MainLogic::OnPortMapped or OnPortNotMapped.
+// of each attempt comes back as HostingAndBrowsing::OnPortMapped or OnPortNotMapped.
 class PortMapper {
  public:
   virtual ~PortMapper() = default;
@@ -181,7 +185,8 @@ class PortMapper {
 };
 
 // Games on the local network through DNS-SD. What a search finds comes back as
-// MainLogic::OnLocalGamesChanged, or OnLocalSearchUnavailable when there is no way to search.
+// HostingAndBrowsing::OnLocalGamesChanged, or OnLocalSearchUnavailable when there is no way to
+// search.
 class LocalGames {
  public:
   virtual ~LocalGames() = default;

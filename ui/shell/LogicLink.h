@@ -1,6 +1,6 @@
-// Where a window or the transport hands its events: the program's one MainLogic, seen through
-// the events that window has. The logic is built after the windows and the transport, since
-// they are its ports, and is then attached to each of them once. An event that arrived before
+// Where a window or the transport hands its events: the program's one Game or one of its parts,
+// seen through the events that window has. The logic is built after the windows and the transport,
+// since they are its ports, and is then attached to each of them once. An event that arrived before
 // would have nowhere to go; rather than lose it, the program stops and says which part was
 // never wired.
 #pragma once

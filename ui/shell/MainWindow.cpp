@@ -21,8 +21,9 @@
 #include <algorithm>
 
 #include "ui/CellDescription.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/Media.h"
-#include "ui/flow/MainLogic.h"
+#include "ui/flow/Game.h"
 #include "ui/flow/ShipButtons.h"
 #include "ui/flow/SoundSwitch.h"
 #include "ui/shell/Accessible.h"
@@ -91,7 +92,7 @@ MainWindow::MainWindow(SdlSound& sounds, std::filesystem::path mediaBase)
     : sounds_(sounds), mediaBase_(std::move(mediaBase)) {
   // The media player opens its file while the window is being built.
   tuneOpened_ = sounds_.OpenTune(media::kTune, tuneError_);
-  sounds_.SetTuneFinished([this] { Enter([this] { logic_->MediaPlayerNotify(); }); });
+  sounds_.SetTuneFinished([this] { Enter([this] { logic_->OnTuneEnded(); }); });
 
   setObjectName("MainWindow");
   setWindowTitle(Q(kAppTitle));
@@ -114,23 +115,23 @@ QSize MainWindow::DesignedSize() const {
 
 MainWindow::~MainWindow() { sounds_.SetTuneFinished(nullptr); }
 
-void MainWindow::Attach(MainLogic& logic, std::function<QDialog&()> highScoreDialog,
-                         SoundSwitch& soundSwitch) {
+void MainWindow::Attach(Game& logic, std::function<QDialog&()> highScoreDialog,
+                        SoundSwitch& soundSwitch) {
   logic_.Attach(logic);
   highScoreDialog_ = std::move(highScoreDialog);
   soundSwitch_ = &soundSwitch;
-  for (auto [item, on] : {std::pair{SoundEffects1, soundSwitch.choice().effects},
-                          std::pair{Music1, soundSwitch.choice().music}}) {
+  for (auto [item, on] : {std::pair{soundEffectsItem, soundSwitch.choice().effects},
+                          std::pair{musicItem, soundSwitch.choice().music}}) {
     const QSignalBlocker quiet(item);
     item->setChecked(on);
   }
   for (int board : {1, 2})
     Grid(board)->SetDescriber([this, board](int column, int row) {
-      return Q(DescribeCell(logic_->s, board, column, row));
+      return Q(DescribeCell(logic_->match(), logic_->view(), board, column, row));
     });
 }
 
-void MainWindow::Enter(std::function<void()> event) { logic_->gate.Run(std::move(event)); }
+void MainWindow::Enter(std::function<void()> event) { logic_->gate().Run(std::move(event)); }
 
 QPushButton* MainWindow::Button(QWidget* parent, const char* name, const char* caption, int x,
                                  int y, int w, int h, std::function<void()> click) {
@@ -149,15 +150,13 @@ void MainWindow::BuildControls() {
 
   const QFont roman37 = SerifFont(37, true);
   const QFont roman27 = SerifFont(27, true);
-  ShapeP1 = Place(new Shape(client), "ShapeP1", 19, 64, 244, 35);
-  ShapeP2 = Place(new Shape(client), "ShapeP2", 439, 64, 244, 35);
-  lblTitle = Label(client, "lblTitle", "K e e l   W a r", 369, 1, 321, 49, roman37, Qt::AlignLeft);
-  Shape1 = Place(new Shape(client), "Shape1", 16, 48, 672, 4);
-  lblPlayer2 = Label(client, "lblPlayer2", "Player 2", 446, 66, 233, 31, roman27, Qt::AlignRight);
-  Shape2 = Place(new Shape(client), "Shape2", 16, 376, 672, 4);
-  lblPlayer1 = Label(client, "lblPlayer1", "Player 1", 21, 66, 230, 31, roman27, Qt::AlignLeft);
-  MediaPlayer = Place(new QWidget(client), "MediaPlayer", 32, 24, 253, 20);
-  MediaPlayer->hide();
+  turnMarker1 = Place(new Shape(client), "ShapeP1", 19, 64, 244, 35);
+  turnMarker2 = Place(new Shape(client), "ShapeP2", 439, 64, 244, 35);
+  title = Label(client, "lblTitle", "K e e l   W a r", 369, 1, 321, 49, roman37, Qt::AlignLeft);
+  boardFrame1 = Place(new Shape(client), "Shape1", 16, 48, 672, 4);
+  player2Name = Label(client, "lblPlayer2", "Player 2", 446, 66, 233, 31, roman27, Qt::AlignRight);
+  boardFrame2 = Place(new Shape(client), "Shape2", 16, 376, 672, 4);
+  player1Name = Label(client, "lblPlayer1", "Player 1", 21, 66, 230, 31, roman27, Qt::AlignLeft);
 
   Board1 = new BoardGrid(1, client);
   Board1->setObjectName("Board1");
@@ -168,46 +167,47 @@ void MainWindow::BuildControls() {
   Board2->move(440, 104);
   Board2->setAccessibleName("Board2");
   connect(Board1, &BoardGrid::mouseDown, this, [this](int x, int y) {
-    Enter([this, x, y] { logic_->OnBoardMouseDown(Control::Board1, x, y); });
+    Enter([this, x, y] { logic_->OnBoardClick(Control::Board1, x, y); });
   });
   connect(Board2, &BoardGrid::mouseDown, this, [this](int x, int y) {
-    Enter([this, x, y] { logic_->OnBoardMouseDown(Control::Board2, x, y); });
+    Enter([this, x, y] { logic_->OnBoardClick(Control::Board2, x, y); });
   });
 
-  btnDonePlacing = Button(client, "btnDonePlacing", "Done Placing", 296, 320, 121, 26,
-                          [this] { logic_->OnDonePlacing(); });
-  gbPlace = Place(new PlaceBox("Place Ships", client), "gbPlace", 287, 95, 138, 186);
-  gbPlace->setAccessibleName("Place Ships");
+  donePlacingButton = Button(client, "btnDonePlacing", "Done Placing", 296, 320, 121, 26,
+                             [this] { logic_->OnDonePlacing(); });
+  placeShipsBox = Place(new PlaceBox("Place Ships", client), "gbPlace", 287, 95, 138, 186);
+  placeShipsBox->setAccessibleName("Place Ships");
   // A button for each row of the fleet table, with its caption.
   auto ship = [this](int slot, const char* name, int y, int h) {
     const Control control = kShipButtons[slot];
     const std::string caption(kFleet[slot].button);
-    return Button(gbPlace, name, caption.c_str(), 10, y, 118, h,
-                  [this, control] { logic_->ChooseShip(control); });
+    return Button(placeShipsBox, name, caption.c_str(), 10, y, 118, h,
+                  [this, control] { logic_->placement().Choose(control); });
   };
-  btnACarrier = ship(0, "btnACarrier", 20, 26);
-  btnACarrier->setCursor(Qt::DragMoveCursor);
-  btnKeelWar = ship(1, "btnKeelWar", 52, 27);
-  btnCarrier = ship(2, "btnCarrier", 85, 26);
-  btnSubmarine = ship(3, "btnSubmarine", 117, 27);
-  btnDestroyer = ship(4, "btnDestroyer", 150, 26);
+  aircraftCarrierButton = ship(0, "btnACarrier", 20, 26);
+  aircraftCarrierButton->setCursor(Qt::DragMoveCursor);
+  keelwarButton = ship(1, "btnKeelWar", 52, 27);
+  carrierButton = ship(2, "btnCarrier", 85, 26);
+  submarineButton = ship(3, "btnSubmarine", 117, 27);
+  destroyerButton = ship(4, "btnDestroyer", 150, 26);
 
-  StatusBar1 = statusBar();
-  StatusBar1->setObjectName("StatusBar1");
-  StatusBar1->setFixedHeight(kStatusHeight);
-  StatusBar1->setSizeGripEnabled(false);
-  statusText_ = new QLabel(StatusBar1);
+  statusLine = statusBar();
+  statusLine->setObjectName("StatusBar1");
+  statusLine->setFixedHeight(kStatusHeight);
+  statusLine->setSizeGripEnabled(false);
+  statusText_ = new QLabel(statusLine);
   statusText_->setObjectName("StatusBar1Text");
   statusText_->setFont(SansFont(15));
   statusText_->setTextFormat(Qt::PlainText);
-  StatusBar1->addWidget(statusText_, 1);
+  statusLine->addWidget(statusText_, 1);
   SetStatus("Test Text");
 
-  btnChat = Button(client, "btnChat", "Chat", 296, 63, 121, 26, [this] { logic_->ShowChat(); });
-  btnRandomPlace = Button(client, "btnRandomPlace", "Place for me", 296, 347, 121, 26,
-                          [this] { logic_->PlaceForMe(); });
-  btnPlay = Button(client, "btnPlay", "Play", 296, 295, 121, 26, [this] { logic_->Play(); });
-  btnPlay->setEnabled(false);
+  chatButton =
+      Button(client, "btnChat", "Chat", 296, 63, 121, 26, [this] { logic_->chat().Show(); });
+  placeForMeButton = Button(client, "btnRandomPlace", "Place for me", 296, 347, 121, 26,
+                            [this] { logic_->placement().PlaceForMe(); });
+  playButton = Button(client, "btnPlay", "Play", 296, 295, 121, 26, [this] { logic_->Play(); });
+  playButton->setEnabled(false);
 }
 
 void MainWindow::BuildMenu() {
@@ -226,22 +226,24 @@ void MainWindow::BuildMenu() {
     connect(action, &QAction::triggered, this, [this, handler] { Enter(handler); });
     return action;
   };
-  File1 = bar->addMenu("&File");
-  File1->setObjectName("File1");
-  NewGame1 = item(File1, "NewGame1", "&New Game", [this] { logic_->NewGame(); });
-  LoadGame1 = item(File1, "LoadGame1", "&Load Game", [this] { logic_->LoadGameFromFile(); });
-  SaveGame1 = item(File1, "SaveGame1", "&Save Game", [this] { logic_->SaveGameToFile(); });
-  SaveGame1->setEnabled(false);
-  File1->addSeparator();
-  TopScores1 = item(File1, "TopScores1", "&Top Scores", [this] { logic_->ShowTopScores(); });
-  File1->addSeparator();
-  Quit1 = item(File1, "Quit1", "&Quit", [this] { logic_->Quit(); });
-  Options1 = bar->addMenu(Q(kOptionsMenu));
-  Options1->setObjectName("Options1");
+  fileMenu = bar->addMenu("&File");
+  fileMenu->setObjectName("File1");
+  newGameItem = item(fileMenu, "NewGame1", "&New Game", [this] { logic_->NewGame(); });
+  loadGameItem =
+      item(fileMenu, "LoadGame1", "&Load Game", [this] { logic_->saves().LoadFromFile(); });
+  saveGameItem =
+      item(fileMenu, "SaveGame1", "&Save Game", [this] { logic_->saves().SaveToFile(); });
+  saveGameItem->setEnabled(false);
+  fileMenu->addSeparator();
+  topScoresItem = item(fileMenu, "TopScores1", "&Top Scores", [this] { logic_->scores().Show(); });
+  fileMenu->addSeparator();
+  quitItem = item(fileMenu, "Quit1", "&Quit", [this] { logic_->Quit(); });
+  optionsMenu = bar->addMenu(Q(kOptionsMenu));
+  optionsMenu->setObjectName("Options1");
   // Ticked at first; Attach ticks what the settings say. A change is kept at once, so that it
   // holds whatever way the program ends.
   auto option = [this](const char* name, std::string_view text, void (*set)(SoundSwitch&, bool)) {
-    QAction* action = Options1->addAction(Q(text));
+    QAction* action = optionsMenu->addAction(Q(text));
     action->setObjectName(name);
     action->setCheckable(true);
     action->setChecked(true);
@@ -253,33 +255,33 @@ void MainWindow::BuildMenu() {
     });
     return action;
   };
-  SoundEffects1 = option("SoundEffects1", kSoundEffectsItem,
-                         [](SoundSwitch& sound, bool on) { sound.SetEffects(on); });
-  Music1 = option("Music1", kMusicItem, [](SoundSwitch& sound, bool on) { sound.SetMusic(on); });
-  Help1 = bar->addMenu("Help");
-  Help1->setObjectName("Help1");
-  About1 = item(Help1, "About1", "&About", [this] { logic_->ShowAbout(); });
-  for (QMenu* menu : {File1, Options1, Help1}) menu->setFont(menuFont);
+  soundEffectsItem = option("SoundEffects1", kSoundEffectsItem,
+                            [](SoundSwitch& sound, bool on) { sound.SetEffects(on); });
+  musicItem = option("Music1", kMusicItem, [](SoundSwitch& sound, bool on) { sound.SetMusic(on); });
+  helpMenu = bar->addMenu("Help");
+  helpMenu->setObjectName("Help1");
+  aboutItem = item(helpMenu, "About1", "&About", [this] { logic_->ShowAbout(); });
+  for (QMenu* menu : {fileMenu, optionsMenu, helpMenu}) menu->setFont(menuFont);
 }
 
 QWidget* MainWindow::ControlWidget(Control control) const {
   switch (control) {
-    case Control::TurnMarker1: return ShapeP1;
-    case Control::TurnMarker2: return ShapeP2;
-    case Control::Player1Name: return lblPlayer1;
-    case Control::Player2Name: return lblPlayer2;
+    case Control::TurnMarker1: return turnMarker1;
+    case Control::TurnMarker2: return turnMarker2;
+    case Control::Player1Name: return player1Name;
+    case Control::Player2Name: return player2Name;
     case Control::Board1: return Board1;
     case Control::Board2: return Board2;
-    case Control::DonePlacingButton: return btnDonePlacing;
-    case Control::PlaceShipsBox: return gbPlace;
-    case Control::AircraftCarrierButton: return btnACarrier;
-    case Control::KeelwarButton: return btnKeelWar;
-    case Control::CarrierButton: return btnCarrier;
-    case Control::SubmarineButton: return btnSubmarine;
-    case Control::DestroyerButton: return btnDestroyer;
-    case Control::ChatButton: return btnChat;
-    case Control::PlaceForMeButton: return btnRandomPlace;
-    case Control::PlayButton: return btnPlay;
+    case Control::DonePlacingButton: return donePlacingButton;
+    case Control::PlaceShipsBox: return placeShipsBox;
+    case Control::AircraftCarrierButton: return aircraftCarrierButton;
+    case Control::KeelwarButton: return keelwarButton;
+    case Control::CarrierButton: return carrierButton;
+    case Control::SubmarineButton: return submarineButton;
+    case Control::DestroyerButton: return destroyerButton;
+    case Control::ChatButton: return chatButton;
+    case Control::PlaceForMeButton: return placeForMeButton;
+    case Control::PlayButton: return playButton;
     case Control::SaveGameItem:
     case Control::kCount: break;
   }
@@ -293,12 +295,12 @@ QString MainWindow::StatusText() const { return statusText_->text(); }
 // ---- GameUi ------------------------------------------------------------------------------
 
 void MainWindow::SetStatus(std::string_view text) {
-  SetStatusText(StatusBar1, statusText_, Q(text));
+  SetStatusText(statusLine, statusText_, Q(text));
 }
 
 void MainWindow::SetVisible(Control control, bool visible) {
   if (control == Control::SaveGameItem) {
-    SaveGame1->setVisible(visible);
+    saveGameItem->setVisible(visible);
     return;
   }
   QWidget* widget = ControlWidget(control);
@@ -312,7 +314,7 @@ void MainWindow::SetVisible(Control control, bool visible) {
 
 void MainWindow::SetEnabled(Control control, bool enabled) {
   if (control == Control::SaveGameItem) {
-    SaveGame1->setEnabled(enabled);
+    saveGameItem->setEnabled(enabled);
     return;
   }
   if (QWidget* widget = ControlWidget(control)) widget->setEnabled(enabled);
@@ -328,7 +330,7 @@ void MainWindow::SetCaption(Control control, std::string_view caption) {
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     group->setTitle(text);
   } else if (control == Control::SaveGameItem) {
-    SaveGame1->setText(text);
+    saveGameItem->setText(text);
     return;
   } else {
     return;  // grids and shapes have no caption
@@ -372,8 +374,8 @@ int MainWindow::RunModal(QDialog& dialog) {
   return result;
 }
 
-Answer MainWindow::MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
-                               BoxButtons buttons) {
+Answer MainWindow::ShowBox(std::string_view text, std::string_view caption, BoxKind kind,
+                           BoxButtons buttons) {
   QMessageBox box(this);
   box.setObjectName("MessageBox");
   box.setWindowTitle(Q(caption));
@@ -404,8 +406,8 @@ Answer MainWindow::MessageBox(std::string_view text, std::string_view caption, B
   }
 }
 
-std::optional<std::string> MainWindow::InputBox(std::string_view caption, std::string_view prompt,
-                                                 std::string_view defaultText) {
+std::optional<std::string> MainWindow::AskText(std::string_view caption, std::string_view prompt,
+                                               std::string_view defaultText) {
   QInputDialog dialog(this);
   dialog.setObjectName("InputBox");
   dialog.setInputMode(QInputDialog::TextInput);
@@ -422,9 +424,8 @@ std::optional<std::string> MainWindow::InputBox(std::string_view caption, std::s
   return dialog.textValue().left(kInputMaxLength).toStdString();
 }
 
-std::optional<std::string> MainWindow::SaveFileDialog(std::string_view title,
-                                                       std::string_view filter,
-                                                       std::string_view defaultExt) {
+std::optional<std::string> MainWindow::AskSavePath(std::string_view title, std::string_view filter,
+                                                   std::string_view defaultExt) {
   QFileDialog dialog(this, Q(title), QDir::currentPath(), QtFileFilter(filter));
   dialog.setObjectName("SaveDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -439,8 +440,8 @@ std::optional<std::string> MainWindow::SaveFileDialog(std::string_view title,
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 
-std::optional<std::string> MainWindow::OpenFileDialog(std::string_view title,
-                                                       std::string_view filter) {
+std::optional<std::string> MainWindow::AskOpenPath(std::string_view title,
+                                                   std::string_view filter) {
   QFileDialog dialog(this, Q(title), QDir::currentPath(), QtFileFilter(filter));
   dialog.setObjectName("OpenDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -451,18 +452,18 @@ std::optional<std::string> MainWindow::OpenFileDialog(std::string_view title,
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 
-NewGameResult MainWindow::RunNewGameDialog() {
+NewGameResult MainWindow::AskNewGame() {
   NewGameDialog dialog(this);
   RunModal(dialog);
   return dialog.result();
 }
 
-void MainWindow::ShowHighScoreDialog() {
+void MainWindow::ShowHighScores() {
   if (!highScoreDialog_) qFatal("mainWindow: Top Scores before the high-score dialog was attached");
   RunModal(highScoreDialog_());
 }
 
-void MainWindow::CloseMainWindow() { close(); }
+void MainWindow::CloseWindow() { close(); }
 
 void MainWindow::CloseFromOutside() {
   closingFromOutside_ = true;

@@ -22,7 +22,7 @@ class QPushButton;
 class QStatusBar;
 
 namespace kw {
-class MainLogic;
+class Game;
 class SoundSwitch;
 }  // namespace kw
 
@@ -56,8 +56,7 @@ class MainWindow : public QMainWindow, public GameUi {
   // program.
   // The high-score dialog is asked for when Top Scores first shows it. The Options menu ticks
   // what the sound switch plays, and each change goes to the switch and into the user's settings.
-  void Attach(MainLogic& logic, std::function<QDialog&()> highScoreDialog,
-              SoundSwitch& soundSwitch);
+  void Attach(Game& logic, std::function<QDialog&()> highScoreDialog, SoundSwitch& soundSwitch);
 
   QWidget* ControlWidget(Control control) const;
   QString StatusText() const;
@@ -72,56 +71,54 @@ class MainWindow : public QMainWindow, public GameUi {
   void ColorCell(int player, const Rect& rect, std::uint32_t rgb) override;
   void RefreshGrid(int player) override;
   bool PaintPic(int player, const Rect& rect, Picture picture) override;
-  Answer MessageBox(std::string_view text, std::string_view caption, BoxKind kind,
-                    BoxButtons buttons) override;
-  std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
-                                      std::string_view defaultText) override;
-  std::optional<std::string> SaveFileDialog(std::string_view title, std::string_view filter,
-                                            std::string_view defaultExt) override;
-  std::optional<std::string> OpenFileDialog(std::string_view title,
-                                            std::string_view filter) override;
-  NewGameResult RunNewGameDialog() override;
-  void ShowHighScoreDialog() override;
-  void CloseMainWindow() override;
+  Answer ShowBox(std::string_view text, std::string_view caption, BoxKind kind,
+                 BoxButtons buttons) override;
+  std::optional<std::string> AskText(std::string_view caption, std::string_view prompt,
+                                     std::string_view defaultText) override;
+  std::optional<std::string> AskSavePath(std::string_view title, std::string_view filter,
+                                         std::string_view defaultExt) override;
+  std::optional<std::string> AskOpenPath(std::string_view title, std::string_view filter) override;
+  NewGameResult AskNewGame() override;
+  void ShowHighScores() override;
+  void CloseWindow() override;
   // Closes the window as its close box does, asked from outside (a logout, a signal): each box
   // that is up is answered as its close box would answer it, and none opens after it, so that
   // the handler under way ends and the close handler runs after it.
   void CloseFromOutside();
 
   // ---- Controls, under their own names ---------------------------------------------------
-  Shape* ShapeP1 = nullptr;
-  Shape* ShapeP2 = nullptr;
-  QLabel* lblTitle = nullptr;
-  Shape* Shape1 = nullptr;
-  QLabel* lblPlayer2 = nullptr;
-  Shape* Shape2 = nullptr;
-  QLabel* lblPlayer1 = nullptr;
-  QWidget* MediaPlayer = nullptr;  // never shown; the tune itself plays in SdlSound
+  Shape* turnMarker1 = nullptr;
+  Shape* turnMarker2 = nullptr;
+  QLabel* title = nullptr;
+  Shape* boardFrame1 = nullptr;
+  QLabel* player2Name = nullptr;
+  Shape* boardFrame2 = nullptr;
+  QLabel* player1Name = nullptr;
   BoardGrid* Board1 = nullptr;
   BoardGrid* Board2 = nullptr;
-  QPushButton* btnDonePlacing = nullptr;
-  QGroupBox* gbPlace = nullptr;
-  QPushButton* btnACarrier = nullptr;
-  QPushButton* btnKeelWar = nullptr;
-  QPushButton* btnCarrier = nullptr;
-  QPushButton* btnSubmarine = nullptr;
-  QPushButton* btnDestroyer = nullptr;
-  QStatusBar* StatusBar1 = nullptr;
-  QPushButton* btnChat = nullptr;
-  QPushButton* btnRandomPlace = nullptr;
-  QPushButton* btnPlay = nullptr;
+  QPushButton* donePlacingButton = nullptr;
+  QGroupBox* placeShipsBox = nullptr;
+  QPushButton* aircraftCarrierButton = nullptr;
+  QPushButton* keelwarButton = nullptr;
+  QPushButton* carrierButton = nullptr;
+  QPushButton* submarineButton = nullptr;
+  QPushButton* destroyerButton = nullptr;
+  QStatusBar* statusLine = nullptr;
+  QPushButton* chatButton = nullptr;
+  QPushButton* placeForMeButton = nullptr;
+  QPushButton* playButton = nullptr;
 
-  QMenu* File1 = nullptr;
-  QAction* NewGame1 = nullptr;
-  QAction* LoadGame1 = nullptr;
-  QAction* SaveGame1 = nullptr;
-  QAction* TopScores1 = nullptr;
-  QAction* Quit1 = nullptr;
-  QMenu* Options1 = nullptr;
-  QAction* SoundEffects1 = nullptr;
-  QAction* Music1 = nullptr;
-  QMenu* Help1 = nullptr;
-  QAction* About1 = nullptr;
+  QMenu* fileMenu = nullptr;
+  QAction* newGameItem = nullptr;
+  QAction* loadGameItem = nullptr;
+  QAction* saveGameItem = nullptr;
+  QAction* topScoresItem = nullptr;
+  QAction* quitItem = nullptr;
+  QMenu* optionsMenu = nullptr;
+  QAction* soundEffectsItem = nullptr;
+  QAction* musicItem = nullptr;
+  QMenu* helpMenu = nullptr;
+  QAction* aboutItem = nullptr;
 
   // ---- Seams for tests -------------------------------------------------------------------
   std::function<void(QDialog&)> modalHook;   // runs once each modal dialog is up
@@ -147,7 +144,7 @@ class MainWindow : public QMainWindow, public GameUi {
   bool NoControlHasFocus() const;
   int RunModal(QDialog& dialog);
 
-  LogicLink<MainLogic> logic_{"MainWindow"};
+  LogicLink<Game> logic_{"MainWindow"};
   SdlSound& sounds_;
   std::filesystem::path mediaBase_;
   bool tuneOpened_ = false;

@@ -47,30 +47,30 @@ NewGameDialog::NewGameDialog(QWidget* owner)
 
   auto* group = Place(new QGroupBox("Game Type", this), "RadioGroup1", 10, 79, 139, 129);
   group->setAccessibleName(group->title());
-  RadioGroup1 = new QButtonGroup(this);
+  gameKinds = new QButtonGroup(this);
   constexpr int kItemTop = 22;
   const int pitch = (group->height() - kItemTop - 4) / 3;
   for (int i = 0; i < 3; ++i) {
     auto* item = new QRadioButton(kGameTypes[i], group);
     item->setGeometry(8, kItemTop + i * pitch, group->width() - 16, pitch);
     item->setAccessibleName(item->text());
-    RadioGroup1->addButton(item, i);
+    gameKinds->addButton(item, i);
   }
-  RadioGroup1->button(0)->setChecked(true);
+  gameKinds->button(0)->setChecked(true);
 
-  Button1 = Place(new QPushButton("OK", this), "Button1", 167, 138, 100, 31);
-  Button2 = Place(new QPushButton("Cancel", this), "Button2", 167, 177, 100, 31);
-  for (QPushButton* button : {Button1, Button2}) {
+  okButton = Place(new QPushButton("OK", this), "Button1", 167, 138, 100, 31);
+  cancelButton = Place(new QPushButton("Cancel", this), "Button2", 167, 177, 100, 31);
+  for (QPushButton* button : {okButton, cancelButton}) {
     button->setAccessibleName(button->text());
     button->setDefault(false);
     button->setAutoDefault(true);  // Enter presses the button while it has the focus
   }
-  connect(Button1, &QPushButton::clicked, this, &NewGameDialog::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &NewGameDialog::Button2Click);
+  connect(okButton, &QPushButton::clicked, this, &NewGameDialog::ShowScores);
+  connect(cancelButton, &QPushButton::clicked, this, &NewGameDialog::Button2Click);
 }
 
-void NewGameDialog::Button1Click() {
-  const int index = RadioGroup1->checkedId();
+void NewGameDialog::ShowScores() {
+  const int index = gameKinds->checkedId();
   if (index >= 0 && index <= 2) ChosenType = static_cast<GameKind>(index + 1);
   done(Accepted);
 }

@@ -23,9 +23,9 @@ class NewGameDialog : public QDialog {
   GameKind ChosenType = GameKind::None;
   bool Cancelled = false;
 
-  QButtonGroup* RadioGroup1 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
+  QButtonGroup* gameKinds = nullptr;
+  QPushButton* okButton = nullptr;
+  QPushButton* cancelButton = nullptr;
 
  public slots:
   void reject() override {}  // Escape must not close the dialog
@@ -35,7 +35,7 @@ class NewGameDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Button1Click();
+  void ShowScores();
   void Button2Click();
 };
 

@@ -11,7 +11,7 @@
 #include "net/shell/NetModule.h"
 #include "net/shell/RouterPort.h"
 #include "storage/shell/HighScoreDialog.h"
-#include "ui/flow/MainLogic.h"
+#include "ui/flow/Game.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/SoundSettings.h"
 
@@ -63,7 +63,7 @@ class Program::InternetOnFirstUse final : public InternetUi {
         const NetModule* net = program_.Net();
         return net ? net->machineAddresses() : std::string();
       });
-      window_->Attach(*program_.logic_);
+      window_->Attach(program_.logic_->internet());
     }
     return *window_;
   }
@@ -99,7 +99,7 @@ class Program::ChatOnFirstUse final : public ChatUi {
   ChatWindow& Window() {
     if (!window_) {
       window_ = std::make_unique<ChatWindow>();
-      window_->Attach(*program_.logic_);
+      window_->Attach(program_.logic_->chat());
     }
     return *window_;
   }
@@ -149,12 +149,13 @@ class Program::TransportOnFirstUse final : public Network {
  private:
   Network* Get() {
     if (!transport_)
-      if (const NetModule* net = program_.Net()) transport_ = net->makeTransport(*program_.logic_);
+      if (const NetModule* net = program_.Net())
+        transport_ = net->makeTransport(program_.logic_->internet());
     return transport_.get();
   }
   // Reported after the call that asked, as the socket's own errors are.
   void Unsupported(bool hosting) {
-    TransportEvents& logic = *program_.logic_;
+    TransportEvents& logic = program_.logic_->internet();
     QTimer::singleShot(0, program_.mainWindow_.get(), [&logic, hosting] {
       logic.Gate().Run([&logic, hosting] {
         const net::WsaError& error = net::kWsaNotSupported;
@@ -197,13 +198,13 @@ bool Program::Build(std::string& error) {
   transport_ = std::make_unique<TransportOnFirstUse>(*this);
   router_ = std::make_unique<RouterPortMapper>(RouterPortMapper::OptionsFromEnvironment());
   lan_ = std::make_unique<AvahiLocalGames>();
-  logic_ = std::make_unique<MainLogic>(Ports{mainWindow_.get(), chatWindow_.get(), &soundSwitch_,
-                                             &clock_, transport_.get(), internetDialog_.get(),
-                                             router_.get(), lan_.get()});
+  logic_ = std::make_unique<Game>(Ports{mainWindow_.get(), chatWindow_.get(), &soundSwitch_,
+                                        &clock_, transport_.get(), internetDialog_.get(),
+                                        router_.get(), lan_.get()});
   mainWindow_->Attach(
       *logic_, [this]() -> QDialog& { return highScoreWindow(); }, soundSwitch_);
-  router_->Attach(*logic_);
-  lan_->Attach(*logic_);
+  router_->Attach(logic_->reach());
+  lan_->Attach(logic_->reach());
   return true;
 }
 
@@ -216,13 +217,14 @@ bool Program::TransportMade() const { return transport_->Made(); }
 
 HighScoreDialog& Program::highScoreWindow() {
   // The dialog reads the table at each press, and the table is the logic's.
-  if (!highScoreWindow_) highScoreWindow_ = std::make_unique<HighScoreDialog>(logic_->highScores.Table());
+  if (!highScoreWindow_)
+    highScoreWindow_ = std::make_unique<HighScoreDialog>(logic_->scores().record().Table());
   return *highScoreWindow_;
 }
 
 void Program::Start() {
-  MainLogic& logic = *logic_;
-  logic.gate.Run([&logic] { logic.StartUp(); });
+  Game& logic = *logic_;
+  logic.gate().Run([&logic] { logic.StartUp(); });
   new AudioAfterFirstFrame(*mainWindow_, sounds_);
   mainWindow_->show();
 }

@@ -18,7 +18,7 @@
 namespace kw {
 
 class AvahiLocalGames;
-class MainLogic;
+class Game;
 class Network;
 struct NetModule;
 class RouterPortMapper;
@@ -57,7 +57,7 @@ class Program {
   Network& transport();
   RouterPortMapper& router() { return *router_; }
   AvahiLocalGames& localGames() { return *lan_; }
-  MainLogic& logic() { return *logic_; }
+  Game& logic() { return *logic_; }
   HighScoreDialog& highScoreWindow();
   // Whether each hidden window has been built yet.
   bool InternetDialogBuilt() const;
@@ -89,7 +89,7 @@ class Program {
   // Cheap to build: each loads its library when the host or join panel first needs it.
   std::unique_ptr<RouterPortMapper> router_;
   std::unique_ptr<AvahiLocalGames> lan_;
-  std::unique_ptr<MainLogic> logic_;
+  std::unique_ptr<Game> logic_;
   std::unique_ptr<HighScoreDialog> highScoreWindow_;
 };
 

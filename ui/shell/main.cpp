@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "storage/FileReplace.h"
-#include "ui/flow/MainLogic.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/shell/AppStyle.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/NetModuleFile.h"

@@ -1,0 +1,30 @@
+// Save Game and Load Game: the record of the match and of the internet game's placing, written
+// to and read from the file the player names.
+#pragma once
+
+#include "storage/SavedGame.h"
+#include "ui/flow/Ports.h"
+
+namespace kw {
+
+class Game;
+
+class SavedGames {
+ public:
+  SavedGames(Game& game, const Ports& ports) : game_(game), p_(ports) {}
+
+  void SaveToFile();
+  void LoadFromFile();
+  // The record of the game as it stands; the chat log notes the save.
+  TSavedGame Save();
+  // The record's game goes on at this machine; a record no game could have left is refused.
+  void Load(const TSavedGame& record);
+
+ private:
+  void ResumePlacement();
+
+  Game& game_;
+  Ports p_;
+};
+
+}  // namespace kw

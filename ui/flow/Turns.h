@@ -1,0 +1,59 @@
+// The turns of a match: the one shot pipeline for every kind of player, the hand-over between
+// two people at one machine, the turn markers, Battle Bob's shot, and the end of the game.
+#pragma once
+
+#include "ui/flow/Players.h"
+#include "ui/flow/Ports.h"
+
+namespace kw {
+
+class Game;
+class Draws;
+
+class Turns {
+ public:
+  Turns(Game& game, const Ports& ports, Draws& draws)
+      : game_(game),
+        p_(ports),
+        draws_(draws),
+        sharingPerson_(game),
+        battleBob_(game),
+        peer_(game) {}
+
+  // The shot at an untouched cell of the board, what it sank, and then the end of the game or
+  // the turn handed on. The caller has checked the cell.
+  void Fire(int board, int column, int row);
+  // The turn to the other seat, as its player takes it.
+  void HandOn();
+  // Who sits in the seat (1 or 2) in the game under way.
+  Player& PlayerAt(int seat);
+
+  // The other seat is on turn; the markers follow.
+  void EndTurn();
+  // Frames the name of the player on turn.
+  void ShowTurnMarker();
+
+  // The hand-over of a two-player game: marks only, then the box naming the next player.
+  void HandOver(int nextPlayer);
+  bool handOverShowing() const { return handOverShowing_; }
+  void RestoreHandOver(bool showing) { handOverShowing_ = showing; }
+
+  // Battle Bob's shot: at a cell his target finds, else at a random open cell; with no open
+  // cell, the turn passes.
+  void BattleBobTurn();
+
+ private:
+  void DeclareVictory(int winner);
+  void DeclareLoss(int loser);
+
+  Game& game_;
+  Ports p_;
+  Draws& draws_;
+  bool handOverShowing_ = false;  // the hand-over box is up: neither fleet is shown
+  PersonAtMachine person_;
+  PersonSharingMachine sharingPerson_;
+  BattleBobPlayer battleBob_;
+  RemotePeer peer_;
+};
+
+}  // namespace kw
