@@ -100,7 +100,9 @@ TEST(ShipButtons, EachButtonChoosesItsShipAndIsDisabledByThatShipsSlot) {
                                           {Control::PlayButton, kNoShip}};
   for (const auto& [button, type] : rows) {
     EXPECT_EQ(ShipOfButton(button), type);
-    if (type != kNoShip) EXPECT_EQ(kShipButtons[FleetSlot(type)], button);
+    if (type != kNoShip) {
+      EXPECT_EQ(kShipButtons[FleetSlot(type)], button);
+    }
   }
 }
 
