@@ -180,7 +180,9 @@ TEST(WireCodec, WireShipCodesMapBothWays) {
   const int wireOfType[6] = {0, 3, 1, 2, 4, 5};  // by type code 0..5
   for (int type = 0; type <= 5; ++type) {
     EXPECT_EQ(WireCodeOf(type), wireOfType[type]) << type;
-    if (type) EXPECT_EQ(ShipOfWireCode(wireOfType[type]), type) << type;
+    if (type) {
+      EXPECT_EQ(ShipOfWireCode(wireOfType[type]), type) << type;
+    }
   }
   EXPECT_EQ(ShipOfWireCode(0), 0);
   EXPECT_EQ(ShipOfWireCode(6), 0);

@@ -116,7 +116,9 @@ TEST_F(NewGame, TheQuestionComesWhileAGameIsUnderWay) {
     Choose(GameKind::MultiPlayer);
     g.NewGame();
     EXPECT_EQ(h.Only("box"), tc.asked ? Strings{kQuestion} : Strings{});
-    if (tc.asked) EXPECT_EQ(h.ui.boxes.back().buttons, BoxButtons::YesNo);
+    if (tc.asked) {
+      EXPECT_EQ(h.ui.boxes.back().buttons, BoxButtons::YesNo);
+    }
     EXPECT_EQ(h.Only("input").size(), 2u) << "the game was started";
   }
 }

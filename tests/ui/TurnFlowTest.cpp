@@ -144,7 +144,9 @@ TEST_F(TurnFlow, TheHandOverShowsOnlyTheMarksAndNamesTheNextPlayer) {
   EXPECT_FALSE(h.ui.isVisible(Control::TurnMarker1));
   // Afterwards Carl sees his own fleet and no other.
   for (const DrawnPic& pic : h.ui.pics)
-    if (IsShipPicture(pic.picture)) EXPECT_EQ(pic.player, 2);
+    if (IsShipPicture(pic.picture)) {
+      EXPECT_EQ(pic.player, 2);
+    }
 
   h.log.clear();
   Click(Control::Board1, 9, 0);

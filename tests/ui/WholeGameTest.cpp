@@ -77,7 +77,9 @@ TEST_F(WholeGame, AnnaWinsBySinkingEveryShipOfBattleBob) {
   for (const std::string& text : SinkMessages()) {
     const bool hers = text.rfind("Anna you sunk Battle Bobs ", 0) == 0;
     annas += hers;
-    if (!hers) EXPECT_EQ(text.rfind("Battle Bob you sunk Annas ", 0), 0u) << text;
+    if (!hers) {
+      EXPECT_EQ(text.rfind("Battle Bob you sunk Annas ", 0), 0u) << text;
+    }
   }
   EXPECT_EQ(annas, 5);
   const Strings boxes = h.Only("box");
