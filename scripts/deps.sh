@@ -3,7 +3,7 @@
 # line and exits non-zero.
 
 KW_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra \
-libminiupnpc-dev libnatpmp-dev libavahi-client-dev"
+libminiupnpc-dev libnatpmp-dev libavahi-client-dev libsodium-dev"
 KW_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth \
 xdotool x11-utils openbox python3 python3-pyatspi at-spi2-core dbus imagemagick dpkg-dev fakeroot file \
 desktop-file-utils appstream"
