@@ -10,6 +10,10 @@ namespace kw::net {
 
 // Both sides use this one port.
 inline constexpr std::uint16_t kGamePort = 7543;
+// Where a host also waits for another Keel War program, for a fair and private game; a joiner
+// tries it first, for at most kFairWaitMs, before the documented port.
+inline constexpr std::uint16_t kFairPort = 7544;
+inline constexpr int kFairWaitMs = 2000;
 // A connect attempt that gets no answer ends after this long.
 inline constexpr int kConnectTimeoutMs = 10'000;
 inline constexpr std::string_view kDefaultHostIp = "127.0.0.1";

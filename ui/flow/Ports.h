@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/GameKind.h"
+#include "net/FairFleet.h"
 #include "ui/Media.h"
 #include "ui/Rect.h"
 
@@ -132,6 +133,17 @@ class Network {
   // The friend's address as typed: a host name, an IPv4 or an IPv6 address.
   virtual void Connect(std::string_view host) = 0;
   virtual void Close() = 0;  // stops listening, connecting or the open connection; reports nothing
+  // The code both players compare, "123 456", while the connection is the private channel of two
+  // Keel War programs (a fair game); empty on the documented protocol.
+  virtual std::string PrivateCode() const { return {}; }
+};
+
+// SHA-256 and fresh salts for the commitments of a fair game.
+class FairCrypto {
+ public:
+  virtual ~FairCrypto() = default;
+  virtual fair::Digest Sha256(std::span<const std::uint8_t> bytes) = 0;
+  virtual fair::Salt NewSalt() = 0;
 };
 
 // Controls of the Internet Game dialog that the flow shows and hides.
@@ -205,6 +217,7 @@ struct Ports {
   InternetUi* internet = nullptr;
   PortMapper* router = nullptr;  // none: the host does without
   LocalGames* lan = nullptr;     // none: nothing is announced or found
+  FairCrypto* crypto = nullptr;  // none: every game speaks the documented protocol
 };
 
 }  // namespace kw
