@@ -4,7 +4,6 @@
 
 #include "game/EndPoints.h"
 #include "game/Fleet.h"
-#include "game/Shot.h"
 #include "game/Sink.h"
 
 namespace kw {
@@ -86,8 +85,18 @@ void Match::ClearCandidates(int board) {
 }
 
 ShotOutcome Match::Fire(int board, int column, int row, int shooter) {
+  return Land(board, column, row, shooter, ResolveShot(boards_(board, column, row)));
+}
+
+ShotOutcome Match::FireAnswered(int board, int column, int row, int shooter, bool hit,
+                                const std::optional<PlacementOutcome>& sunk) {
+  if (sunk) Place(board, sunk->type, sunk->first, sunk->last);
+  const TCell ship{kCarrier};  // any ship: the answer said there is one
+  return Land(board, column, row, shooter, ResolveShot(hit ? ship : TCell{}));
+}
+
+ShotOutcome Match::Land(int board, int column, int row, int shooter, const ShotResult& shot) {
   TCell& cell = boards_(board, column, row);
-  const ShotResult shot = ResolveShot(cell);
   cell.State = shot.state;
   tally_[Seat(shooter)] += shot.tallyChange;
   ShotOutcome outcome{shot.hit, shot.tallyChange, {}, false, 0};

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/Board.h"
 #include "game/GameKind.h"
+#include "game/Shot.h"
 
 namespace kw {
 
@@ -87,6 +89,10 @@ class Match {
 
   // A shot by the seat at the untouched cell of the board, and every ship it leaves sunk there.
   ShotOutcome Fire(int board, int column, int row, int shooter);
+  // The same shot where the board's owner told the result: a fair game's shot at a fleet this
+  // program does not hold. A ship the answer sank goes onto the board first.
+  ShotOutcome FireAnswered(int board, int column, int row, int shooter, bool hit,
+                           const std::optional<PlacementOutcome>& sunk);
   const FleetFlags& sunk(int board) const { return sunk_[Seat(board)]; }
   std::int32_t tally(int seat) const { return tally_[Seat(seat)]; }
 
@@ -97,6 +103,7 @@ class Match {
 
  private:
   static std::size_t Seat(int seat) { return seat == 1 || seat == 2 ? seat : 0; }
+  ShotOutcome Land(int board, int column, int row, int shooter, const ShotResult& shot);
 
   Boards boards_;
   GameKind kind_ = GameKind::None;

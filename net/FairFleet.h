@@ -74,6 +74,7 @@ enum class Fault : std::uint8_t {
   IllegalFleet,     // not five straight ships of the fleet's lengths, apart, on the grid
   UnannouncedSink,  // a ship whose last cell was hit and not announced sunk with that answer
   SilentDrop,       // the connection ended where an answer or the final opening was due
+  Malformed,        // a fair game's message out of place or not in its form
 };
 
 // The shooter's side: the digests received and every answer to its shots, as given.

@@ -63,6 +63,23 @@ inline constexpr std::string_view kLineBreak = "\r\n";
 inline constexpr std::string_view kInvalidMessageNote =
     "An invalid message from the opponent was ignored.";
 
+// A fair game between two Keel War programs.
+inline std::string PrivateGameText(std::string_view code) {
+  return "This game is private. Your friend's window shows the same code: " + std::string(code);
+}
+inline constexpr std::string_view kFaultFalseAnswer =
+    "The other program answered a shot falsely. The game is over.";
+inline constexpr std::string_view kFaultBadOpening =
+    "The other program's answer does not match the fleet it placed. The game is over.";
+inline constexpr std::string_view kFaultIllegalFleet =
+    "The other program placed a fleet that breaks the rules. The game is over.";
+inline constexpr std::string_view kFaultUnannouncedSink =
+    "The other program did not say that its ship was sunk. The game is over.";
+inline constexpr std::string_view kFaultSilentDrop =
+    "The other program left before its fleet could be checked. The game is over.";
+inline constexpr std::string_view kFaultMalformed =
+    "The other program sent a message that no fair game has. The game is over.";
+
 // The Internet Game dialog.
 inline constexpr std::string_view kHostWaitingText =
     "Keelwar is now waiting for your opponent to connect.   ";

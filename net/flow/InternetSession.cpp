@@ -178,6 +178,12 @@ void InternetSession::ReportProblem(std::string_view box, std::string_view statu
 
 void InternetSession::DisconnectError() {
   link_ = Link::Idle;
+  // A fair game that ends where a check was due says so instead.
+  if (game_.fair().OnLinkLost()) {
+    p_.chat->SetStatus(net::kChatDisconnected);
+    disconnected_ = true;
+    return;
+  }
   ReportProblem(net::kDisconnectBox, net::kDisconnectStatus);
 }
 
@@ -204,6 +210,7 @@ void InternetSession::TCPServerConnectionRequest() {
   p_.internet->SetVisible(InternetControl::HostAdvice, false);
   p_.chat->SetStatus(net::kChatOnline);
   if (problemShown) p_.ui->SetStatus(kInternetGameStatus);
+  game_.fair().Begin();
   Send(wire::EncodeName(game_.match().name(1)));
   p_.internet->Close();
   game_.reach().StopHosting();  // the open connection does not need the mapping
@@ -218,6 +225,7 @@ void InternetSession::TCPClientConnect() {
   p_.internet->Close();
   p_.chat->SetStatus(net::kChatOnline);
   if (problemShown) p_.ui->SetStatus(kInternetGameStatus);
+  game_.fair().Begin();
   Send(wire::EncodeName(game_.match().name(2)));
   game_.reach().StopBrowsing();
 }
@@ -265,6 +273,7 @@ void InternetSession::TCPClientError(int number, std::string_view description) {
 
 void InternetSession::Receive(std::string_view text) {
   const wire::Split split = wire::SplitTag(text);
+  if (game_.fair().Receive(split.tag, split.body)) return;
   if (split.tag == wire::kChatTag)
     ApplyPeerChat(split.body);
   else if (split.tag == wire::kPlaceTag)
@@ -323,9 +332,10 @@ void InternetSession::ApplyPeerNotice(std::string_view body) {
     return;
   }
   // The ready notice: the opponent's whole fleet has to be here first, and it comes once.
-  if (seat() == 0 || match.over() || opponentDone_ ||
-      !WholeFleet(match.boards(), BoardOf(3 - SeatOf(role_), seat())))
-    return NoteInvalidMessage();
+  const bool fleetHere = game_.fair().on()
+                            ? game_.fair().peerCommitted()
+                            : WholeFleet(match.boards(), BoardOf(3 - SeatOf(role_), seat()));
+  if (seat() == 0 || match.over() || opponentDone_ || !fleetHere) return NoteInvalidMessage();
   opponentDone_ = true;
   if (localDone_) BeginPlay();
 }
@@ -351,16 +361,21 @@ void InternetSession::DonePlacing() {
   const Match& match = game_.match();
   const int local = BoardOf(SeatOf(role_), seat());
   const int theirs = BoardOf(3 - SeatOf(role_), seat());
-  for (std::uint8_t type : kFleetTypes) {
-    bool sent = false;
-    for (int column = 0; column < kGridSize && !sent; ++column)
-      for (int row = 0; row < kGridSize && !sent; ++row) {
-        const TCell& cell = match.cell(local, column, row);
-        if (cell.ShipType != type) continue;
-        Send(wire::EncodePlace(theirs, type, cell.StartCol, cell.StartRow, cell.EndCol,
-                               cell.EndRow));
-        sent = true;
-      }
+  // In a fair game the fleet stays here: only the commitment to it goes.
+  if (game_.fair().on()) {
+    game_.fair().Commit();
+  } else {
+    for (std::uint8_t type : kFleetTypes) {
+      bool sent = false;
+      for (int column = 0; column < kGridSize && !sent; ++column)
+        for (int row = 0; row < kGridSize && !sent; ++row) {
+          const TCell& cell = match.cell(local, column, row);
+          if (cell.ShipType != type) continue;
+          Send(wire::EncodePlace(theirs, type, cell.StartCol, cell.StartRow, cell.EndCol,
+                                 cell.EndRow));
+          sent = true;
+        }
+    }
   }
   Send(wire::kReadyText);
   p_.ui->SetVisible(Control::DonePlacingButton, false);

@@ -39,6 +39,9 @@ class MemoryLink {
     std::vector<std::string> sent;
 
     bool IsOpen() const override { return connected; }
+    // Set: the link is the private channel of two Keel War programs.
+    std::string privateCode;
+    std::string PrivateCode() const override { return connected ? privateCode : std::string(); }
     bool Send(std::string_view text) override {
       if (!connected) return false;
       sent.emplace_back(text);
@@ -206,9 +209,12 @@ struct MemoryPair {
   NetHarness host{&link.a};
   NetHarness joiner{&link.b};
 
-  MemoryPair() {
+  // With a crypto port both programs play a fair game over a private channel.
+  explicit MemoryPair(FairCrypto* crypto = nullptr)
+      : host(&link.a, crypto), joiner(&link.b, crypto) {
     link.a.owner = &host.game;
     link.b.owner = &joiner.game;
+    if (crypto) link.a.privateCode = link.b.privateCode = "123 456";
   }
 
   // Both choose Internet Game; the host starts one and, while it waits, the joiner joins.

@@ -376,6 +376,9 @@ class FakeNetwork : public Network {
     ++closes;
     open = false;
   }
+  // Set: the connection is another Keel War program's private channel.
+  std::string privateCode;
+  std::string PrivateCode() const override { return open ? privateCode : std::string(); }
 };
 
 // The Internet Game dialog.
@@ -490,9 +493,10 @@ struct Harness {
   Game game;
 
   // The network is the recording FakeNetwork unless another is given.
-  explicit Harness(Network* network = nullptr)
-      : game(Ports{&ui, &chat, &sounds, &clock, network ? network : &net, &internet, &router,
-                   &lan}) {
+  // A crypto port makes games on a private channel fair.
+  explicit Harness(Network* network = nullptr, FairCrypto* crypto = nullptr)
+      : game(Ports{&ui, &chat, &sounds, &clock, network ? network : &net, &internet, &router, &lan,
+                   crypto}) {
     // Each harness reads and writes its own high-score file, empty at first, so that no test
     // sees another's scores or leaves a file behind in the working directory.
     static int serial = 0;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "net/FairFleet.h"
+#include "ui/flow/Ports.h"
 
 namespace kw::test {
 
@@ -21,5 +22,12 @@ inline fair::Salt RandomSalt() {
   randombytes_buf(salt.data(), salt.size());
   return salt;
 }
+
+// The crypto port of a fair game, as the network module gives it.
+class SodiumCrypto final : public FairCrypto {
+ public:
+  fair::Digest Sha256(std::span<const std::uint8_t> bytes) override { return test::Sha256(bytes); }
+  fair::Salt NewSalt() override { return RandomSalt(); }
+};
 
 }  // namespace kw::test

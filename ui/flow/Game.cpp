@@ -80,6 +80,7 @@ void Game::ResetGame() {
   p_.ui->SetVisible(Control::ChatButton, false);
   placement_.Reset();
   internet_.ResetPlacing();
+  fair_.Reset();
   turns_.RestoreHandOver(false);
 }
 
@@ -219,8 +220,12 @@ void Game::OnBoardClick(Control grid, int x, int y) {
   if (match_.over() || !onCell || !atTarget) return;
   if (match_.onTurn() != seated)
     p_.ui->SetStatus(WaitingToFireText(match_.name(3 - seated)));
+  else if (fair_.awaitingAnswer())
+    ;  // the shot before still waits for its answer
   else if (match_.cell(target, column, row).State != kUntouched)
     p_.ui->SetStatus(kAlreadyShotText);
+  else if (fair_.on())
+    fair_.Aim(target, column, row);
   else
     turns_.Fire(target, column, row);
   Repaint();

@@ -12,6 +12,7 @@
 //   InternetSession     net/flow/InternetSession.h   the dialog, the connection, the protocol
 //   HostingAndBrowsing  net/flow/HostingAndBrowsing.h  the router and the local network
 //   ChatLog             net/flow/ChatLog.h           the chat window and the message log
+//   FairPlay            net/flow/FairPlay.h          a fair game's commitments and checks
 #pragma once
 
 #include "game/Match.h"
@@ -19,6 +20,7 @@
 #include "game/flow/Draws.h"
 #include "game/flow/ShipPlacement.h"
 #include "net/flow/ChatLog.h"
+#include "net/flow/FairPlay.h"
 #include "net/flow/HostingAndBrowsing.h"
 #include "net/flow/InternetSession.h"
 #include "storage/flow/SavedGames.h"
@@ -44,7 +46,7 @@ class Game {
         scores_(p_),
         internet_(*this, p_),
         reach_(*this, p_),
-        chat_(*this, p_) {}
+        chat_(*this, p_), fair_(*this, p_) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -62,6 +64,7 @@ class Game {
   InternetSession& internet() { return internet_; }
   HostingAndBrowsing& reach() { return reach_; }
   ChatLog& chat() { return chat_; }
+  FairPlay& fair() { return fair_; }
 
   // ---- The main window's events ----------------------------------------------------------
   void StartUp();
@@ -102,6 +105,7 @@ class Game {
   InternetSession internet_;
   HostingAndBrowsing reach_;
   ChatLog chat_;
+  FairPlay fair_;
   bool closed_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/flow/Players.h"
 
+#include "net/flow/FairPlay.h"
 #include "net/flow/InternetSession.h"
 #include "ui/flow/Game.h"
 #include "ui/flow/Turns.h"
@@ -10,8 +11,12 @@ void PersonSharingMachine::BeforeTurn(int seat) { game_.turns().HandOver(seat); 
 
 void BattleBobPlayer::OnTurn() { game_.turns().BattleBobTurn(); }
 
+void PersonOnline::FiredAt(int board, int column, int row) {
+  game_.fair().Answer(board, column, row);
+}
+
 void RemotePeer::FiredAt(int board, int column, int row) {
-  game_.internet().SendShot(board, column, row);
+  if (!game_.fair().on()) game_.internet().SendShot(board, column, row);
 }
 
 }  // namespace kw

@@ -22,6 +22,17 @@ class Player {
 // The person at this machine with the screen to themselves: their shots come as clicks.
 class PersonAtMachine final : public Player {};
 
+// The person at this machine in an internet game: in a fair game, each shot at their fleet is
+// answered from here.
+class PersonOnline final : public Player {
+ public:
+  explicit PersonOnline(Game& game) : game_(game) {}
+  void FiredAt(int board, int column, int row) override;
+
+ private:
+  Game& game_;
+};
+
 // One of two people taking turns at one machine: the screen is handed over before each turn.
 class PersonSharingMachine final : public Player {
  public:
@@ -42,7 +53,8 @@ class BattleBobPlayer final : public Player {
   Game& game_;
 };
 
-// The friend over the connection: is told each shot at their fleet, and fires by message.
+// The friend over the connection: is told each shot at their fleet (in a fair game the shot
+// went out when it was aimed), and fires by message.
 class RemotePeer final : public Player {
  public:
   explicit RemotePeer(Game& game) : game_(game) {}

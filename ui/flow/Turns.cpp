@@ -13,10 +13,20 @@
 namespace kw {
 
 void Turns::Fire(int board, int column, int row) {
+  const int shooter = 3 - BoardOwner(board, game_.internet().seat());
+  Land(board, column, row, game_.match().Fire(board, column, row, shooter));
+}
+
+void Turns::FireAnswered(int board, int column, int row, bool hit,
+                         const std::optional<PlacementOutcome>& sunk) {
+  const int shooter = 3 - BoardOwner(board, game_.internet().seat());
+  Land(board, column, row, game_.match().FireAnswered(board, column, row, shooter, hit, sunk));
+}
+
+void Turns::Land(int board, int column, int row, const ShotOutcome& shot) {
   Match& match = game_.match();
   const int seat = game_.internet().seat();
   p_.sounds->PlaySound(media::kMissile, SoundMode::Wait);
-  const ShotOutcome shot = match.Fire(board, column, row, 3 - BoardOwner(board, seat));
   p_.ui->SetStatus(shot.hit ? kHitText : kMissedText);
   p_.sounds->PlaySound(shot.hit ? media::kHit : media::kMiss, SoundMode::Background);
   game_.painter().PaintMarks(board, GridOf(match, seat, handOverShowing_, board));
@@ -48,7 +58,7 @@ void Turns::HandOn() {
 
 Player& Turns::PlayerAt(int seat) {
   const int local = game_.internet().seat();
-  if (local != 0) return seat == local ? static_cast<Player&>(person_) : peer_;
+  if (local != 0) return seat == local ? static_cast<Player&>(onlinePerson_) : peer_;
   // A loaded internet game goes on at one machine as a game between two people.
   if (game_.match().kind() != GameKind::SinglePlayer) return sharingPerson_;
   return seat == 2 ? static_cast<Player&>(battleBob_) : person_;
@@ -91,6 +101,12 @@ void Turns::BattleBobTurn() {
 }
 
 void Turns::DeclareVictory(int winner) {
+  // In a fair game the win waits until the other side's fleet has been opened and checked.
+  if (game_.fair().HoldsWin(winner)) return;
+  ClaimVictory(winner);
+}
+
+void Turns::ClaimVictory(int winner) {
   Match& match = game_.match();
   p_.sounds->PlaySound(media::kGameBoardSet, SoundMode::Wait);
   p_.ui->ShowBox(WinnerText(match.name(winner)), kCongratulationsCaption, BoxKind::Plain,

@@ -2,6 +2,9 @@
 // two people at one machine, the turn markers, Battle Bob's shot, and the end of the game.
 #pragma once
 
+#include <optional>
+
+#include "game/Match.h"
 #include "ui/flow/Players.h"
 #include "ui/flow/Ports.h"
 
@@ -16,6 +19,7 @@ class Turns {
       : game_(game),
         p_(ports),
         draws_(draws),
+        onlinePerson_(game),
         sharingPerson_(game),
         battleBob_(game),
         peer_(game) {}
@@ -23,6 +27,9 @@ class Turns {
   // The shot at an untouched cell of the board, what it sank, and then the end of the game or
   // the turn handed on. The caller has checked the cell.
   void Fire(int board, int column, int row);
+  // A fair game's shot at the other side's fleet, as its answer gave it.
+  void FireAnswered(int board, int column, int row, bool hit,
+                    const std::optional<PlacementOutcome>& sunk);
   // The turn to the other seat, as its player takes it.
   void HandOn();
   // Who sits in the seat (1 or 2) in the game under way.
@@ -42,7 +49,11 @@ class Turns {
   // cell, the turn passes.
   void BattleBobTurn();
 
+  // The win of the seat is announced, scored and the game ends.
+  void ClaimVictory(int winner);
+
  private:
+  void Land(int board, int column, int row, const ShotOutcome& shot);
   void DeclareVictory(int winner);
   void DeclareLoss(int loser);
 
@@ -51,6 +62,7 @@ class Turns {
   Draws& draws_;
   bool handOverShowing_ = false;  // the hand-over box is up: neither fleet is shown
   PersonAtMachine person_;
+  PersonOnline onlinePerson_;
   PersonSharingMachine sharingPerson_;
   BattleBobPlayer battleBob_;
   RemotePeer peer_;
