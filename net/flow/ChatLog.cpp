@@ -30,6 +30,8 @@ void ChatLog::Post(std::string_view text) {
   p_.chat->BringToFront();
 }
 
+void ChatLog::Note(std::string_view text) { p_.chat->AppendLine(text); }
+
 void ChatLog::Show() { p_.chat->Show(); }
 
 }  // namespace kw

@@ -20,6 +20,8 @@ class ChatLog final : public ChatEvents {
 
   // A line in the log, the window brought up.
   void Post(std::string_view text);
+  // A line in the log, for when the player opens it.
+  void Note(std::string_view text);
   // The local player's line, posted and sent to the peer when connected.
   void Say(std::string_view text);
   void Show();

@@ -48,7 +48,8 @@ void FairPlay::Begin() {
   Reset();
   const std::string code = p_.net ? p_.net->PrivateCode() : std::string();
   on_ = !code.empty() && p_.crypto;
-  if (on_) game_.chat().Post(net::PrivateGameText(code));
+  // Noted, not brought up: the game screen stays as it always is at the start.
+  if (on_) game_.chat().Note(net::PrivateGameText(code));
 }
 
 void FairPlay::Commit() {
