@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "net/NetTexts.h"
+#include "net/shell/SodiumCrypto.h"
 #include "net/shell/TcpTransport.h"
 
 namespace kw {
@@ -31,10 +32,15 @@ std::string MachineAddresses() {
   return found.join(' ').toStdString();
 }
 
+FairCrypto& Crypto() {
+  static SodiumCrypto crypto;
+  return crypto;
+}
+
 }  // namespace
 
 const NetModule& LinkedNetModule() {
-  static const NetModule module{&MakeTransport, &MachineAddresses};
+  static const NetModule module{&MakeTransport, &MachineAddresses, &Crypto};
   return module;
 }
 

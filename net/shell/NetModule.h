@@ -1,6 +1,7 @@
 // The part of the program that speaks TCP: the transport and the machine's addresses, on Qt
-// Network. The program loads it from a library of its own when the first internet game needs it
-// (Qt Network and what it brings cost the start-up some 1.5 ms and 1.4 MB); the tests link it.
+// Network, and libsodium's digests and salts for a fair game. The program loads it from a library
+// of its own when the first internet game needs it (Qt Network and what it brings cost the
+// start-up some 1.5 ms and 1.4 MB); the tests link it.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,8 @@ struct NetModule {
   std::unique_ptr<Network> (*makeTransport)(TransportEvents& logic);
   // This machine's addresses as "Your IP" shows them, IPv4 first.
   std::string (*machineAddresses)();
+  // SHA-256 and salts for a fair game: one for the whole run, kept by the module.
+  FairCrypto& (*crypto)();
 };
 
 // The module as linked into this binary.

@@ -88,7 +88,12 @@ const NatpmpApi* Natpmp() {
   return api;
 }
 
-std::string PortText() { return std::to_string(net::kGamePort); }
+// The documented port, then the one where two Keel War programs meet privately: a friend on
+// the outside tries the second first and falls back to the first, so only the first decides
+// whether the host can be reached.
+constexpr std::uint16_t kPorts[] = {net::kGamePort, net::kFairPort};
+
+std::string PortText(std::uint16_t port) { return std::to_string(port); }
 
 }  // namespace
 
@@ -106,6 +111,7 @@ struct RouterPortMapper::Worker : shell::RequestThread<Worker, RouterPortMapper>
   UPNPUrls urls{};
   IGDdatas data{};
   bool haveUrls = false;
+  bool fairMapped = false;  // the fair port too, along with the game port
   std::string lanAddress;
 
   // ---- The requests ----
@@ -122,6 +128,14 @@ struct RouterPortMapper::Worker : shell::RequestThread<Worker, RouterPortMapper>
     Post([generation, mapped, external](RouterPortMapper& m) {
       m.AttemptDone(generation, mapped, external);
     });
+    // Only after the answer: the fair port must not keep the game port's waiting.
+    if (mapped && Steady::now() < deadline) fairMapped = MapFairPort(deadline);
+  }
+
+  bool MapFairPort(Steady::time_point deadline) {
+    if (via == Via::Upnp) return AddUpnpMapping(net::kFairPort) == UPNPCOMMAND_SUCCESS;
+    std::string unused;
+    return NatpmpMapping(net::kFairPort, net::kLeaseSeconds, deadline, unused) == 0;
   }
 
   void Renew(int generation) {
@@ -130,39 +144,52 @@ struct RouterPortMapper::Worker : shell::RequestThread<Worker, RouterPortMapper>
         Steady::now() + std::chrono::milliseconds(options.attemptMs);
     bool kept = false;
     if (via == Via::Upnp) {
-      kept = AddUpnpMapping() == UPNPCOMMAND_SUCCESS;
+      kept = AddUpnpMapping(net::kGamePort) == UPNPCOMMAND_SUCCESS;
     } else {
       std::string unused;
-      kept = NatpmpMapping(net::kLeaseSeconds, deadline, unused) == 0;
+      kept = NatpmpMapping(net::kGamePort, net::kLeaseSeconds, deadline, unused) == 0;
     }
-    if (!kept) Forget();
+    if (!kept) {
+      if (fairMapped) Unmap(net::kFairPort, deadline);  // of no use alone
+      Forget();
+    }
     Post([generation, kept](RouterPortMapper& m) { m.RenewDone(generation, kept); });
+    // A renewal the router refuses leaves the lease to run out; it is removed at the end all
+    // the same.
+    if (kept && Steady::now() < deadline) fairMapped = MapFairPort(deadline) || fairMapped;
   }
 
-  // Removes the mapping if it was made for this attempt or one before it.
+  // Removes the mappings if they were made for this attempt or one before it.
   void Remove(int upToGeneration) {
     if (via == Via::None || mappedGeneration > upToGeneration) return;
+    const Steady::time_point deadline = Steady::now() + std::chrono::milliseconds(kQuitWaitMs);
+    for (const std::uint16_t port : kPorts)
+      if (port != net::kFairPort || fairMapped) Unmap(port, deadline);
+    Forget();
+  }
+
+  void Unmap(std::uint16_t port, Steady::time_point deadline) {
     if (via == Via::Upnp) {
-      Upnp()->DeletePortMapping(urls.controlURL, data.first.servicetype, PortText().c_str(), "TCP",
-                                nullptr);
+      Upnp()->DeletePortMapping(urls.controlURL, data.first.servicetype, PortText(port).c_str(),
+                                "TCP", nullptr);
     } else {
       std::string unused;
-      NatpmpMapping(0, Steady::now() + std::chrono::milliseconds(kQuitWaitMs), unused);
+      NatpmpMapping(port, 0, deadline, unused);
     }
-    Forget();
   }
 
   void Forget() {
     via = Via::None;
+    fairMapped = false;
     if (haveUrls) Upnp()->FreeUrls(&urls);
     haveUrls = false;
     urls = {};
     data = {};
   }
 
-  int AddUpnpMapping() {
+  int AddUpnpMapping(std::uint16_t which) {
     const UpnpApi& upnp = *Upnp();
-    const std::string port = PortText();
+    const std::string port = PortText(which);
     const std::string lease = std::to_string(net::kLeaseSeconds);
     const std::string description(net::kMappingDescription);
     int result =
@@ -212,7 +239,7 @@ struct RouterPortMapper::Worker : shell::RequestThread<Worker, RouterPortMapper>
       Forget();
       return Outcome::Refused;
     }
-    if (AddUpnpMapping() != UPNPCOMMAND_SUCCESS) {
+    if (AddUpnpMapping(net::kGamePort) != UPNPCOMMAND_SUCCESS) {
       Forget();
       return Outcome::Refused;
     }
@@ -223,7 +250,7 @@ struct RouterPortMapper::Worker : shell::RequestThread<Worker, RouterPortMapper>
 
   Outcome TryNatpmp(Steady::time_point deadline, std::string& external) {
     if (!Natpmp()) return Outcome::NoAnswer;
-    const int result = NatpmpMapping(net::kLeaseSeconds, deadline, external);
+    const int result = NatpmpMapping(net::kGamePort, net::kLeaseSeconds, deadline, external);
     if (result != 0) return Outcome::Refused;
     if (!net::IsPublicIPv4(external)) {
       via = Via::Natpmp;
@@ -235,9 +262,10 @@ struct RouterPortMapper::Worker : shell::RequestThread<Worker, RouterPortMapper>
     return Outcome::Mapped;
   }
 
-  // Asks the gateway for its outside address, then for the game port with this lease (0
-  // removes it). 0, or the library's error.
-  int NatpmpMapping(int lease, Steady::time_point deadline, std::string& external) {
+  // Asks the gateway for its outside address, then for the port with this lease (0 removes
+  // it). 0, or the library's error.
+  int NatpmpMapping(std::uint16_t port, int lease, Steady::time_point deadline,
+                    std::string& external) {
     const NatpmpApi& api = *Natpmp();
     natpmp_t handle{};
     const bool forced = !options.natpmpGateway.empty();
@@ -251,12 +279,15 @@ struct RouterPortMapper::Worker : shell::RequestThread<Worker, RouterPortMapper>
       char text[INET_ADDRSTRLEN] = {};
       inet_ntop(AF_INET, &response.pnu.publicaddress.addr, text, sizeof text);
       external = text;
-      result = api.SendNewPortMappingRequest(&handle, NATPMP_PROTOCOL_TCP, net::kGamePort,
-                                             net::kGamePort, static_cast<uint32_t>(lease));
+      result = api.SendNewPortMappingRequest(&handle, NATPMP_PROTOCOL_TCP, port, port,
+                                             static_cast<uint32_t>(lease));
       if (result >= 0) result = Await(api, handle, response, deadline);
-      if (result == 0 && lease > 0 &&
-          response.pnu.newportmapping.mappedpublicport != net::kGamePort)
-        result = NATPMP_ERR_UNDEFINEDERROR;  // another port is of no use to a friend
+      if (result == 0 && lease > 0 && response.pnu.newportmapping.mappedpublicport != port) {
+        // Another port is of no use to a friend: it goes again.
+        api.SendNewPortMappingRequest(&handle, NATPMP_PROTOCOL_TCP, port, port, 0);
+        Await(api, handle, response, deadline);
+        result = NATPMP_ERR_UNDEFINEDERROR;
+      }
     }
     api.Close(&handle);
     return result;

@@ -1,6 +1,7 @@
 // The router's side of hosting: asks the router of this machine's network to forward the game
 // port here, by UPnP IGD (miniupnpc) and, where no IGD answers, by NAT-PMP (libnatpmp); renews
-// the lease while the port stays open and removes the mapping when asked to close.
+// the lease while the port stays open and removes the mapping when asked to close. The fair port
+// goes along with it, once the game port is mapped; the answer is the game port's alone.
 //
 // Both libraries are loaded on the first Open, on the mapper's own thread, so that start-up
 // loads neither. Every request runs on that thread; the answer is queued to the UI thread and

@@ -1,6 +1,8 @@
 #include "net/shell/TcpTransport.h"
 
 #include <QByteArray>
+#include <algorithm>
+#include <exception>
 
 #include "net/flow/NetEvents.h"
 
@@ -14,23 +16,54 @@ constexpr qint64 kReadChunkBytes = 16 * 1024;
 // Messages handled before the event loop gets its turn again, so a flood leaves the window
 // responsive.
 constexpr int kFramesPerTurn = 64;
+// Fair connections the host takes through their handshakes at once: enough for a friend who
+// tries again, too few for a stranger to tie up much.
+constexpr std::size_t kMaxHandshakes = 4;
+
+std::string_view View(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+bool WriteAll(QTcpSocket& socket, const std::string& bytes) {
+  return socket.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+         static_cast<qint64>(bytes.size());
+}
+
+// Null where libsodium cannot start: that side then does without the private channel.
+std::unique_ptr<net::SecureChannel> MakeChannel(net::SecureChannel::Side side) {
+  try {
+    return std::make_unique<net::SecureChannel>(side);
+  } catch (const std::exception& error) {
+    qWarning("Network: %s", error.what());
+    return nullptr;
+  }
+}
 
 }  // namespace
 
 TcpTransport::TcpTransport(quint16 port, int connectTimeoutMs, QHostAddress listenAddress,
-                           QObject* parent)
+                           quint16 fairPort, int fairWaitMs, QObject* parent)
     : QObject(parent),
       port_(port),
+      fairPort_(fairPort),
       connectTimeoutMs_(connectTimeoutMs),
+      fairWaitMs_(fairWaitMs),
       listenAddress_(std::move(listenAddress)) {
   connectTimer_.setSingleShot(true);
   connect(&connectTimer_, &QTimer::timeout, this, &TcpTransport::OnConnectTimeout);
+  fairTimer_.setSingleShot(true);
+  connect(&fairTimer_, &QTimer::timeout, this, &TcpTransport::FallBack);
   connect(&server_, &QTcpServer::newConnection, this, &TcpTransport::OnNewConnection);
+  connect(&fairServer_, &QTcpServer::newConnection, this, &TcpTransport::OnNewFairConnection);
 }
 
 TcpTransport::~TcpTransport() {
   ++generation_;
   server_.close();
+  fairServer_.close();
+  AbortLookup();
+  DropHandshakes();
+  DropFair();
   if (socket_) {
     socket_->disconnect(this);
     socket_->abort();
@@ -54,11 +87,27 @@ net::WsaError TcpTransport::WsaErrorOf(QAbstractSocket::SocketError error) {
   }
 }
 
+std::string TcpTransport::PrivateCode() const {
+  return connected_ && channel_ ? channel_->Code() : std::string();
+}
+
+std::size_t TcpTransport::heldBytes() const {
+  std::size_t held = reader_.held();
+  for (const std::string& message : opened_) held += message.size();
+  return held;
+}
+
 bool TcpTransport::Send(std::string_view text) {
-  if (!connected_ || !socket_ || text.size() > kMaxFrameBytes) return false;
-  const std::string frame = EncodeFrame(text);
-  if (socket_->write(frame.data(), static_cast<qint64>(frame.size())) !=
-      static_cast<qint64>(frame.size())) {
+  if (!connected_ || !socket_) return false;
+  std::string frame;
+  if (channel_) {
+    frame = channel_->Seal(text);  // empty over the channel's bound
+    if (frame.empty()) return false;
+  } else {
+    if (text.size() > kMaxFrameBytes) return false;
+    frame = EncodeFrame(text);
+  }
+  if (!WriteAll(*socket_, frame)) {
     // The core reports this failure itself; the connection is of no further use.
     Close();
     return false;
@@ -74,7 +123,10 @@ void TcpTransport::Listen() {
     const net::WsaError error = WsaErrorOf(server_.serverError());
     server_.close();
     ReportError(error, /*later=*/true);
+    return;
   }
+  // Should another program hold the fair port, friends still come in on the documented one.
+  fairServer_.listen(listenAddress_, fairPort_);
 }
 
 void TcpTransport::Connect(std::string_view host) {
@@ -87,27 +139,40 @@ void TcpTransport::Connect(std::string_view host) {
     ReportError(net::kWsaAddressNotAvailable, /*later=*/true);
     return;
   }
-  Adopt(new QTcpSocket(this));
   connectTimer_.start(connectTimeoutMs_);
   const QHostAddress address(typed);
-  if (address.isNull()) {
-    // A name: the socket looks it up and tries each address it has, in the order given.
-    socket_->connectToHost(typed, port_);
-  } else {
-    socket_->connectToHost(address, port_);
+  if (!address.isNull()) {
+    TryFair({address});
+    return;
   }
+  // A name: every address it has is tried, in the order given, on each port in turn.
+  attempt_ = Attempt::Lookup;
+  const int generation = generation_;
+  lookupId_ = QHostInfo::lookupHost(typed, this, [this, generation](const QHostInfo& info) {
+    if (generation != generation_ || attempt_ != Attempt::Lookup) return;
+    lookupId_ = -1;
+    OnLookedUp(info);
+  });
 }
 
 void TcpTransport::Close() {
   ++generation_;
   connectTimer_.stop();
+  fairTimer_.stop();
   server_.close();
+  fairServer_.close();
+  AbortLookup();
+  DropHandshakes();
+  DropFair();
   DropSocket(/*graceful=*/connected_);
+  addresses_.clear();
   side_ = Side::None;
+  attempt_ = Attempt::None;
 }
 
 void TcpTransport::Adopt(QTcpSocket* socket) {
   socket_ = socket;
+  socket_->setParent(this);
   socket_->setReadBufferSize(kSocketBufferBytes);
   connect(socket_, &QTcpSocket::connected, this, &TcpTransport::OnConnected);
   connect(socket_, &QTcpSocket::readyRead, this, &TcpTransport::SchedulePump);
@@ -123,16 +188,19 @@ void TcpTransport::OnNewConnection() {
       continue;
     }
     Adopt(incoming);
-    incoming->setParent(this);
     connected_ = true;
   }
-  // One peer: from now on further attempts are refused by the system.
+  // One peer: from now on further attempts are refused by the system, and a handshake still
+  // under way on the fair port has lost.
   server_.close();
+  fairServer_.close();
+  DropHandshakes();
   if (connected_) Deliver([](TransportEvents& logic) { logic.TCPServerConnectionRequest(); });
 }
 
 void TcpTransport::OnConnected() {
   connectTimer_.stop();
+  attempt_ = Attempt::None;
   connected_ = true;
   Deliver([](TransportEvents& logic) { logic.TCPClientConnect(); });
 }
@@ -140,9 +208,15 @@ void TcpTransport::OnConnected() {
 void TcpTransport::OnSocketError(QAbstractSocket::SocketError error) {
   if (!socket_) return;
   if (!connected_) {
-    // The attempt failed: nothing was received that could come first.
-    connectTimer_.stop();
+    // The attempt at this address failed: the next one, if the name had more.
     DropSocket(/*graceful=*/false);
+    if (++addressIndex_ < addresses_.size()) {
+      TryDocumentedAt(addressIndex_);
+      return;
+    }
+    // Nothing was received that could come first.
+    connectTimer_.stop();
+    attempt_ = Attempt::None;
     ReportError(WsaErrorOf(error));
     return;
   }
@@ -157,8 +231,11 @@ void TcpTransport::OnDisconnected() {
 }
 
 void TcpTransport::OnConnectTimeout() {
-  if (!socket_ || connected_) return;
+  if (side_ != Side::Join || connected_) return;
+  if (attempt_ != Attempt::Lookup && attempt_ != Attempt::Documented) return;
+  AbortLookup();
   DropSocket(/*graceful=*/false);
+  attempt_ = Attempt::None;
   ReportError(net::kWsaTimedOut);
 }
 
@@ -178,8 +255,8 @@ void TcpTransport::Pump() {
   std::string message;
   int handled = 0;
   while (handled < kFramesPerTurn) {
-    const FrameReader::Result result = reader_.Next(message);
-    if (result == FrameReader::Result::Frame) {
+    const Take take = NextMessage(message);
+    if (take == Take::Message) {
       ++handled;
       ++framesDelivered_;
       if (side_ == Side::Host)
@@ -189,15 +266,18 @@ void TcpTransport::Pump() {
       if (generation != generation_ || !socket_) return;  // the core closed the connection
       continue;
     }
-    if (result == FrameReader::Result::TooLarge) {
-      // A frame no program of ours sends: the stream cannot be trusted any further.
+    if (take == Take::Broken) {
+      // A frame too large for the documented protocol, or one of the private channel that was
+      // changed on the way: the stream cannot be trusted any further. The channel's is told as
+      // a lost connection, since nobody of ours sent it.
+      const net::WsaError error = channel_ ? net::kWsaConnectionReset : net::kWsaMessageTooLong;
       DropSocket(/*graceful=*/false);
-      ReportError(net::kWsaMessageTooLong);
+      ReportError(error);
       return;
     }
     const QByteArray chunk = socket_->read(kReadChunkBytes);
     if (chunk.isEmpty()) break;
-    reader_.Append(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
+    Feed(chunk);
   }
   if (handled == kFramesPerTurn) {
     // More may be waiting: let the event loop run first.
@@ -213,10 +293,40 @@ void TcpTransport::Pump() {
   }
 }
 
+TcpTransport::Take TcpTransport::NextMessage(std::string& message) {
+  if (channel_) {
+    if (!opened_.empty()) {
+      message = std::move(opened_.front());
+      opened_.pop_front();
+      return Take::Message;
+    }
+    return spoiled_ ? Take::Broken : Take::NeedBytes;
+  }
+  switch (reader_.Next(message)) {
+    case FrameReader::Result::Frame: return Take::Message;
+    case FrameReader::Result::TooLarge: return Take::Broken;
+    case FrameReader::Result::NeedMore: break;
+  }
+  return Take::NeedBytes;
+}
+
+void TcpTransport::Feed(const QByteArray& chunk) {
+  if (!channel_) {
+    reader_.Append(View(chunk));
+    return;
+  }
+  net::SecureChannel::Received received = channel_->Receive(View(chunk));
+  for (std::string& message : received.messages) opened_.push_back(std::move(message));
+  if (received.failed) spoiled_ = true;
+}
+
 void TcpTransport::DropSocket(bool graceful) {
   connected_ = false;
   endedBy_.reset();
   reader_.Clear();
+  channel_.reset();
+  opened_.clear();
+  spoiled_ = false;
   pumpQueued_ = false;  // a pump still queued belongs to the connection that is going
   if (!socket_) return;
   QTcpSocket* socket = socket_;
@@ -231,6 +341,219 @@ void TcpTransport::DropSocket(bool graceful) {
     socket->abort();
     socket->deleteLater();
   }
+}
+
+// ---- The host's side of the private channel ----
+
+void TcpTransport::OnNewFairConnection() {
+  while (QTcpSocket* incoming = fairServer_.nextPendingConnection()) {
+    std::unique_ptr<net::SecureChannel> channel;
+    if (!socket_ && side_ == Side::Host && pending_.size() < kMaxHandshakes)
+      channel = MakeChannel(net::SecureChannel::Side::Host);
+    if (!channel) {
+      incoming->abort();
+      incoming->deleteLater();
+      continue;
+    }
+    incoming->setParent(this);
+    incoming->setReadBufferSize(kSocketBufferBytes);
+    connect(incoming, &QTcpSocket::readyRead, this,
+            [this, incoming] { OnHandshakeData(incoming); });
+    connect(incoming, &QTcpSocket::errorOccurred, this,
+            [this, incoming] { DropHandshake(incoming); });
+    connect(incoming, &QTcpSocket::disconnected, this,
+            [this, incoming] { DropHandshake(incoming); });
+    // A joiner gives up after its fair wait, so a handshake still unfinished then never will.
+    QTimer::singleShot(fairWaitMs_, incoming, [this, incoming] { DropHandshake(incoming); });
+    const std::string greeting = channel->Greeting();
+    pending_.push_back({incoming, std::move(channel)});
+    WriteAll(*incoming, greeting);
+  }
+}
+
+void TcpTransport::OnHandshakeData(QTcpSocket* socket) {
+  const auto it = std::find_if(pending_.begin(), pending_.end(),
+                               [socket](const Handshake& h) { return h.socket == socket; });
+  if (it == pending_.end()) return;
+  std::vector<std::string> opened;
+  bool spoiled = false;
+  const Step step = Advance(*it, opened, spoiled);
+  if (step == Step::Failed) {
+    DropHandshake(socket);
+    return;
+  }
+  if (step == Step::Waiting) return;
+  // The first connection that is ready is the one peer.
+  Handshake won = std::move(*it);
+  pending_.erase(it);
+  won.socket->disconnect(this);
+  server_.close();
+  fairServer_.close();
+  DropHandshakes();
+  AdoptSecured(std::move(won), std::move(opened), spoiled);
+  Deliver([](TransportEvents& logic) { logic.TCPServerConnectionRequest(); });
+  PumpWhatCameWithIt();
+}
+
+void TcpTransport::DropHandshake(QTcpSocket* socket) {
+  const auto it = std::find_if(pending_.begin(), pending_.end(),
+                               [socket](const Handshake& h) { return h.socket == socket; });
+  if (it == pending_.end()) return;
+  pending_.erase(it);
+  socket->disconnect(this);
+  socket->abort();
+  socket->deleteLater();
+}
+
+void TcpTransport::DropHandshakes() {
+  std::vector<Handshake> dropped = std::move(pending_);
+  pending_.clear();
+  for (Handshake& handshake : dropped) {
+    handshake.socket->disconnect(this);
+    handshake.socket->abort();
+    handshake.socket->deleteLater();
+  }
+}
+
+// ---- The joiner's ----
+
+void TcpTransport::OnLookedUp(const QHostInfo& info) {
+  if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
+    connectTimer_.stop();
+    attempt_ = Attempt::None;
+    ReportError(net::kWsaHostNotFound);
+    return;
+  }
+  TryFair(info.addresses());
+}
+
+void TcpTransport::TryFair(const QList<QHostAddress>& addresses) {
+  addresses_ = addresses;
+  addressIndex_ = 0;
+  // The documented port keeps the wait it has always had after the lookup.
+  connectLeftMs_ = std::max(0, connectTimer_.remainingTime());
+  connectTimer_.stop();
+  attempt_ = Attempt::Fair;
+  fairTimer_.start(fairWaitMs_);
+  TryFairAt(0);
+}
+
+void TcpTransport::TryFairAt(qsizetype index) {
+  std::unique_ptr<net::SecureChannel> channel = MakeChannel(net::SecureChannel::Side::Joiner);
+  if (!channel) {
+    FallBack();
+    return;
+  }
+  auto* socket = new QTcpSocket(this);
+  socket->setReadBufferSize(kSocketBufferBytes);
+  fair_ = {socket, std::move(channel)};
+  fairReached_ = false;
+  connect(socket, &QTcpSocket::connected, this, [this, socket] {
+    if (fair_.socket != socket) return;
+    fairReached_ = true;
+    // Nothing but the greeting goes out before the other side has shown itself one of ours.
+    WriteAll(*socket, fair_.channel->Greeting());
+  });
+  connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnFairData(socket); });
+  connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] { OnFairFailed(socket); });
+  connect(socket, &QTcpSocket::disconnected, this, [this, socket] { OnFairFailed(socket); });
+  socket->connectToHost(addresses_[index], fairPort_);
+}
+
+void TcpTransport::OnFairFailed(QTcpSocket* socket) {
+  if (fair_.socket != socket || attempt_ != Attempt::Fair) return;
+  const bool reached = fairReached_;
+  DropFair();
+  // Refused at this address: the next may have one of ours. One that answered and failed
+  // speaks something else.
+  if (!reached && ++addressIndex_ < addresses_.size()) {
+    TryFairAt(addressIndex_);
+    return;
+  }
+  FallBack();
+}
+
+void TcpTransport::OnFairData(QTcpSocket* socket) {
+  if (fair_.socket != socket || attempt_ != Attempt::Fair) return;
+  std::vector<std::string> opened;
+  bool spoiled = false;
+  const Step step = Advance(fair_, opened, spoiled);
+  if (step == Step::Failed) {
+    FallBack();
+    return;
+  }
+  if (step == Step::Waiting) return;
+  fairTimer_.stop();
+  attempt_ = Attempt::None;
+  Handshake won = std::move(fair_);
+  fair_ = {};
+  won.socket->disconnect(this);
+  AdoptSecured(std::move(won), std::move(opened), spoiled);
+  Deliver([](TransportEvents& logic) { logic.TCPClientConnect(); });
+  PumpWhatCameWithIt();
+}
+
+// Whatever went wrong on the fair port, the documented one is tried as it always was.
+void TcpTransport::FallBack() {
+  if (attempt_ != Attempt::Fair) return;
+  fairTimer_.stop();
+  DropFair();
+  attempt_ = Attempt::Documented;
+  addressIndex_ = 0;
+  connectTimer_.start(connectLeftMs_);
+  TryDocumentedAt(0);
+}
+
+void TcpTransport::TryDocumentedAt(qsizetype index) {
+  Adopt(new QTcpSocket(this));
+  socket_->connectToHost(addresses_[index], port_);
+}
+
+void TcpTransport::DropFair() {
+  if (!fair_.socket) return;
+  QTcpSocket* socket = fair_.socket;
+  fair_ = {};
+  fairReached_ = false;
+  socket->disconnect(this);
+  socket->abort();
+  socket->deleteLater();
+}
+
+void TcpTransport::AbortLookup() {
+  if (lookupId_ < 0) return;
+  QHostInfo::abortHostLookup(lookupId_);
+  lookupId_ = -1;
+}
+
+// ---- Both ----
+
+TcpTransport::Step TcpTransport::Advance(Handshake& handshake, std::vector<std::string>& opened,
+                                         bool& spoiled) {
+  const QByteArray bytes = handshake.socket->readAll();
+  net::SecureChannel::Received received = handshake.channel->Receive(View(bytes));
+  if (!received.reply.empty()) WriteAll(*handshake.socket, received.reply);
+  if (!handshake.channel->secured()) return received.failed ? Step::Failed : Step::Waiting;
+  // The peer may have sent its first messages, or a spoiled frame, right behind its header.
+  opened = std::move(received.messages);
+  spoiled = received.failed;
+  return Step::Secured;
+}
+
+void TcpTransport::AdoptSecured(Handshake handshake, std::vector<std::string> opened,
+                                bool spoiled) {
+  Adopt(handshake.socket);
+  channel_ = std::move(handshake.channel);
+  opened_.assign(std::make_move_iterator(opened.begin()), std::make_move_iterator(opened.end()));
+  spoiled_ = spoiled;
+  connected_ = true;
+}
+
+void TcpTransport::PumpWhatCameWithIt() {
+  if (!socket_ || !connected_) return;  // the core closed it at once
+  // A peer that left right after its last bytes did so before the signals were ours.
+  if (socket_->state() != QAbstractSocket::ConnectedState && !endedBy_)
+    endedBy_ = net::kWsaConnectionReset;
+  if (!opened_.empty() || spoiled_ || endedBy_ || socket_->bytesAvailable() > 0) SchedulePump();
 }
 
 void TcpTransport::Deliver(std::function<void(TransportEvents&)> event, bool later) {

@@ -7,6 +7,7 @@ screens after "Place for me", and every shot must be reported alike on both mach
 with what was drawn.
 """
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder in the source tree
@@ -20,6 +21,7 @@ kd.run_in_own_session()
 NAMES = {1: "Hanna", 2: "Jonas"}  # by role: 1 hosts, 2 joins
 DIALOG = "it "
 CHAT = "KeelChat"
+PRIVATE = "This game is private. Your friend's window shows the same code: "
 DISCONNECT_BOX = "Connection problem detected.  You are no longer connected."
 
 
@@ -159,7 +161,10 @@ def body(steps, servers, games, args):
                 won = shooter.window("Congratulations", "alert", timeout=60)
                 lost = target.window("Message", "alert", timeout=60)
             else:
-                kd.wait_for(f"the turn to pass to {you}", lambda: my_turn(target))
+                # Both machines hand the turn on: in a fair game the shooter's lands only once
+                # the answer has come back.
+                kd.wait_for(f"the turn to pass to {you}",
+                            lambda: my_turn(target) and not my_turn(shooter))
             seen = {shooter.status(), target.status()}
             if len(seen) != 1:
                 raise kd.E2EError(f"the two machines report the shot differently: {seen}")
@@ -198,6 +203,16 @@ def body(steps, servers, games, args):
         host.window(CHAT)
     send_chat(steps, host, join, "Well played, Jonas!")
     send_chat(steps, join, host, "Thanks. Again tomorrow?")
+    with steps("both chat logs say the game was private, with the same code"):
+        codes = []
+        for g in (host, join):
+            log = log_text(g, g.window(CHAT))
+            found = re.findall(re.escape(PRIVATE) + r"(\d{3} \d{3})", log)
+            if len(found) != 1:
+                raise kd.E2EError(f"{g.label}'s chat log: {log!r}")
+            codes += found
+        if codes[0] != codes[1]:
+            raise kd.E2EError(f"the two codes differ: {codes}")
 
     with steps("host: File > Quit"):
         host.menu("File", "Quit")

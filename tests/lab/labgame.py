@@ -183,7 +183,10 @@ def play_to_end(steps, host, join, names):
                 won = shooter.window("Congratulations", "alert", timeout=60)
                 lost = target.window("Message", "alert", timeout=60)
                 break
-            kd.wait_for(f"the turn to pass to {name[target]}", lambda: my_turn(target))
+            # Both machines hand the turn on: in a fair game the shooter's lands only once the
+            # answer has come back.
+            kd.wait_for(f"the turn to pass to {name[target]}",
+                        lambda: my_turn(target) and not my_turn(shooter))
             status = shooter.status()
             hit = status == "Hit!" or status.startswith(f"{name[shooter]} you sunk")
             if hit != expect_hit:

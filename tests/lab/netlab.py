@@ -34,6 +34,7 @@ import ctypes
 
 PREFIX = "kwlab"
 GAME_PORT = 7543
+FAIR_PORT = 7544  # where two Keel War programs meet privately; mapped along with GAME_PORT
 SKIP = 77
 
 LAN_NET = "192.168.77"

@@ -1,10 +1,11 @@
 """The real keelwar hosts on lan1, behind the lab's home router (netlab.py), one variant of the
 router per run:
 
-  good            the router maps the game port: lblYourIP shows the router's external address
-                  first, a friend in the WAN joins through it and loses a whole game, and once
-                  the friend has connected the mapping is gone: a new connection from the WAN
-                  to the external port fails, though a program listens there again.
+  good            the router maps the game port and the fair port beside it: lblYourIP shows
+                  the router's external address first, a friend in the WAN joins through it and
+                  loses a whole game, and once the friend has connected both mappings are gone:
+                  a new connection from the WAN to the external port fails, though a program
+                  listens there again.
   cannot-forward  \\  the host keeps listening, lblRouter shows its line within 3 s of the
   refusal          > name box's OK, the window answers all the while, nothing is mapped to
   no-router       /   lan1, and a friend on lan2 joins by lan1's own address.
@@ -28,6 +29,7 @@ kd.run_in_own_session()
 
 HOST, FRIEND = "Hanna", "Walt"
 PORT = netlab.GAME_PORT
+FAIR_PORT = netlab.FAIR_PORT
 
 
 def start_hosting(steps, host, lab):
@@ -52,14 +54,16 @@ def joined(steps, host, peer):
 def good(steps, host, lab):
     lan1 = lab.address["lan1"]
     dialog, line, _ = start_hosting(steps, host, lab)
-    with steps("the router lists the mapping"):
-        kd.wait_for("the mapping on the router",
-                    lambda: (PORT, lan1, PORT) in lab.mappings(), timeout=10)
+    both = sorted([(PORT, lan1, PORT), (FAIR_PORT, lan1, FAIR_PORT)])
+    with steps("the router lists the mappings of both ports"):
+        kd.wait_for("the mappings on the router",
+                    lambda: all(m in lab.mappings() for m in both), timeout=10)
         listed = lab.upnpc("lan1", "-l").stdout
-        if f"{PORT}->{lan1}:{PORT}" not in listed:
-            raise kd.E2EError(f"upnpc -l does not list it: {listed}")
-        if lab.mappings() != [(PORT, lan1, PORT)]:
-            raise kd.E2EError(f"more than the game port is mapped: {lab.mappings()}")
+        for port in (PORT, FAIR_PORT):
+            if f"{port}->{lan1}:{port}" not in listed:
+                raise kd.E2EError(f"upnpc -l does not list {port}: {listed}")
+        if sorted(lab.mappings()) != both:
+            raise kd.E2EError(f"more than the game's two ports are mapped: {lab.mappings()}")
     with steps("lblYourIP shows the external address first, then lan1's own"):
         words = kd.wait_for("lblYourIP with the external address",
                             lambda: (lg.your_ip(dialog, lan1) or [None])[0] == lab.external
@@ -72,8 +76,8 @@ def good(steps, host, lab):
     peer = lg.Peer(lab, "wan", lab.external, FRIEND)
     try:
         joined(steps, host, peer)
-        with steps("the mapping is removed once the friend has connected"):
-            kd.wait_for("the mapping to go", lambda: lab.mappings() == [], timeout=10)
+        with steps("both mappings are removed once the friend has connected"):
+            kd.wait_for("the mappings to go", lambda: lab.mappings() == [], timeout=10)
         lg.host_beats_peer(steps, host, peer, HOST)
         with steps("a new connection from the WAN to the external port fails"):
             # Something listens on lan1's game port again, so only the router can refuse.

@@ -25,15 +25,28 @@ inline quint16 FreePort(const QHostAddress& on = QHostAddress(QHostAddress::Loca
   return port;
 }
 
+// A free port other than `taken`, for the fair port beside a documented one: the program's own,
+// 7544, may be in use by a real game on this machine.
+inline quint16 FreePortBesides(quint16 taken,
+                               const QHostAddress& on = QHostAddress(QHostAddress::LocalHost)) {
+  QTcpServer held;
+  held.listen(on, taken);  // so that the probe cannot be given it
+  return FreePort(on);
+}
+
 inline bool WaitFor(const std::function<bool()>& done) {
   return QTest::qWaitFor(done, kPatienceMs);
 }
 
-// A core with a real transport that listens on a loopback address.
+// A core with a real transport that listens on a loopback address; its fair port is a free one
+// of its own unless given.
 struct Side {
   explicit Side(quint16 port, int connectTimeoutMs = kPatienceMs,
-                const QHostAddress& listenOn = QHostAddress(QHostAddress::LocalHost))
-      : transport(port, connectTimeoutMs, listenOn), h(&transport) {
+                const QHostAddress& listenOn = QHostAddress(QHostAddress::LocalHost),
+                quint16 fairPort = 0, int fairWaitMs = net::kFairWaitMs)
+      : transport(port, connectTimeoutMs, listenOn,
+                  fairPort ? fairPort : FreePortBesides(port, listenOn), fairWaitMs),
+        h(&transport) {
     transport.Attach(h.game.internet());
     // The dialog stays up, as its modal loop would, until a connection event closes it.
     h.internet.whileOpen = [this] { WaitFor([this] { return !h.internet.open; }); };
@@ -58,13 +71,28 @@ struct Side {
   Game& game = h.game;
 };
 
+// Where each side of a pair looks for the private channel: the same port, unless a test puts
+// something else in the joiner's way.
+struct FairPorts {
+  quint16 host = 0;
+  quint16 joiner = 0;
+  int joinerWaitMs = net::kFairWaitMs;
+};
+
 // Host and joiner, each with its own transport, connected through the Internet Game dialog; the
-// joiner types `typed` as the friend's address.
+// joiner types `typed` as the friend's address. Unless told otherwise both know the same fair
+// port, so that two of ours meet on the private channel.
 struct LoopbackPair {
   explicit LoopbackPair(quint16 port,
                         const QHostAddress& hostListensOn = QHostAddress(QHostAddress::LocalHost),
                         std::string typed = "127.0.0.1")
-      : host(port, kPatienceMs, hostListensOn), joiner(port) {
+      : LoopbackPair(port, SameFairPort(port, hostListensOn), hostListensOn, std::move(typed)) {}
+  LoopbackPair(quint16 port, FairPorts fair,
+               const QHostAddress& hostListensOn = QHostAddress(QHostAddress::LocalHost),
+               std::string typed = "127.0.0.1")
+      : host(port, kPatienceMs, hostListensOn, fair.host),
+        joiner(port, kPatienceMs, QHostAddress(QHostAddress::LocalHost), fair.joiner,
+               fair.joinerWaitMs) {
     joiner.h.internet.friendAddress = std::move(typed);
   }
 
@@ -95,6 +123,12 @@ struct LoopbackPair {
 
   Side host;
   Side joiner;
+
+ private:
+  static FairPorts SameFairPort(quint16 port, const QHostAddress& on) {
+    const quint16 fair = FreePortBesides(port, on);
+    return {fair, fair};
+  }
 };
 
 }  // namespace kw::test

@@ -15,10 +15,11 @@ namespace kw::test {
 namespace {
 
 // One machine's network windows as the program builds them: the real dialog, chat window and
-// transport around a core; only the main window is the recording fake.
+// transport around a core; only the main window is the recording fake. Both machines of a test
+// share a free fair port.
 struct Machine {
-  explicit Machine(quint16 port)
-      : transport(port, kPatienceMs, QHostAddress::LocalHost),
+  Machine(quint16 port, quint16 fairPort)
+      : transport(port, kPatienceMs, QHostAddress::LocalHost, fairPort),
         game(Ports{&h.ui, &chat, &h.sounds, &h.clock, &transport, &dialog}) {
     transport.Attach(game.internet());
     dialog.Attach(game.internet());
@@ -37,7 +38,8 @@ struct Machine {
 TEST(NetWindows, TwoMachinesConnectThroughTheirDialogsAndChat) {
   const quint16 port = FreePort();
   ASSERT_NE(port, 0);
-  Machine host(port), joiner(port);
+  const quint16 fairPort = FreePortBesides(port);
+  Machine host(port, fairPort), joiner(port, fairPort);
   host.h.ui.inputAnswers.push_back(std::string("Anna"));
   joiner.h.ui.inputAnswers.push_back(std::string("Bea"));
   host.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
@@ -78,7 +80,8 @@ TEST(NetWindows, TwoMachinesConnectThroughTheirDialogsAndChat) {
 TEST(NetWindows, AJoinAfterARefusedOneLeavesNothingSayingTheConnectionFailed) {
   const quint16 port = FreePort();
   ASSERT_NE(port, 0);
-  Machine host(port), joiner(port);
+  const quint16 fairPort = FreePortBesides(port);
+  Machine host(port, fairPort), joiner(port, fairPort);
   host.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
   joiner.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
   std::string refusal;
@@ -115,7 +118,7 @@ TEST(NetWindows, AJoinAfterARefusedOneLeavesNothingSayingTheConnectionFailed) {
 TEST(NetWindows, AnOversizedFrameInAGameShowsTheBoxWhileItsNumberStaysInTheClosedDialog) {
   const quint16 port = FreePort();
   ASSERT_NE(port, 0);
-  Machine host(port);
+  Machine host(port, FreePortBesides(port));
   host.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
   QTcpSocket peer;
   QTimer::singleShot(0, &host.dialog, [&] {

@@ -145,6 +145,9 @@ class Program::TransportOnFirstUse final : public Network {
   void Close() override {
     if (transport_) transport_->Close();
   }
+  std::string PrivateCode() const override {
+    return transport_ ? transport_->PrivateCode() : std::string();
+  }
 
  private:
   Network* Get() {
@@ -169,6 +172,30 @@ class Program::TransportOnFirstUse final : public Network {
 
   Program& program_;
   std::unique_ptr<Network> transport_;
+};
+
+// The fair game's digests and salts: the network module is loaded at the first call. Only a
+// connection of that module's transport is ever a fair game's, so the module is there by then.
+class Program::CryptoOnFirstUse final : public FairCrypto {
+ public:
+  explicit CryptoOnFirstUse(Program& program) : program_(program) {}
+
+  fair::Digest Sha256(std::span<const std::uint8_t> bytes) override { return Get().Sha256(bytes); }
+  fair::Salt NewSalt() override { return Get().NewSalt(); }
+
+ private:
+  FairCrypto& Get() {
+    if (!crypto_) {
+      const NetModule* net = program_.Net();
+      // Without it, a made-up digest or salt would give the fleet away.
+      if (!net) qFatal("Network: a fair game without the network module");
+      crypto_ = &net->crypto();
+    }
+    return *crypto_;
+  }
+
+  Program& program_;
+  FairCrypto* crypto_ = nullptr;
 };
 
 Program::Program(std::filesystem::path mediaBase, NetModuleLoader loadNet)
@@ -196,11 +223,12 @@ bool Program::Build(std::string& error) {
   internetDialog_ = std::make_unique<InternetOnFirstUse>(*this);
   chatWindow_ = std::make_unique<ChatOnFirstUse>(*this);
   transport_ = std::make_unique<TransportOnFirstUse>(*this);
+  crypto_ = std::make_unique<CryptoOnFirstUse>(*this);
   router_ = std::make_unique<RouterPortMapper>(RouterPortMapper::OptionsFromEnvironment());
   lan_ = std::make_unique<AvahiLocalGames>();
   logic_ = std::make_unique<Game>(Ports{mainWindow_.get(), chatWindow_.get(), &soundSwitch_,
                                         &clock_, transport_.get(), internetDialog_.get(),
-                                        router_.get(), lan_.get()});
+                                        router_.get(), lan_.get(), crypto_.get()});
   mainWindow_->Attach(
       *logic_, [this]() -> QDialog& { return highScoreWindow(); }, soundSwitch_);
   router_->Attach(logic_->reach());
@@ -213,6 +241,7 @@ ChatWindow& Program::chatWindow() { return chatWindow_->Window(); }
 bool Program::InternetDialogBuilt() const { return internetDialog_->Built(); }
 bool Program::ChatBuilt() const { return chatWindow_->Built(); }
 Network& Program::transport() { return *transport_; }
+FairCrypto& Program::crypto() { return *crypto_; }
 bool Program::TransportMade() const { return transport_->Made(); }
 
 HighScoreDialog& Program::highScoreWindow() {

@@ -18,6 +18,7 @@
 namespace kw {
 
 class AvahiLocalGames;
+class FairCrypto;
 class Game;
 class Network;
 struct NetModule;
@@ -55,6 +56,8 @@ class Program {
   InternetDialog& internetDialog();
   ChatWindow& chatWindow();
   Network& transport();
+  // The fair game's digests and salts; the network module is loaded at the first of them.
+  FairCrypto& crypto();
   RouterPortMapper& router() { return *router_; }
   AvahiLocalGames& localGames() { return *lan_; }
   Game& logic() { return *logic_; }
@@ -79,6 +82,7 @@ class Program {
   class InternetOnFirstUse;
   class ChatOnFirstUse;
   class TransportOnFirstUse;
+  class CryptoOnFirstUse;
   const NetModule* Net();  // loaded at the first call
   // Declared in the order of creation, so that they go in the reverse order: the high-score
   // dialog before the table it shows, the logic before its ports.
@@ -86,6 +90,7 @@ class Program {
   std::unique_ptr<InternetOnFirstUse> internetDialog_;
   std::unique_ptr<ChatOnFirstUse> chatWindow_;
   std::unique_ptr<TransportOnFirstUse> transport_;
+  std::unique_ptr<CryptoOnFirstUse> crypto_;
   // Cheap to build: each loads its library when the host or join panel first needs it.
   std::unique_ptr<RouterPortMapper> router_;
   std::unique_ptr<AvahiLocalGames> lan_;
