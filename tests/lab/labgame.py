@@ -2,6 +2,7 @@
 system bus, driven over AT-SPI with kwdriver, against a scripted wire peer or a second keelwar.
 """
 import os
+import re
 import subprocess
 import sys
 import threading
@@ -19,6 +20,9 @@ ROUTER_LINE = (f"Your router did not open port {netlab.GAME_PORT}. "
                f"Forward TCP port {netlab.GAME_PORT} to this computer by hand.")
 GAMES_HEADING = "Games on your network:"
 SEARCH_UNAVAILABLE = "Local network search is not available."
+CHAT = "KeelChat"
+PRIVATE = "This game is private. Your friend's window shows the same code: "
+INVALID_NOTE = "An invalid message from the opponent was ignored."
 ROUTER_DEADLINE_S = 3.0  # the whole router attempt gives up after this
 
 
@@ -33,12 +37,14 @@ def lab_game(args, server, lab, role, label):
 
 
 class Peer:
-    """wirepeer.py in a namespace; its lines are collected as they come."""
+    """wirepeer.py in a namespace; its lines are collected as they come. It joins the game at
+    address, or hosts one where address is None."""
 
     def __init__(self, lab, role, address, name):
         self.lines = []
+        where = "--host" if address is None else address
         self.proc = subprocess.Popen(
-            lab.prefix(role) + [sys.executable, os.path.join(HERE, "wirepeer.py"), address, name],
+            lab.prefix(role) + [sys.executable, os.path.join(HERE, "wirepeer.py"), where, name],
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
             preexec_fn=netlab._die_with_parent)
         self.reader = threading.Thread(target=self._read, daemon=True)
@@ -56,6 +62,10 @@ class Peer:
             kd.wait_for(f"the peer's line '{line}'", lambda: self.count(line) >= count, timeout)
         except kd.E2EError as e:
             raise kd.E2EError(f"{e}; it said {self.lines[-5:]}") from None
+
+    def invalid(self):
+        """The lines of messages the peer did not know."""
+        return [line for line in list(self.lines) if line.startswith("invalid")]
 
     def stop(self):
         kd._stop(self.proc)
@@ -98,6 +108,40 @@ def give_name(game, name):
     return started
 
 
+def join_game(steps, game, name, address):
+    """From the Internet Game dialog: Join a Friends Game, the name, the address, Connect."""
+    dialog = game.window(DIALOG, "dialog")
+    with steps(f"{game.label}: Join a Friends Game and give the name"):
+        game.click_name("Join a Friends Game", "push button", root=dialog)
+        give_name(game, name)
+        wait_dialog_status(dialog, "Enter friends IP to join.")
+    with steps(f"{game.label}: Connect to {address}"):
+        field = next(a for a in kd.walk(dialog) if kd.role_of(a) == "text" and kd.showing(a))
+        game.click(field)
+        game.key("ctrl+a")
+        game.type(address)
+        kd.wait_for(f"{address} in Friend's IP", lambda: kd.text_of(field) == address)
+        game.click_name("Connect", "push button", root=dialog)
+
+
+def chat_log(game):
+    """What the chat window's log reads, one line a paragraph; the Chat button brings the
+    window up where it is not."""
+    if CHAT not in game.window_names():
+        game.click_name("Chat", "push button")
+    chat = game.window(CHAT)
+    logs = [a for a in kd.walk(chat) if kd.role_of(a) == "text"
+            and not a.getState().contains(kd.pyatspi.STATE_EDITABLE)]
+    if len(logs) != 1:
+        raise kd.E2EError(f"the chat window shows {len(logs)} read-only texts")
+    return re.sub("\u2029|\r\n|\r", "\n", kd.text_of(logs[0]))
+
+
+def private_codes(log):
+    """The codes of the lines that say the game was private, each "ddd ddd"."""
+    return re.findall("^" + re.escape(PRIVATE) + r"(\d{3} \d{3})$", log, re.MULTILINE)
+
+
 def router_line(dialog):
     """lblRouter, found whether or not it shows: its accessible name is its one text."""
     return kd.wait_for("lblRouter", lambda: next(
@@ -138,25 +182,26 @@ def press_play(steps, games):
         return [g.wait("Board1") for g in games]
 
 
-def host_beats_peer(steps, host, peer, host_name):
-    """The host, who knows the peer's fleet, sinks it; the peer answers every shot but the
-    last. Ends once the host has closed its win and score boxes."""
-    place_and_play(steps, host, host_name)
-    (grid,) = press_play(steps, [host])
+def beats_peer(steps, game, peer, name):
+    """The keelwar, host or joiner, knows the peer's fleet and sinks it; the peer answers every
+    shot but the last (a hosting peer fires first). Ends once the keelwar has closed its win
+    and score boxes."""
+    place_and_play(steps, game, name)
+    (grid,) = press_play(steps, [game])
     targets = sorted(wirepeer.fleet_cells())
     for shot, cell in enumerate(targets, 1):
-        with steps(f"shot {shot}: {host_name} fires at {cell}"):
-            kd.wait_for(f"{host_name}'s turn", lambda: my_turn(host))
-            host.click_cell(grid, *cell)
+        with steps(f"shot {shot}: {name} fires at {cell}"):
+            kd.wait_for(f"{name}'s turn", lambda: my_turn(game))
+            game.click_cell(grid, *cell)
             peer.wait("shot ", count=shot)
-    with steps(f"{host_name} is told of the win, with the score"):
+    with steps(f"{name} is told of the win, with the score"):
         peer.wait("sunk")
-        won = host.window("Congratulations", "alert", timeout=60)
-        text = host.box_text(won)
-        if text != f"{host_name} you are the winner!":
+        won = game.window("Congratulations", "alert", timeout=60)
+        text = game.box_text(won)
+        if text != f"{name} you are the winner!":
             raise kd.E2EError(f"Congratulations box reads {text!r}")
-        host.close_box(won, "Congratulations")
-        score = host.answer_box("Keel War", role="alert")
+        game.close_box(won, "Congratulations")
+        score = game.answer_box("Keel War", role="alert")
         if score != str(1000 * len(targets)):
             raise kd.E2EError(f"score box reads {score!r}")
 

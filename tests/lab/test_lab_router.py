@@ -6,6 +6,9 @@ router per run:
                   loses a whole game, and once the friend has connected both mappings are gone:
                   a new connection from the WAN to the external port fails, though a program
                   listens there again.
+  fair            the router maps both ports, as in good; a second real keelwar in the WAN
+                  joins through the router's external address, the two play a whole game, and
+                  both chat logs say it was private, with the same code.
   cannot-forward  \\  the host keeps listening, lblRouter shows its line within 3 s of the
   refusal          > name box's OK, the window answers all the while, nothing is mapped to
   no-router       /   lan1, and a friend on lan2 joins by lan1's own address.
@@ -28,6 +31,7 @@ from labgame import kd  # noqa: E402
 kd.run_in_own_session()
 
 HOST, FRIEND = "Hanna", "Walt"
+VARIANTS = ("good", "fair") + tuple(v for v in netlab.VARIANTS if v != "good")
 PORT = netlab.GAME_PORT
 FAIR_PORT = netlab.FAIR_PORT
 
@@ -78,7 +82,7 @@ def good(steps, host, lab):
         joined(steps, host, peer)
         with steps("both mappings are removed once the friend has connected"):
             kd.wait_for("the mappings to go", lambda: lab.mappings() == [], timeout=10)
-        lg.host_beats_peer(steps, host, peer, HOST)
+        lg.beats_peer(steps, host, peer, HOST)
         with steps("a new connection from the WAN to the external port fails"):
             # Something listens on lan1's game port again, so only the router can refuse.
             with netlab.listener(lab, "lan1"):
@@ -94,6 +98,37 @@ def good(steps, host, lab):
                 raise kd.E2EError(f"the router still maps {lab.mappings()}")
     finally:
         peer.stop()
+
+
+def fair(steps, host, lab, join):
+    lan1 = lab.address["lan1"]
+    dialog, _, _ = start_hosting(steps, host, lab)
+    both = sorted([(PORT, lan1, PORT), (FAIR_PORT, lan1, FAIR_PORT)])
+    with steps("the router maps both ports to lan1"):
+        kd.wait_for("the mappings on the router", lambda: sorted(lab.mappings()) == both,
+                    timeout=10)
+        lg.wait_dialog_status(dialog, "Listening...")
+    lg.open_internet_game(steps, join)
+    lg.join_game(steps, join, FRIEND, lab.external)
+    for game, other in ((host, FRIEND), (join, HOST)):
+        with steps(f"{game.label}: the dialog closes on the connection and the game shows"):
+            game.window_gone(lg.DIALOG)
+            game.wait(other, "label")  # the other's name came over the connection
+    lg.play_to_end(steps, host, join, (HOST, FRIEND))
+    with steps("both chat logs say the game was private, with the same code"):
+        codes = {}
+        for game in (host, join):
+            log = lg.chat_log(game)
+            found = lg.private_codes(log)
+            if len(found) != 1:
+                raise kd.E2EError(f"{game.label}'s chat log reads {log!r}")
+            codes[game.label] = found[0]
+        if len(set(codes.values())) != 1:
+            raise kd.E2EError(f"the codes differ: {codes}")
+    lg.quit_game(steps, host)
+    with steps("join: the host's leaving is reported"):
+        join.answer_box("Error")
+    lg.quit_game(steps, join)
 
 
 def refused(steps, host, lab):
@@ -136,15 +171,21 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--keelwar", required=True)
     parser.add_argument("--media", required=True)
-    parser.add_argument("--variant", required=True, choices=netlab.VARIANTS)
+    parser.add_argument("--variant", required=True, choices=VARIANTS)
     args = parser.parse_args()
-    case = good if args.variant == "good" else refused
-    with netlab.Lab(args.variant) as lab:
+    case = {"good": good, "fair": fair}.get(args.variant, refused)
+    with netlab.Lab("good" if args.variant == "fair" else args.variant) as lab:
         def body(steps, servers, games):
             host = lg.lab_game(args, servers[0], lab, "lan1", "host")
             games.append(host)
-            case(steps, host, lab)
-        code = kd.run(f"lab router {args.variant}", body)
+            if case is fair:
+                join = lg.lab_game(args, servers[1], lab, "wan", "join")
+                games.append(join)
+                case(steps, host, lab, join)
+            else:
+                case(steps, host, lab)
+        displays = 2 if case is fair else 1
+        code = kd.run(f"lab router {args.variant}", body, displays=displays)
         if code:
             for name in ("miniupnpd",):
                 if name in lab.procs:
