@@ -147,6 +147,7 @@ TEST_F(FairGameTest, AShotLandsWhenItsAnswerChecksOut) {
   ASSERT_EQ(Sent(wire::kAnswerTag).size(), 1u);
   h.sounds.played.clear();
   BeaFires(0, 0);
+  BeaFires(1, 1);  // a second click while the first shot waits
   EXPECT_EQ(Sent(wire::kMoveTag).size(), 1u);
   EXPECT_TRUE(h.sounds.played.empty()) << "nothing lands before the answer";
   EXPECT_EQ(g.match().cell(1, 0, 0).State, kUntouched);

@@ -218,16 +218,17 @@ void Game::OnBoardClick(Control grid, int x, int y) {
     return;
   }
   if (match_.over() || !onCell || !atTarget) return;
-  if (match_.onTurn() != seated)
+  if (match_.onTurn() != seated) {
     p_.ui->SetStatus(WaitingToFireText(match_.name(3 - seated)));
-  else if (fair_.awaitingAnswer())
-    ;  // the shot before still waits for its answer
-  else if (match_.cell(target, column, row).State != kUntouched)
+  } else if (fair_.awaitingAnswer()) {
+    // The shot before still waits for its answer.
+  } else if (match_.cell(target, column, row).State != kUntouched) {
     p_.ui->SetStatus(kAlreadyShotText);
-  else if (fair_.on())
+  } else if (fair_.on()) {
     fair_.Aim(target, column, row);
-  else
+  } else {
     turns_.Fire(target, column, row);
+  }
   Repaint();
 }
 
