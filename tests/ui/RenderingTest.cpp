@@ -192,8 +192,9 @@ TEST(Repaint, NoGridKeepsAPictureOfTheGameBefore) {
                                    false});
     tc.next(h.game);
     for (int grid : {1, 2}) {
-      if (h.ui.isVisible(grid == 1 ? Control::Board1 : Control::Board2))
+      if (h.ui.isVisible(grid == 1 ? Control::Board1 : Control::Board2)) {
         EXPECT_EQ(ViewFault(h.game, h.ui, grid), "");
+      }
     }
   }
 }
