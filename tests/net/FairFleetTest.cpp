@@ -24,21 +24,6 @@ const CellOpening& CellAt(const SecretFleet& fleet, int column, int row) {
   return fleet.cells[fair::CellIndex({column, row})];
 }
 
-// The owner's honest answer to a shot: the cell, and the ship it finishes, if any.
-std::optional<ShipOpening> SunkBy(const SecretFleet& fleet, const std::set<Cell>& hits,
-                                  Coord shot) {
-  for (const ShipOpening& ship : fleet.ships) {
-    bool on = false, all = true;
-    for (int c = ship.first.column; c <= ship.last.column; ++c)
-      for (int r = ship.first.row; r <= ship.last.row; ++r) {
-        on = on || Coord{c, r} == shot;
-        all = all && hits.count({c, r}) > 0;
-      }
-    if (on && all) return ship;
-  }
-  return std::nullopt;
-}
-
 // Every cell of the board fired at in scan order and answered honestly.
 std::optional<Fault> PlayHonestly(const SecretFleet& fleet, Ledger& ledger) {
   std::set<Cell> hits;
@@ -47,7 +32,7 @@ std::optional<Fault> PlayHonestly(const SecretFleet& fleet, Ledger& ledger) {
       const CellOpening& cell = CellAt(fleet, c, r);
       if (cell.ship) hits.insert({c, r});
       const std::optional<ShipOpening> sunk =
-          cell.ship ? SunkBy(fleet, hits, {c, r}) : std::nullopt;
+          cell.ship ? ShipFinishedBy(fleet, hits, {c, r}) : std::nullopt;
       if (std::optional<Fault> fault = ledger.Answer(cell, sunk, Sha256)) return fault;
     }
   return std::nullopt;

@@ -72,14 +72,7 @@ struct Table {
     wire::Answer answer{cell, std::nullopt};
     if (cell.ship) {
       hits.insert({column, row});
-      for (const fair::ShipOpening& ship : hostFleet.ships) {
-        const bool on = column >= ship.first.column && column <= ship.last.column &&
-                        row >= ship.first.row && row <= ship.last.row;
-        bool all = true;
-        for (int c = ship.first.column; c <= ship.last.column; ++c)
-          for (int r = ship.first.row; r <= ship.last.row; ++r) all = all && hits.count({c, r});
-        if (on && all) answer.sunk = ship;
-      }
+      answer.sunk = ShipFinishedBy(hostFleet, hits, {column, row});
     }
     return wire::EncodeAnswer(answer);
   }

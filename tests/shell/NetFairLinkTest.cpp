@@ -44,14 +44,19 @@ bool Connected(Side& side) {
   return side.game.internet().link() == InternetSession::Link::Connected;
 }
 
+// Anna hosts, Bea joins; true once both are connected.
+bool Meet(LoopbackPair& pair) {
+  pair.Connect("Anna", "Bea");
+  return WaitFor([&] { return Connected(pair.host) && Connected(pair.joiner); });
+}
+
 TEST(FairLink, TwoOfOursMeetPrivatelyAndShowTheSameCode) {
   for (const char* typed : {"127.0.0.1", "localhost"}) {
     SCOPED_TRACE(typed);
     const quint16 port = FreePort();
     ASSERT_NE(port, 0);
     LoopbackPair pair(port, QHostAddress(QHostAddress::LocalHost), typed);
-    pair.Connect("Anna", "Bea");
-    ASSERT_TRUE(WaitFor([&] { return Connected(pair.host) && Connected(pair.joiner); }));
+    ASSERT_TRUE(Meet(pair));
     const std::string code = pair.host.transport.PrivateCode();
     EXPECT_EQ(code.size(), 7u) << code;
     EXPECT_EQ(pair.joiner.transport.PrivateCode(), code);
@@ -157,8 +162,7 @@ TEST(FairLink, AJoinerFallsBackToTheDocumentedPortWhateverIsOnTheFairOne) {
     // nothing does, the host's own is elsewhere.
     const quint16 hostFairPort = impostor ? fairPort : FreePortBesides(fairPort);
     LoopbackPair pair(port, FairPorts{hostFairPort, fairPort, c.joinerWaitMs});
-    pair.Connect("Anna", "Bea");
-    ASSERT_TRUE(WaitFor([&] { return Connected(pair.host) && Connected(pair.joiner); }));
+    ASSERT_TRUE(Meet(pair));
     ASSERT_TRUE(pair.Settle());
     EXPECT_EQ(pair.host.game.match().name(2), "Bea");
     EXPECT_EQ(pair.joiner.game.match().name(1), "Anna");
@@ -292,8 +296,7 @@ TEST(FairLink, AManInTheMiddleGivesEachSideAnotherCode) {
   ManInTheMiddle relay(hostFairPort);
   ASSERT_TRUE(relay.listening);
   LoopbackPair pair(port, FairPorts{hostFairPort, relay.port()});
-  pair.Connect("Anna", "Bea");
-  ASSERT_TRUE(WaitFor([&] { return Connected(pair.host) && Connected(pair.joiner); }));
+  ASSERT_TRUE(Meet(pair));
   ASSERT_TRUE(pair.Settle());
   // Both think themselves private, and the game goes on: only the codes tell.
   EXPECT_EQ(pair.host.game.match().name(2), "Bea");
@@ -350,8 +353,7 @@ TEST(FairLink, AChangedFrameEndsTheConnectionAndNothingFromItOnIsDelivered) {
   Spoiler relay(hostFairPort);
   ASSERT_TRUE(relay.listening);
   LoopbackPair pair(port, FairPorts{hostFairPort, relay.port()});
-  pair.Connect("Anna", "Bea");
-  ASSERT_TRUE(WaitFor([&] { return Connected(pair.host) && Connected(pair.joiner); }));
+  ASSERT_TRUE(Meet(pair));
   ASSERT_TRUE(pair.Settle());
   ASSERT_FALSE(pair.joiner.transport.PrivateCode().empty());
   Chat(pair.host.game, "before");
