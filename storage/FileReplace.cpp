@@ -115,8 +115,8 @@ Outcome LinkOver(const std::string& from, int linkFlags, const fs::path& target,
 
 // The new file made without a name in the target's folder, so that a crash or a kill before
 // it is complete leaves nothing behind; it gets a name only once it is whole.
-Outcome ReplaceWithUnnamed(const fs::path& folder, const fs::path& target, bool exists, mode_t mode,
-                           std::string_view bytes) {
+Outcome ReplaceWithUnnamed(const fs::path& folder, const fs::path& target, bool exists,
+                           std::optional<mode_t> mode, std::string_view bytes) {
   Descriptor file(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
   if (!file.ok()) {
     // Kernels and file systems without unnamed files say so in these ways.
@@ -124,14 +124,15 @@ Outcome ReplaceWithUnnamed(const fs::path& folder, const fs::path& target, bool 
     return NotMade(errno);
   }
   if (!WriteFromStart(file.get(), bytes)) return Failed(errno);
-  if (exists) ::fchmod(file.get(), mode);
+  if (mode) ::fchmod(file.get(), *mode);
   // Without /proc the file cannot be named; the named way is taken instead.
   const std::string self = "/proc/self/fd/" + std::to_string(file.get());
   return LinkOver(self, AT_SYMLINK_FOLLOW, target, exists);
 }
 
 // A named temporary file beside the target, renamed over it; removed again on failure.
-Outcome ReplaceWithNamed(const fs::path& target, bool exists, mode_t mode, std::string_view bytes) {
+Outcome ReplaceWithNamed(const fs::path& target, std::optional<mode_t> mode,
+                         std::string_view bytes) {
   fs::path temp;
   Descriptor file;
   for (int attempt = 0; attempt < 10 && !file.ok(); ++attempt) {
@@ -145,7 +146,7 @@ Outcome ReplaceWithNamed(const fs::path& target, bool exists, mode_t mode, std::
     return Failed(error);
   };
   if (!WriteFromStart(file.get(), bytes)) return fail(errno);
-  if (exists) ::fchmod(file.get(), mode);
+  if (mode) ::fchmod(file.get(), *mode);
   if (!file.Close()) return fail(errno);
   if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
   return Done();
@@ -154,7 +155,9 @@ Outcome ReplaceWithNamed(const fs::path& target, bool exists, mode_t mode, std::
 // The last way, where no file can be made beside the target: the target itself is rewritten,
 // as a plain rewrite would. There is no old copy to fall back on, so a text that cannot fit is
 // not begun.
-std::optional<std::string> RewriteInPlace(Descriptor& file, std::string_view bytes) {
+std::optional<std::string> RewriteInPlace(Descriptor& file, std::optional<mode_t> mode,
+                                          std::string_view bytes) {
+  if (mode) ::fchmod(file.get(), *mode);
   rlimit limit{};
   if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
       bytes.size() > limit.rlim_cur)
@@ -170,7 +173,8 @@ std::optional<std::string> RewriteInPlace(Descriptor& file, std::string_view byt
 
 }  // namespace
 
-std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes) {
+std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes,
+                                       FileAccess access) {
   std::error_code ec;
   fs::path target = path;
   if (fs::is_symlink(target, ec)) {
@@ -191,13 +195,18 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
     if (::fstat(current.get(), &st) != 0 || !S_ISREG(st.st_mode)) return ErrorText(EACCES);
     ::fcntl(current.get(), F_SETFL, ::fcntl(current.get(), F_GETFL) & ~O_NONBLOCK);
   }
-  // The replacement keeps the permissions of the file it replaces.
-  const mode_t mode = st.st_mode & 07777;
+  // The replacement keeps the permissions of the file it replaces, unless it is the owner's
+  // alone; a new file gets the usual ones.
+  std::optional<mode_t> mode;
+  if (access == FileAccess::OwnerOnly)
+    mode = S_IRUSR | S_IWUSR;
+  else if (exists)
+    mode = st.st_mode & 07777;
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
   Outcome outcome = ReplaceWithUnnamed(folder, target, exists, mode, bytes);
   if (outcome.kind == Outcome::kUnsupported)
-    outcome = ReplaceWithNamed(target, exists, mode, bytes);
+    outcome = ReplaceWithNamed(target, mode, bytes);
   switch (outcome.kind) {
     case Outcome::kDone: return std::nullopt;
     case Outcome::kFailed: return outcome.error;
@@ -205,7 +214,7 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
   }
   // No file could be made beside the target, as in a folder that may not be written.
   if (!exists) return ErrorText(outcome.madeError);
-  return RewriteInPlace(current, bytes);
+  return RewriteInPlace(current, mode, bytes);
 }
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -15,7 +15,11 @@ namespace kw {
 // written is refused, as rewriting it in place would be, and so is one that is no regular
 // file; a symbolic link is followed, so the file it names is the one replaced, keeping its
 // permissions.
-std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes);
+// OwnerOnly: the file, new or replaced, may be read and written by its owner alone, for what
+// must stay private.
+enum class FileAccess { Kept, OwnerOnly };
+std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes,
+                                       FileAccess access = FileAccess::Kept);
 
 // Makes a write past the process's file-size limit (ulimit -f) fail with EFBIG, reported as
 // "Disk full", instead of raising the signal whose default ends the program. The program

@@ -21,7 +21,9 @@ void ChatLog::Say(std::string_view text) {
   Post(line);
   // Without a connection the line stays in the log: a chat window that a saved game brought up
   // must not report a connection problem and stop a game at this machine.
-  if (p_.net && p_.net->IsOpen()) game_.internet().Send(wire::EncodeChat(line, kMaxFrameBytes));
+  // A line written while the friend is away is kept, to go when they are back.
+  if ((p_.net && p_.net->IsOpen()) || game_.reconnection().waiting())
+    game_.internet().Send(wire::EncodeChat(line, kMaxFrameBytes));
 }
 
 void ChatLog::Post(std::string_view text) {

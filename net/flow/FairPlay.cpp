@@ -160,6 +160,20 @@ bool FairPlay::OnLinkLost() {
   return due;
 }
 
+bool FairPlay::finished() const {
+  return game_.match().over() && (!on_ || failed_ || (ownOpened_ && peerOpened_));
+}
+
+void FairPlay::Restore(const resume::ResumedGame& resumed) {
+  Reset();
+  on_ = true;
+  own_ = resumed.own;
+  peer_ = resumed.peer;
+  announced_ = resumed.announced;
+  // The shot waits for its answer, which the friend sends again once back.
+  if (resumed.aimed) aimed_ = Aimed{1, *resumed.aimed};
+}
+
 void FairPlay::Fail(fair::Fault fault) {
   failed_ = true;
   aimed_.reset();

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "net/FairFleet.h"
+#include "net/SavedInternetGame.h"
 #include "ui/flow/Ports.h"
 
 namespace kw {
@@ -46,6 +47,12 @@ class FairPlay {
 
   // The connection is gone: true when a check was due, and the game has ended on that.
   bool OnLinkLost();
+
+  // The game is over and nothing of a fair game's end is still due from either side.
+  bool finished() const;
+  const std::optional<fair::SecretFleet>& ownFleet() const { return own_; }
+  // A saved fair game goes on as the file's history left it.
+  void Restore(const resume::ResumedGame& resumed);
 
  private:
   void ReceiveCommitment(std::string_view body);

@@ -8,7 +8,11 @@ namespace kw {
 
 namespace {
 
-bool Listening(Game& game) { return game.internet().link() == InternetSession::Link::Listening; }
+// A dropped game's host listens again on its own, outside the dialog.
+bool Listening(Game& game) {
+  return game.internet().link() == InternetSession::Link::Listening ||
+         game.reconnection().waiting();
+}
 
 }  // namespace
 

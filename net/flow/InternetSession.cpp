@@ -161,6 +161,8 @@ void InternetSession::OnFoundGameChosen(int index) { game_.reach().Choose(index)
 void InternetSession::Send(std::string_view text) {
   // A problem already reported is not reported again for every message that follows it.
   if (disconnected_) return;
+  // While the friend is away the message is kept, and goes once they are back.
+  if (!game_.reconnection().Outgoing(text)) return;
   if (!p_.net->Send(text)) DisconnectError();
 }
 
@@ -178,6 +180,8 @@ void InternetSession::ReportProblem(std::string_view box, std::string_view statu
 
 void InternetSession::DisconnectError() {
   link_ = Link::Idle;
+  // A fair game waits for the friend to come back.
+  if (game_.reconnection().OnLinkLost()) return;
   // A fair game that ends where a check was due says so instead.
   if (game_.fair().OnLinkLost()) {
     p_.chat->SetStatus(net::kChatDisconnected);
@@ -200,6 +204,7 @@ void InternetSession::Close() {
 }
 
 void InternetSession::TCPServerConnectionRequest() {
+  if (game_.reconnection().waiting()) return game_.reconnection().OnConnected();
   // The transport accepts only while listening, one peer.
   if (link_ != Link::Listening || role_ != InternetRole::Host) return;
   link_ = Link::Connected;
@@ -211,12 +216,14 @@ void InternetSession::TCPServerConnectionRequest() {
   p_.chat->SetStatus(net::kChatOnline);
   if (problemShown) p_.ui->SetStatus(kInternetGameStatus);
   game_.fair().Begin();
+  game_.reconnection().Begin();
   Send(wire::EncodeName(game_.match().name(1)));
   p_.internet->Close();
   game_.reach().StopHosting();  // the open connection does not need the mapping
 }
 
 void InternetSession::TCPClientConnect() {
+  if (game_.reconnection().waiting()) return game_.reconnection().OnConnected();
   if (link_ != Link::Connecting || role_ != InternetRole::Joiner) return;
   link_ = Link::Connected;
   connectedThisShowing_ = true;
@@ -226,6 +233,7 @@ void InternetSession::TCPClientConnect() {
   p_.chat->SetStatus(net::kChatOnline);
   if (problemShown) p_.ui->SetStatus(kInternetGameStatus);
   game_.fair().Begin();
+  game_.reconnection().Begin();
   Send(wire::EncodeName(game_.match().name(2)));
   game_.reach().StopBrowsing();
 }
@@ -239,6 +247,7 @@ void InternetSession::TCPClientDataArrival(std::string_view text) {
 }
 
 void InternetSession::TCPServerError(int number, std::string_view description) {
+  if (game_.reconnection().waiting()) return game_.reconnection().OnAttemptFailed();
   const std::string cause = Cause(number, description);
   p_.internet->SetStatus(cause);
   if (link_ != Link::Listening) return DisconnectError();
@@ -253,6 +262,7 @@ void InternetSession::TCPServerError(int number, std::string_view description) {
 }
 
 void InternetSession::TCPClientError(int number, std::string_view description) {
+  if (game_.reconnection().waiting()) return game_.reconnection().OnAttemptFailed();
   // Whatever ends an attempt before it is answered (refused, timed out, unreachable) means
   // the opponent could not be reached, not that a connection was lost.
   const bool connecting = link_ == Link::Connecting;
@@ -273,6 +283,7 @@ void InternetSession::TCPClientError(int number, std::string_view description) {
 
 void InternetSession::Receive(std::string_view text) {
   const wire::Split split = wire::SplitTag(text);
+  if (game_.reconnection().Incoming(split.tag, split.body, text)) return;
   if (game_.fair().Receive(split.tag, split.body)) return;
   if (split.tag == wire::kChatTag)
     ApplyPeerChat(split.body);

@@ -44,8 +44,12 @@ class InternetSession final : public InternetDialogEvents, public TransportEvent
   void Send(std::string_view text);  // nothing once a problem has been reported
   // Closing the connection ourselves (new game, Cancel, Quit) reports nothing.
   void Close();
-  // Another game starts, or a loaded one goes on at this machine.
-  void Leave() { seated_ = false; }
+  // The seat of an internet game under way, whose role is given; None when another game starts
+  // or a loaded one goes on at this machine (the role is kept, for the chat).
+  void TakeSeat(InternetRole role) {
+    if (role != InternetRole::None) role_ = role;
+    seated_ = role != InternetRole::None;
+  }
 
   InternetRole role() const { return role_; }
   // This machine's seat in the internet game under way; 0 at one machine.

@@ -50,6 +50,19 @@ class LocalNetworkEvents {
   ~LocalNetworkEvents() = default;
 };
 
+// A dropped internet game that waits for the friend: the alarm that times its retries and its
+// end, and the main window's two buttons while it waits.
+class ReconnectionEvents {
+ public:
+  virtual EventGate& Gate() = 0;
+  virtual void OnAlarm() = 0;
+  virtual void OnTryNow() = 0;  // "Try Now"
+  virtual void OnGiveUp() = 0;  // "Give Up"
+
+ protected:
+  ~ReconnectionEvents() = default;
+};
+
 class TransportEvents {
  public:
   virtual EventGate& Gate() = 0;

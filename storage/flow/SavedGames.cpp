@@ -1,9 +1,12 @@
 #include "storage/flow/SavedGames.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "game/Fleet.h"
+#include "net/ResumeTexts.h"
+#include "net/SavedInternetGame.h"
 #include "storage/FileReplace.h"
 #include "storage/IoErrors.h"
 #include "storage/RegularFile.h"
@@ -14,6 +17,8 @@
 namespace kw {
 
 void SavedGames::SaveToFile() {
+  // A fair internet game under way keeps what the record cannot: its secrets and its history.
+  if (game_.reconnection().CanSave()) return SaveInternetGame();
   TSavedGame record = Save();
   std::optional<std::string> answer =
       p_.ui->AskSavePath(kSaveDialogTitle, kSavedGameFilter, kSavedGameExtension);
@@ -27,8 +32,46 @@ void SavedGames::SaveToFile() {
   game_.chat().Post(std::string(kFileSavedAsNote) + path);
 }
 
+void SavedGames::SaveInternetGame() {
+  game_.chat().Post(kSavingGameNote);
+  const std::string text = resume::EncodeFile(game_.reconnection().Saved());
+  game_.chat().Post(kGameSavedNote);
+  std::optional<std::string> answer =
+      p_.ui->AskSavePath(kSaveDialogTitle, net::kInternetGameFilter, net::kInternetGameExtension);
+  if (!answer || answer->empty()) return;
+  std::string path = *answer;
+  if (!std::filesystem::path(path).has_extension()) path += net::kInternetGameExtension;
+  // The file holds the fleet's salts and the game's key: it is the player's alone.
+  if (std::optional<std::string> error = ReplaceFile(path, text, FileAccess::OwnerOnly)) {
+    ShowIoError(p_, *error);
+    return;
+  }
+  game_.chat().Post(std::string(kFileSavedAsNote) + path);
+}
+
+void SavedGames::LoadInternetGame(RegularFile& file, std::string bytes) {
+  if (std::optional<std::string> error = file.Read(resume::kMaxFileBytes + 1 - bytes.size(), bytes)) {
+    ShowIoError(p_, *error);
+    return;
+  }
+  const std::optional<resume::SavedInternetGame> saved = resume::DecodeFile(bytes);
+  std::optional<resume::ResumedGame> resumed;
+  if (saved && p_.crypto && p_.net) {
+    FairCrypto* crypto = p_.crypto;
+    resumed = resume::Rebuild(
+        *saved, [crypto](std::span<const std::uint8_t> b) { return crypto->Sha256(b); });
+  }
+  if (!resumed) {
+    p_.ui->ShowBox(net::kNotAnInternetGame, kAppTitle, BoxKind::Error, BoxButtons::Ok);
+    return;
+  }
+  game_.reconnection().Resume(*resumed, *saved);
+  game_.chat().Post(kGameLoadedNote);
+}
+
 void SavedGames::LoadFromFile() {
-  std::optional<std::string> answer = p_.ui->AskOpenPath(kOpenDialogTitle, kSavedGameFilter);
+  std::optional<std::string> answer = p_.ui->AskOpenPath(
+      kOpenDialogTitle, std::string(kSavedGameFilter) + "|" + std::string(net::kInternetGameFilter));
   if (!answer || answer->empty()) return;
   RegularFile file;
   if (std::optional<std::string> error = file.Open(*answer)) {
@@ -41,6 +84,7 @@ void SavedGames::LoadFromFile() {
     ShowIoError(p_, *error);
     return;
   }
+  if (resume::LooksLikeFile(bytes)) return LoadInternetGame(file, std::move(bytes));
   if (bytes.size() < kSavedGameSize) {
     ShowIoError(p_, IoErrorText(kReadBeyondEndOfFile));
     return;
@@ -81,7 +125,8 @@ void SavedGames::Load(const TSavedGame& record) {
   }
 
   // The file holds no connection to resume: the game goes on at this machine.
-  game_.internet().Leave();
+  game_.reconnection().Reset();
+  game_.internet().TakeSeat(InternetRole::None);
   if (p_.net && p_.net->IsOpen()) p_.net->Close();
 
   match.Restore(f.match);

@@ -1,7 +1,11 @@
 // Save Game and Load Game: the record of the match and of the internet game's placing, written
-// to and read from the file the player names.
+// to and read from the file the player names; a fair internet game under way has a file of its
+// own (net/SavedInternetGame.h).
 #pragma once
 
+#include <string>
+
+#include "storage/RegularFile.h"
 #include "storage/SavedGame.h"
 #include "ui/flow/Ports.h"
 
@@ -22,6 +26,9 @@ class SavedGames {
 
  private:
   void ResumePlacement();
+  void SaveInternetGame();
+  // The file's first bytes are read; the rest follows.
+  void LoadInternetGame(RegularFile& file, std::string bytes);
 
   Game& game_;
   Ports p_;

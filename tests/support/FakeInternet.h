@@ -42,6 +42,11 @@ class MemoryLink {
     // Set: the link is the private channel of two Keel War programs.
     std::string privateCode;
     std::string PrivateCode() const override { return connected ? privateCode : std::string(); }
+    // Both ends of one private channel see the same binding; a new connection another.
+    std::vector<std::uint8_t> ChannelBinding() const override {
+      if (!connected || privateCode.empty()) return {};
+      return std::vector<std::uint8_t>(32, static_cast<std::uint8_t>(link->connections));
+    }
     bool Send(std::string_view text) override {
       if (!connected) return false;
       sent.emplace_back(text);
@@ -54,6 +59,7 @@ class MemoryLink {
       return true;
     }
     void Listen() override {
+      Close();  // as the transport does: a connection still open goes first
       hosting = true;
       if (portTaken) {
         link->Deliver(*this, [this] {
@@ -74,6 +80,7 @@ class MemoryLink {
       }
       peer->listening = false;  // one peer only
       peer->connected = connected = true;
+      ++link->connections;
       link->Deliver(*peer, [peer = peer] { peer->owner->internet().TCPServerConnectionRequest(); });
       link->Deliver(*this, [this] { owner->internet().TCPClientConnect(); });
     }
@@ -95,6 +102,24 @@ class MemoryLink {
 
   End a, b;
   std::deque<std::function<void()>> wire;
+  int connections = 0;
+
+  // The network between the two fails: what was on its way is lost, and each end is told that
+  // its connection is gone.
+  void Drop() {
+    for (End* end : {&a, &b}) {
+      if (!end->connected) continue;
+      end->connected = false;
+      ++end->generation;
+      Deliver(*end, [end] {
+        const net::WsaError e = net::kWsaConnectionReset;
+        if (end->hosting)
+          end->owner->internet().TCPServerError(e.number, e.description);
+        else
+          end->owner->internet().TCPClientError(e.number, e.description);
+      });
+    }
+  }
 
   MemoryLink() {
     a.link = b.link = this;

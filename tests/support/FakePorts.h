@@ -251,7 +251,8 @@ class FakeUi : public GameUi {
         "DonePlacingButton", "PlaceShipsBox", "AircraftCarrierButton",
         "KeelwarButton",     "CarrierButton", "SubmarineButton",
         "DestroyerButton",   "ChatButton",    "PlaceForMeButton",
-        "PlayButton",        "SaveGameItem"};
+        "PlayButton",        "SaveGameItem",    "TryNowButton",
+        "GiveUpButton"};
     return kNames[static_cast<int>(c)];
   }
 
@@ -379,6 +380,22 @@ class FakeNetwork : public Network {
   // Set: the connection is another Keel War program's private channel.
   std::string privateCode;
   std::string PrivateCode() const override { return open ? privateCode : std::string(); }
+  std::vector<std::uint8_t> binding;
+  std::vector<std::uint8_t> ChannelBinding() const override {
+    return open && !privateCode.empty() ? binding : std::vector<std::uint8_t>();
+  }
+};
+
+// The alarm: a test rings it by calling OnAlarm, after moving the clock on by `delay`.
+class FakeAlarm : public Alarm {
+ public:
+  int delay = -1;  // set for this many milliseconds; -1 when not set
+  int sets = 0;
+  void Set(int milliseconds) override {
+    delay = milliseconds;
+    ++sets;
+  }
+  void Cancel() override { delay = -1; }
 };
 
 // The Internet Game dialog.
@@ -490,13 +507,14 @@ struct Harness {
   FakeInternet internet;
   FakePortMapper router;
   FakeLocalGames lan;
+  FakeAlarm alarm;
   Game game;
 
   // The network is the recording FakeNetwork unless another is given.
   // A crypto port makes games on a private channel fair.
   explicit Harness(Network* network = nullptr, FairCrypto* crypto = nullptr)
       : game(Ports{&ui, &chat, &sounds, &clock, network ? network : &net, &internet, &router, &lan,
-                   crypto}) {
+                   crypto, &alarm}) {
     // Each harness reads and writes its own high-score file, empty at first, so that no test
     // sees another's scores or leaves a file behind in the working directory.
     static int serial = 0;

@@ -91,7 +91,8 @@ void Game::NewGame() {
   if (GameUnderWay() && ui.ShowBox(kEndGameQuestion, kNoticeCaption, BoxKind::Plain,
                                    BoxButtons::YesNo) != Answer::Yes)
     return;
-  // Whatever comes next, the old peer has no part in it.
+  // Whatever comes next, the old peer has no part in it, nor a friend who was waited for.
+  reconnection_.Reset();
   if (p_.net && p_.net->IsOpen()) p_.net->Close();
   reach_.StopHosting();
   reach_.StopBrowsing();
@@ -132,7 +133,7 @@ void Game::NewGame() {
 // The game at this machine is seated first, so that after an internet game the labels already
 // name the boards' owners at one machine.
 void Game::StartSinglePlayerGame() {
-  internet_.Leave();
+  internet_.TakeSeat(InternetRole::None);
   ShowGame();
   p_.ui->SetVisible(Control::Board2, false);  // Battle Bob's board stays hidden until Play
   p_.ui->SetVisible(Control::TurnMarker1, true);
@@ -140,7 +141,7 @@ void Game::StartSinglePlayerGame() {
 }
 
 void Game::StartMultiPlayerGame() {
-  internet_.Leave();
+  internet_.TakeSeat(InternetRole::None);
   ShowGame();
   p_.ui->SetVisible(Control::TurnMarker1, true);
   p_.ui->SetVisible(Control::TurnMarker2, false);

@@ -13,6 +13,7 @@
 //   HostingAndBrowsing  net/flow/HostingAndBrowsing.h  the router and the local network
 //   ChatLog             net/flow/ChatLog.h           the chat window and the message log
 //   FairPlay            net/flow/FairPlay.h          a fair game's commitments and checks
+//   Reconnection        net/flow/Reconnection.h      a dropped fair game waits and goes on
 #pragma once
 
 #include "game/Match.h"
@@ -23,6 +24,7 @@
 #include "net/flow/FairPlay.h"
 #include "net/flow/HostingAndBrowsing.h"
 #include "net/flow/InternetSession.h"
+#include "net/flow/Reconnection.h"
 #include "storage/flow/SavedGames.h"
 #include "storage/flow/TopScores.h"
 #include "ui/flow/BoardPainter.h"
@@ -46,7 +48,9 @@ class Game {
         scores_(p_),
         internet_(*this, p_),
         reach_(*this, p_),
-        chat_(*this, p_), fair_(*this, p_) {}
+        chat_(*this, p_),
+        fair_(*this, p_),
+        reconnection_(*this, p_) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -65,6 +69,7 @@ class Game {
   HostingAndBrowsing& reach() { return reach_; }
   ChatLog& chat() { return chat_; }
   FairPlay& fair() { return fair_; }
+  Reconnection& reconnection() { return reconnection_; }
 
   // ---- The main window's events ----------------------------------------------------------
   void StartUp();
@@ -106,6 +111,7 @@ class Game {
   HostingAndBrowsing reach_;
   ChatLog chat_;
   FairPlay fair_;
+  Reconnection reconnection_;
   bool closed_ = false;
 };
 

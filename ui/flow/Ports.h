@@ -33,6 +33,8 @@ enum class Control : std::uint8_t {
   PlaceForMeButton,
   PlayButton,
   SaveGameItem,
+  TryNowButton,  // a dropped internet game: reach the friend again now
+  GiveUpButton,  // a dropped internet game: stop waiting for the friend
   kCount
 };
 
@@ -136,6 +138,18 @@ class Network {
   // The code both players compare, "123 456", while the connection is the private channel of two
   // Keel War programs (a fair game); empty on the documented protocol.
   virtual std::string PrivateCode() const { return {}; }
+  // What ties a proof to this connection's private channel: 32 bytes that both ends compute
+  // alike and that a man in the middle cannot make the same on his two sides. Empty on the
+  // documented protocol.
+  virtual std::vector<std::uint8_t> ChannelBinding() const { return {}; }
+};
+
+// The game's one alarm: it rings once, later, through the gate (ReconnectionEvents::OnAlarm).
+class Alarm {
+ public:
+  virtual ~Alarm() = default;
+  virtual void Set(int milliseconds) = 0;  // replaces the one set before
+  virtual void Cancel() = 0;
 };
 
 // SHA-256 and fresh salts for the commitments of a fair game.
@@ -218,6 +232,7 @@ struct Ports {
   PortMapper* router = nullptr;  // none: the host does without
   LocalGames* lan = nullptr;     // none: nothing is announced or found
   FairCrypto* crypto = nullptr;  // none: every game speaks the documented protocol
+  Alarm* alarm = nullptr;        // none: a dropped game is not waited for
 };
 
 }  // namespace kw

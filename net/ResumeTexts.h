@@ -1,0 +1,45 @@
+// The texts and times of a fair internet game that waits for a dropped friend to come back.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kw::net {
+
+// How long a dropped game waits, and the pauses between a joiner's tries to reach the host.
+inline constexpr int kResumeWindowMs = 10 * 60 * 1000;
+inline constexpr std::array<int, 7> kRetryPausesMs = {1000, 2000, 4000, 8000, 15000, 30000, 60000};
+
+inline std::string WaitingForFriendText(std::string_view name) {
+  return "Connection lost. Waiting for " + std::string(name) + " to come back.";
+}
+inline std::string DroppedNote(std::string_view name) {
+  return "The connection dropped. The game waits up to 10 minutes for " + std::string(name) +
+         " to come back.";
+}
+inline std::string WaitingForLoadText(std::string_view name) {
+  return "Waiting for " + std::string(name) + " to load this game too.";
+}
+inline std::string BackText(std::string_view name) {
+  return std::string(name) + " is back. The game goes on.";
+}
+inline constexpr std::string_view kChatWaiting = "Waiting";
+inline constexpr std::string_view kStrangerRefused =
+    "A program that is not in this game tried to connect and was refused.";
+inline constexpr std::string_view kOtherGameRefused =
+    "The other program is in another game, so it was refused.";
+inline constexpr std::string_view kRecordsDiffer =
+    "The other program's record of this game differs from this one. The game is over.";
+inline constexpr std::string_view kUnsentNote =
+    "Lines typed while the connection was down were not sent.";
+
+// Saving and loading a fair internet game.
+inline constexpr std::string_view kInternetGameFilter = "KeelWar Internet Games|*.kwi";
+inline constexpr std::string_view kInternetGameExtension = ".kwi";
+inline constexpr std::string_view kJoinAgainCaption = "Join Again";
+inline constexpr std::string_view kJoinAgainPrompt = "Enter friends IP to join:";
+inline constexpr std::string_view kNotAnInternetGame =
+    "This file is not an internet game that can go on.";
+
+}  // namespace kw::net

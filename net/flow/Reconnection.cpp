@@ -1,0 +1,404 @@
+#include "net/flow/Reconnection.h"
+
+#include <algorithm>
+
+#include "game/Fleet.h"
+#include "game/InternetRole.h"
+#include "net/FairWire.h"
+#include "net/NetTexts.h"
+#include "net/ResumeTexts.h"
+#include "net/WireCodec.h"
+#include "ui/MainWindowTexts.h"
+#include "ui/flow/Game.h"
+
+namespace kw {
+
+namespace {
+
+constexpr std::uint32_t kDayMs = 86'400'000u;
+constexpr int kOwnBoard = 2;  // the local fleet, on both machines
+// A host whose port could not be had tries again after this long.
+constexpr int kListenAgainMs = 5000;
+
+constexpr Control kShipButtonsInOrder[] = {Control::AircraftCarrierButton, Control::CarrierButton,
+                                           Control::DestroyerButton, Control::SubmarineButton,
+                                           Control::KeelwarButton};
+
+}  // namespace
+
+EventGate& Reconnection::Gate() { return game_.gate(); }
+
+int Reconnection::seat() const { return SeatOf(game_.internet().role()); }
+
+const std::string& Reconnection::friendName() const { return game_.match().name(3 - seat()); }
+
+fair::Sha256 Reconnection::Hash() const {
+  FairCrypto* crypto = p_.crypto;
+  return [crypto](std::span<const std::uint8_t> bytes) { return crypto->Sha256(bytes); };
+}
+
+void Reconnection::Begin() {
+  Reset();
+  recording_ = game_.fair().on();
+  if (!recording_) return;
+  stage_ = Stage::Connected;
+  if (!hosting()) {
+    address_ = p_.internet ? p_.internet->FriendAddress() : std::string();
+    return;
+  }
+  // Random, and known only to the two programs of this game.
+  const fair::Salt id = p_.crypto->NewSalt(), low = p_.crypto->NewSalt(),
+                   high = p_.crypto->NewSalt();
+  std::copy(id.begin(), id.end(), identity_.id.begin());
+  std::copy(low.begin(), low.end(), identity_.key.begin());
+  std::copy(high.begin(), high.end(), identity_.key.begin() + low.size());
+  known_ = true;
+  p_.net->Send(wire::EncodeIdentity(identity_));
+}
+
+void Reconnection::Reset() {
+  if (waiting()) {
+    if (p_.net) p_.net->Close();
+    StopWaiting();
+  }
+  stage_ = Stage::Off;
+  recording_ = false;
+  known_ = false;
+  identity_ = {};
+  history_.Clear();
+  address_.clear();
+}
+
+// ---- Messages ------------------------------------------------------------------------------
+
+bool Reconnection::Outgoing(std::string_view text) {
+  if (!recording_ || game_.fair().finished()) return true;
+  history_.Sent(text);
+  return !waiting();
+}
+
+bool Reconnection::Incoming(std::string_view tag, std::string_view body, std::string_view text) {
+  if (stage_ == Stage::Meeting || stage_ == Stage::Comparing) {
+    MeetAgain(tag, body);
+    return true;
+  }
+  if (!recording_) return false;
+  if (tag == wire::kIdentityTag) {
+    if (!hosting() && !known_) {
+      if (const std::optional<resume::Identity> identity = wire::ParseIdentity(body)) {
+        identity_ = *identity;
+        known_ = true;
+      }
+    }
+    return true;
+  }
+  // Only a meeting again has them.
+  if (tag == wire::kResumeTag || tag == wire::kDigestTag) return true;
+  if (!game_.fair().finished()) history_.Received(text);
+  return false;
+}
+
+// ---- Waiting -------------------------------------------------------------------------------
+
+bool Reconnection::OnLinkLost() {
+  if (stage_ != Stage::Connected || !known_ || !p_.alarm || game_.fair().finished()) return false;
+  sentBeforeDrop_ = history_.sent();
+  waitingSince_ = p_.clock->MillisecondsOfDayUtc();
+  tries_ = 0;
+  p_.chat->SetStatus(net::kChatWaiting);
+  game_.chat().Note(net::DroppedNote(friendName()));
+  Wait(net::WaitingForFriendText(friendName()));
+  return true;
+}
+
+void Reconnection::Wait(std::string_view status) {
+  stage_ = Stage::Waiting;
+  trying_ = false;
+  p_.ui->SetStatus(status);
+  ShowWaitingButtons(true);
+  if (hosting()) {
+    // The router's mapping and the announcement come back with the port.
+    listening_ = true;
+    p_.net->Listen();
+    game_.reach().StartHosting();
+  }
+  ScheduleAlarm();
+}
+
+int Reconnection::Elapsed() const {
+  const std::uint32_t now = p_.clock->MillisecondsOfDayUtc();
+  return static_cast<int>((now + kDayMs - waitingSince_) % kDayMs);
+}
+
+void Reconnection::ScheduleAlarm() {
+  if (!p_.alarm) return;
+  int next = std::max(0, net::kResumeWindowMs - Elapsed());
+  if (stage_ == Stage::Waiting && !hosting() && !trying_) {
+    const std::size_t step = std::min<std::size_t>(tries_, net::kRetryPausesMs.size() - 1);
+    next = std::min(next, net::kRetryPausesMs[step]);
+  }
+  if (stage_ == Stage::Waiting && hosting() && !listening_) next = std::min(next, kListenAgainMs);
+  p_.alarm->Set(next);
+}
+
+void Reconnection::OnAlarm() {
+  if (!waiting()) return;
+  if (Elapsed() >= net::kResumeWindowMs) return Expire();
+  if (stage_ == Stage::Waiting && !hosting() && !trying_) {
+    Attempt();
+  } else if (stage_ == Stage::Waiting && hosting() && !listening_) {
+    listening_ = true;
+    p_.net->Listen();
+  }
+  ScheduleAlarm();
+}
+
+void Reconnection::OnTryNow() {
+  if (stage_ != Stage::Waiting || hosting()) return;
+  Attempt();
+  ScheduleAlarm();
+}
+
+void Reconnection::OnGiveUp() {
+  if (waiting()) game_.NewGame();
+}
+
+void Reconnection::Attempt() {
+  trying_ = true;
+  ++tries_;
+  p_.net->Connect(address_);
+}
+
+void Reconnection::OnAttemptFailed() {
+  // A connection made and lost again is waited for as before; a port that could not be had is
+  // asked for again later.
+  const bool met = stage_ != Stage::Waiting;
+  stage_ = Stage::Waiting;
+  trying_ = false;
+  if (hosting()) {
+    listening_ = met;
+    if (met) p_.net->Listen();
+  }
+  ScheduleAlarm();
+}
+
+void Reconnection::OnConnected() {
+  trying_ = false;
+  const std::vector<std::uint8_t> binding = p_.net->ChannelBinding();
+  // Only the private channel of a Keel War program can carry this game on.
+  if (p_.net->PrivateCode().empty() || binding.empty() || !p_.crypto)
+    return Refuse(net::kStrangerRefused);
+  stage_ = Stage::Meeting;
+  const wire::Resume resume{identity_.id, resume::Proof(identity_.key, seat(), binding, Hash()),
+                            history_.received()};
+  if (!p_.net->Send(wire::EncodeResume(resume))) OnAttemptFailed();
+}
+
+void Reconnection::Refuse(std::string_view text) {
+  game_.chat().Note(text);
+  p_.ui->SetStatus(text);
+  stage_ = Stage::Waiting;
+  trying_ = false;
+  if (hosting()) {
+    // The same port waits for the friend again; the other program is cut off.
+    listening_ = true;
+    p_.net->Listen();
+  } else {
+    p_.net->Close();
+  }
+  ScheduleAlarm();
+}
+
+void Reconnection::MeetAgain(std::string_view tag, std::string_view body) {
+  if (stage_ == Stage::Meeting) {
+    const std::optional<wire::Resume> resume =
+        tag == wire::kResumeTag ? wire::ParseResume(body) : std::nullopt;
+    if (!resume) return Refuse(net::kStrangerRefused);
+    if (resume->id != identity_.id) return Refuse(net::kOtherGameRefused);
+    if (resume->proof !=
+        resume::Proof(identity_.key, 3 - seat(), p_.net->ChannelBinding(), Hash()))
+      return Refuse(net::kStrangerRefused);
+    // It is the friend's program: from here on, what differs ends the game.
+    if (resume->received > history_.sent()) return RecordsDiffer();
+    peerReceived_ = resume->received;
+    expected_ = history_.SharedDigest(seat(), peerReceived_, Hash());
+    stage_ = Stage::Comparing;
+    if (!p_.net->Send(wire::EncodeDigest(expected_))) OnAttemptFailed();
+    return;
+  }
+  const std::optional<fair::Digest> digest =
+      tag == wire::kDigestTag ? wire::ParseDigest(body) : std::nullopt;
+  if (!digest || *digest != expected_) return RecordsDiffer();
+  GoOn();
+}
+
+void Reconnection::GoOn() {
+  StopWaiting();
+  stage_ = Stage::Connected;
+  p_.chat->SetStatus(net::kChatOnline);
+  game_.chat().Note(net::PrivateGameText(p_.net->PrivateCode()));
+  game_.chat().Post(net::BackText(friendName()));
+  // Where the game stands, in the words it used there.
+  const Match& match = game_.match();
+  const InternetSession& internet = game_.internet();
+  if (!internet.localDonePlacing())
+    p_.ui->SetStatus(PlaceYourShipsText(match.name(seat())));
+  else if (!internet.opponentDonePlacing())
+    p_.ui->SetStatus(WaitingToPlaceText(friendName()));
+  else if (!match.playing())
+    p_.ui->SetStatus(kPressPlayText);
+  else if (match.onTurn() == seat())
+    p_.ui->SetStatus(kLetUsPlayText);
+  else
+    p_.ui->SetStatus(WaitingToFireText(friendName()));
+  // What the friend missed, and what was written meanwhile.
+  for (const std::string& text : history_.SentAfter(peerReceived_)) {
+    if (!p_.net->Send(text)) {
+      OnLinkLost();
+      return;
+    }
+  }
+}
+
+void Reconnection::RecordsDiffer() {
+  StopWaiting();
+  // The connection stays, for the chat; the game ends with no score.
+  stage_ = Stage::Off;
+  recording_ = false;
+  known_ = false;
+  p_.chat->SetStatus(net::kChatOnline);
+  p_.sounds->Beep();
+  p_.ui->ShowBox(net::kRecordsDiffer, net::kErrorCaption, BoxKind::Error, BoxButtons::Ok);
+  p_.ui->SetStatus(net::kRecordsDiffer);
+  game_.chat().Post(net::kRecordsDiffer);
+  Match& match = game_.match();
+  match.End();
+  match.EndShooting();
+  game_.Repaint();
+}
+
+void Reconnection::Expire() {
+  StopWaiting();
+  stage_ = Stage::Off;
+  known_ = false;
+  bool unsent = false;
+  const std::vector<std::string> late = history_.SentAfter(sentBeforeDrop_);
+  for (const std::string& text : late) unsent = unsent || wire::SplitTag(text).tag == wire::kChatTag;
+  if (unsent) game_.chat().Note(net::kUnsentNote);
+  p_.net->Close();
+  // The game ends as a lost connection has always ended one.
+  const net::WsaError& error = net::kWsaConnectionReset;
+  if (hosting())
+    game_.internet().TCPServerError(error.number, error.description);
+  else
+    game_.internet().TCPClientError(error.number, error.description);
+}
+
+void Reconnection::StopWaiting() {
+  if (p_.alarm) p_.alarm->Cancel();
+  ShowWaitingButtons(false);
+  trying_ = false;
+  if (hosting()) game_.reach().StopHosting();
+}
+
+void Reconnection::ShowWaitingButtons(bool shown) {
+  p_.ui->SetVisible(Control::GiveUpButton, shown);
+  p_.ui->SetVisible(Control::TryNowButton, shown && !hosting());
+}
+
+// ---- Save and Load -------------------------------------------------------------------------
+
+bool Reconnection::CanSave() const {
+  const Match& match = game_.match();
+  return known_ && stage_ != Stage::Off && !match.over() && !AllSet(match.sunk(1)) &&
+         !AllSet(match.sunk(2)) && p_.crypto;
+}
+
+resume::SavedInternetGame Reconnection::Saved() const {
+  const Match& match = game_.match();
+  resume::SavedInternetGame file;
+  file.seat = seat();
+  file.identity = identity_;
+  file.names = {std::string(), match.name(1), match.name(2)};
+  file.address = address_;
+  file.played = match.playing();
+  for (std::uint8_t type : kFleetTypes) {
+    bool found = false;
+    for (int column = 0; column < kGridSize && !found; ++column)
+      for (int row = 0; row < kGridSize && !found; ++row) {
+        const TCell& cell = match.cell(kOwnBoard, column, row);
+        if (cell.ShipType != type) continue;
+        found = true;
+        file.ships.push_back(
+            {type,
+             {std::min(cell.StartCol, cell.EndCol), std::min(cell.StartRow, cell.EndRow)},
+             {std::max(cell.StartCol, cell.EndCol), std::max(cell.StartRow, cell.EndRow)}});
+      }
+  }
+  if (const std::optional<fair::SecretFleet>& own = game_.fair().ownFleet()) {
+    auto& salts = file.salts.emplace();
+    for (int i = 0; i < fair::kCells; ++i) salts[i] = own->cells[i].salt;
+    for (int slot = 0; slot < kFleetSize; ++slot) salts[fair::kCells + slot] = own->ships[slot].salt;
+  }
+  file.entries = history_.entries();
+  return file;
+}
+
+void Reconnection::Resume(const resume::ResumedGame& resumed,
+                          const resume::SavedInternetGame& file) {
+  Reset();
+  // Whatever game was connected has no part in this one.
+  if (p_.net && p_.net->IsOpen()) p_.net->Close();
+  game_.ResetGame();
+  Match& match = game_.match();
+  match = resumed.match;
+  InternetSession& internet = game_.internet();
+  internet.TakeSeat(file.seat == 1 ? InternetRole::Host : InternetRole::Joiner);
+  internet.ClearProblem();
+  internet.RestorePlacing(resumed.opponentDone, resumed.localDone);
+  game_.fair().Restore(resumed);
+  identity_ = file.identity;
+  history_ = resumed.history;
+  address_ = file.address;
+  recording_ = known_ = true;
+
+  // The screen as the game left it.
+  GameUi& ui = *p_.ui;
+  game_.ShowGame();
+  ui.SetVisible(Control::ChatButton, true);
+  const bool bothDone = resumed.localDone && resumed.opponentDone;
+  if (resumed.localDone) {
+    for (Control c : kShipButtonsInOrder) ui.SetEnabled(c, false);
+    ui.SetVisible(Control::DonePlacingButton, false);
+    ui.SetVisible(Control::PlaceForMeButton, false);
+  } else {
+    game_.placement().MarkPlacedShips(kOwnBoard);
+  }
+  ui.SetVisible(Control::PlayButton, !match.playing());
+  ui.SetEnabled(Control::PlayButton, bothDone && !match.playing());
+  ui.SetVisible(Control::Board1, match.playing());
+  if (bothDone) {
+    game_.turns().ShowTurnMarker();
+  } else {
+    ui.SetVisible(Control::TurnMarker1, false);
+    ui.SetVisible(Control::TurnMarker2, true);
+  }
+  for (const std::string& line : resumed.chat) game_.chat().Note(line);
+  game_.Repaint();
+
+  // The friend loads the game too; the joiner may find the host at another address now.
+  if (!hosting()) {
+    if (const std::optional<std::string> answer =
+            ui.AskText(net::kJoinAgainCaption, net::kJoinAgainPrompt, address_);
+        answer && !answer->empty())
+      address_ = *answer;
+  }
+  stage_ = Stage::Connected;
+  sentBeforeDrop_ = history_.sent();
+  waitingSince_ = p_.clock->MillisecondsOfDayUtc();
+  tries_ = 0;
+  p_.chat->SetStatus(net::kChatWaiting);
+  Wait(net::WaitingForLoadText(friendName()));
+}
+
+}  // namespace kw

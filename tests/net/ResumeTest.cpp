@@ -1,0 +1,490 @@
+// A fair internet game between two programs of ours that loses its connection and goes on: after
+// a drop while placing, in play, and just before the last shot; against a third program and
+// another game; with a history that differs; past the waiting window; and saved, quit and
+// loaded again in both roles.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "net/FairWire.h"
+#include "net/Hex.h"
+#include "net/NetTexts.h"
+#include "net/ResumeTexts.h"
+#include "support/FakeInternet.h"
+#include "support/Sodium.h"
+#include "ui/MainWindowTexts.h"
+
+namespace kw::test {
+namespace {
+
+bool Has(const std::vector<std::string>& lines, std::string_view line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool Shown(const NetHarness& h, std::string_view text) {
+  return std::any_of(h.ui.boxes.begin(), h.ui.boxes.end(),
+                     [text](const ShownBox& box) { return box.text == text; });
+}
+
+// Anna hosts and Bea joins, over the private channel, with the real crypto.
+struct Friends {
+  SodiumCrypto crypto;
+  MemoryPair pair{&crypto};
+  NetHarness& host = pair.host;
+  NetHarness& joiner = pair.joiner;
+  MemoryLink& link = pair.link;
+
+  // Connected in a new internet game, or two programs just started.
+  explicit Friends(bool connect = true) {
+    if (connect) pair.Connect("Anna", "Bea");
+  }
+
+  // The alarm rings when its time has come.
+  void Ring(NetHarness& h) {
+    if (h.alarm.delay < 0) return;
+    h.clock.now = (h.clock.now + static_cast<std::uint32_t>(h.alarm.delay)) % 86'400'000u;
+    h.alarm.delay = -1;
+    h.game.gate().Run([&h] { h.game.reconnection().OnAlarm(); });
+    link.PumpAll();
+  }
+  void Drop() {
+    link.Drop();
+    link.PumpAll();
+  }
+  // The joiner's next try reaches the host.
+  void ComeBack() {
+    for (int i = 0; i < 20 && joiner.game.reconnection().waiting(); ++i) Ring(joiner);
+  }
+  void PlaceBoth() {
+    for (Game* g : {&joiner.game, &host.game}) {
+      g->gate().Run([g] { g->placement().PlaceForMe(); });
+      DonePlacing(*g);
+      link.PumpAll();
+    }
+  }
+  std::vector<Cell> JoinersShips() const {
+    std::vector<Cell> cells;
+    for (int c = 0; c < kGridSize; ++c)
+      for (int r = 0; r < kGridSize; ++r)
+        if (joiner.game.match().cell(2, c, r).ShipType != kNoShip) cells.emplace_back(c, r);
+    return cells;
+  }
+  std::vector<Cell> HostsWater() const {
+    std::vector<Cell> cells;
+    for (int c = 0; c < kGridSize; ++c)
+      for (int r = 0; r < kGridSize; ++r)
+        if (host.game.match().cell(2, c, r).ShipType == kNoShip) cells.emplace_back(c, r);
+    return cells;
+  }
+};
+
+enum class Lost { Nothing, TheShot, TheAnswer };
+
+// From Play to the end: the host sinks the joiner's fleet while the joiner fires at water. At the
+// host's shot `dropAt` the connection drops with the shot, or its answer, on the way, and the
+// joiner comes back.
+void PlayToTheHostsWin(Friends& f, int dropAt, Lost lost) {
+  Play(f.host.game);
+  Play(f.joiner.game);
+  const std::vector<Cell> targets = f.JoinersShips(), water = f.HostsWater();
+  for (std::size_t i = 0; i < targets.size() && !f.host.game.match().over(); ++i) {
+    Fire(f.host.game, targets[i].first, targets[i].second);
+    if (static_cast<int>(i) == dropAt) {
+      if (lost == Lost::TheAnswer)
+        f.link.PumpUntil([&] {
+          return f.joiner.game.match().cell(2, targets[i].first, targets[i].second).State !=
+                 kUntouched;
+        });
+      f.Drop();
+      ASSERT_TRUE(f.host.game.reconnection().waiting());
+      ASSERT_TRUE(f.joiner.game.reconnection().waiting());
+      f.ComeBack();
+      ASSERT_FALSE(f.joiner.game.reconnection().waiting());
+    }
+    f.link.PumpAll();
+    if (f.host.game.match().over()) break;
+    Fire(f.joiner.game, water[i].first, water[i].second);
+    f.link.PumpAll();
+  }
+}
+
+std::string WinningScore(const NetHarness& winner) {
+  return std::to_string(1000 * winner.game.match().tally(1));
+}
+
+void ExpectTheHostWon(const Friends& f, std::string_view score) {
+  EXPECT_TRUE(f.host.game.match().over());
+  EXPECT_TRUE(f.joiner.game.match().over());
+  EXPECT_TRUE(Shown(f.host, WinnerText("Anna")));
+  EXPECT_TRUE(Shown(f.host, score));
+  EXPECT_TRUE(Shown(f.joiner, DefeatedText("Bea")));
+  EXPECT_FALSE(Shown(f.joiner, WinnerText("Bea")));
+  EXPECT_EQ(f.host.game.match().sunk(1), (FleetFlags{true, true, true, true, true}));
+}
+
+// The score of the same win with no drop.
+std::string ScoreWithoutADrop() {
+  Friends f;
+  f.PlaceBoth();
+  PlayToTheHostsWin(f, -1, Lost::Nothing);
+  return WinningScore(f.host);
+}
+
+TEST(Resume, BothProgramsWaitWithTheBoardsAsTheyWere) {
+  Friends f;
+  f.PlaceBoth();
+  Play(f.host.game);
+  Play(f.joiner.game);
+  const Match before = f.host.game.match();
+  const int opens = f.host.router.opens;
+  f.Drop();
+  for (NetHarness* h : {&f.host, &f.joiner}) {
+    EXPECT_TRUE(h->game.reconnection().waiting());
+    EXPECT_TRUE(h->ui.boxes.empty()) << "no error box";
+    EXPECT_TRUE(h->ui.isVisible(Control::GiveUpButton));
+    EXPECT_EQ(h->chat.status, net::kChatWaiting);
+  }
+  EXPECT_EQ(f.host.ui.status(), net::WaitingForFriendText("Bea"));
+  EXPECT_EQ(f.joiner.ui.status(), net::WaitingForFriendText("Anna"));
+  EXPECT_EQ(f.host.game.match(), before);
+  // The host waits on its port again, with the router's mapping and the announcement.
+  EXPECT_TRUE(f.link.a.listening);
+  EXPECT_EQ(f.host.router.opens, opens + 1);
+  EXPECT_FALSE(f.host.ui.isVisible(Control::TryNowButton));
+  // The joiner tries at growing intervals, and at once when asked.
+  EXPECT_TRUE(f.joiner.ui.isVisible(Control::TryNowButton));
+  EXPECT_EQ(f.joiner.alarm.delay, net::kRetryPausesMs[0]);
+  f.joiner.game.gate().Run([&] { f.joiner.game.reconnection().OnTryNow(); });
+  f.link.PumpAll();
+  EXPECT_FALSE(f.joiner.game.reconnection().waiting());
+  EXPECT_FALSE(f.host.game.reconnection().waiting());
+  EXPECT_TRUE(Has(f.host.chat.lines, net::BackText("Bea")));
+  EXPECT_TRUE(Has(f.joiner.chat.lines, net::BackText("Anna")));
+  EXPECT_FALSE(f.host.ui.isVisible(Control::GiveUpButton));
+  EXPECT_FALSE(f.host.router.open) << "the open connection needs no mapping";
+  EXPECT_EQ(f.host.ui.status(), kLetUsPlayText);
+  EXPECT_EQ(f.joiner.ui.status(), WaitingToFireText("Anna"));
+}
+
+TEST(Resume, TheJoinersTriesGrowApartWhileTheHostIsAway) {
+  Friends f;
+  f.PlaceBoth();
+  f.Drop();
+  f.link.a.listening = false;  // the host's machine is gone
+  std::vector<int> pauses;
+  for (int i = 0; i < 9; ++i) {
+    pauses.push_back(f.joiner.alarm.delay);
+    f.Ring(f.joiner);
+  }
+  EXPECT_TRUE(std::is_sorted(pauses.begin(), pauses.end())) << ::testing::PrintToString(pauses);
+  EXPECT_LT(pauses.front(), pauses.back());
+  EXPECT_TRUE(f.joiner.game.reconnection().waiting());
+}
+
+struct DropCase {
+  const char* name;
+  bool duringPlacement;
+  int dropAt;  // the host's shot; 16 is the last one
+  Lost lost;
+};
+
+class DropAndComeBack : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(DropAndComeBack, TheGameEndsWithTheRightWinnerAndScore) {
+  const DropCase& c = GetParam();
+  const std::string score = ScoreWithoutADrop();
+  Friends f;
+  if (c.duringPlacement) {
+    // The host is done; the joiner is still placing.
+    f.host.game.gate().Run([&] { f.host.game.placement().PlaceForMe(); });
+    DonePlacing(f.host.game);
+    f.Drop();
+    f.ComeBack();
+    ASSERT_FALSE(f.host.game.reconnection().waiting());
+    f.joiner.game.gate().Run([&] { f.joiner.game.placement().PlaceForMe(); });
+    DonePlacing(f.joiner.game);
+    f.link.PumpAll();
+  } else {
+    f.PlaceBoth();
+  }
+  PlayToTheHostsWin(f, c.dropAt, c.lost);
+  ExpectTheHostWon(f, score);
+  EXPECT_TRUE(f.host.chat.lines.end() ==
+              std::find_if(f.host.chat.lines.begin(), f.host.chat.lines.end(),
+                           [](const std::string& l) { return l == net::kInvalidMessageNote; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, DropAndComeBack,
+    ::testing::Values(DropCase{"WhilePlacing", true, -1, Lost::Nothing},
+                      DropCase{"WithAShotOnTheWay", false, 5, Lost::TheShot},
+                      DropCase{"WithAnAnswerOnTheWay", false, 8, Lost::TheAnswer},
+                      DropCase{"BeforeTheLastShotLands", false, 16, Lost::TheShot},
+                      DropCase{"BeforeTheLastAnswerLands", false, 16, Lost::TheAnswer}),
+    [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+
+TEST(Resume, ChatWrittenWhileAwayGoesOnceTheFriendIsBack) {
+  Friends f;
+  f.PlaceBoth();
+  f.Drop();
+  Chat(f.joiner.game, "still there?");
+  const std::string line = "Bea" + std::string(net::kSays) + "\r\nstill there?";
+  EXPECT_TRUE(Has(f.joiner.chat.lines, line)) << "shown at once";
+  EXPECT_FALSE(Has(f.host.chat.lines, line));
+  f.ComeBack();
+  EXPECT_TRUE(Has(f.host.chat.lines, line));
+}
+
+// Another program reaches the waiting host: one of the documented protocol, one of ours in
+// no game, and one of ours in another game. Each is refused, and the friend then comes back.
+TEST(Resume, OtherProgramsAreRefusedAndTheGameWaitsOn) {
+  Friends f;
+  f.PlaceBoth();
+  Play(f.host.game);
+  Play(f.joiner.game);
+  Fire(f.host.game, f.JoinersShips()[0].first, f.JoinersShips()[0].second);
+  f.link.PumpAll();
+  f.Drop();
+  const Match before = f.host.game.match();
+  NetHarness stranger(&f.link.b);
+  f.link.b.owner = &stranger.game;
+  const resume::GameId otherGame{1, 2, 3};
+  struct Visit {
+    std::string privateCode;
+    std::string says;
+    std::string_view refusal;
+  } visits[] = {
+      {"", "=OTH=N=Eve=", net::kStrangerRefused},
+      {"123 456", "=OTH=N=Eve=", net::kStrangerRefused},
+      {"123 456", wire::EncodeResume({otherGame, {}, 0}), net::kOtherGameRefused},
+      // The game's identity without its key.
+      {"123 456", wire::EncodeResume({f.host.game.reconnection().Saved().identity.id, {}, 0}),
+       net::kStrangerRefused},
+  };
+  for (const Visit& visit : visits) {
+    SCOPED_TRACE(visit.says);
+    f.link.b.privateCode = visit.privateCode;
+    f.host.chat.lines.clear();
+    f.link.b.Connect(net::kDefaultHostIp);
+    f.link.PumpAll();
+    if (f.link.b.connected) f.link.b.Send(visit.says);
+    f.link.PumpAll();
+    EXPECT_TRUE(Has(f.host.chat.lines, visit.refusal));
+    EXPECT_TRUE(f.host.game.reconnection().waiting());
+    EXPECT_TRUE(f.link.a.listening);
+    EXPECT_EQ(f.host.game.match(), before);
+  }
+  f.link.b.owner = &f.joiner.game;
+  f.link.b.privateCode = "123 456";
+  f.ComeBack();
+  EXPECT_FALSE(f.host.game.reconnection().waiting());
+  EXPECT_TRUE(Has(f.host.chat.lines, net::BackText("Bea")));
+}
+
+// The joiner reaches a program of ours that waits for another game: it refuses it, says so,
+// and goes on trying.
+TEST(Resume, TheJoinerRefusesAHostOfAnotherGame) {
+  Friends f;
+  f.PlaceBoth();
+  f.Drop();
+  NetHarness other(&f.link.a);
+  f.link.a.owner = &other.game;
+  f.Ring(f.joiner);
+  ASSERT_TRUE(f.link.b.connected);
+  f.link.a.Send(wire::EncodeResume({resume::GameId{9}, {}, 0}));
+  f.link.PumpAll();
+  EXPECT_TRUE(Has(f.joiner.chat.lines, net::kOtherGameRefused));
+  EXPECT_EQ(f.joiner.ui.status(), net::kOtherGameRefused);
+  EXPECT_TRUE(f.joiner.game.reconnection().waiting());
+  EXPECT_FALSE(f.link.b.connected);
+  EXPECT_GE(f.joiner.alarm.delay, 0) << "it tries again";
+}
+
+TEST(Resume, ADropPastTheWindowEndsTheGameAsALostConnection) {
+  Friends f;
+  f.PlaceBoth();
+  f.Drop();
+  f.link.a.listening = false;  // the host is not reached again
+  Chat(f.joiner.game, "hello?");
+  for (int i = 0; i < 200 && f.joiner.game.reconnection().waiting(); ++i) f.Ring(f.joiner);
+  for (int i = 0; i < 5 && f.host.game.reconnection().waiting(); ++i) f.Ring(f.host);
+  for (NetHarness* h : {&f.host, &f.joiner}) {
+    EXPECT_FALSE(h->game.reconnection().waiting());
+    EXPECT_TRUE(Shown(*h, net::kDisconnectBox));
+    EXPECT_EQ(h->ui.status(), net::kDisconnectStatus);
+    EXPECT_FALSE(h->ui.isVisible(Control::GiveUpButton));
+    EXPECT_EQ(h->chat.status, net::kChatDisconnected);
+  }
+  EXPECT_GE(f.joiner.clock.now, static_cast<std::uint32_t>(net::kResumeWindowMs));
+  EXPECT_TRUE(Has(f.joiner.chat.lines, net::kUnsentNote));
+  EXPECT_FALSE(f.host.router.open);
+}
+
+TEST(Resume, GivingUpIsANewGame) {
+  Friends f;
+  f.PlaceBoth();
+  f.Drop();
+  f.joiner.ui.newGameAnswers.push_back({GameKind::SinglePlayer, false});
+  f.joiner.ui.inputAnswers.push_back("Bea");
+  f.joiner.game.gate().Run([&] { f.joiner.game.reconnection().OnGiveUp(); });
+  EXPECT_FALSE(f.joiner.game.reconnection().waiting());
+  EXPECT_EQ(f.joiner.game.match().kind(), GameKind::SinglePlayer);
+  EXPECT_FALSE(f.joiner.ui.isVisible(Control::TryNowButton));
+  EXPECT_EQ(f.joiner.alarm.delay, -1);
+}
+
+// ---- Saved, quit and loaded again ----
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void SaveTo(NetHarness& h, const std::filesystem::path& path) {
+  h.ui.fileAnswers.push_back(path.string());
+  h.game.gate().Run([&h] { h.game.saves().SaveToFile(); });
+}
+
+void LoadFrom(NetHarness& h, const std::filesystem::path& path) {
+  h.ui.fileAnswers.push_back(path.string());
+  h.game.gate().Run([&h] { h.game.saves().LoadFromFile(); });
+}
+
+// Both save mid-game, with a shot on its way; two new programs load the files and play on.
+struct SavedFriends : ::testing::Test {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("kw_resume_" + std::to_string(::getpid()) + "_" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path hostFile = folder / "anna.kwi", joinerFile = folder / "bea.kwi";
+  Match hostBefore, joinerBefore;
+
+  void SetUp() override {
+    std::filesystem::create_directories(folder);
+    Friends f;
+    f.PlaceBoth();
+    Play(f.host.game);
+    Play(f.joiner.game);
+    const std::vector<Cell> targets = f.JoinersShips(), water = f.HostsWater();
+    for (int i = 0; i < 6; ++i) {
+      Fire(f.host.game, targets[i].first, targets[i].second);
+      f.link.PumpAll();
+      Fire(f.joiner.game, water[i].first, water[i].second);
+      f.link.PumpAll();
+    }
+    Chat(f.host.game, "back after lunch");
+    f.link.PumpAll();
+    SaveTo(f.host, hostFile);
+    SaveTo(f.joiner, joinerFile);
+    hostBefore = f.host.game.match();
+    joinerBefore = f.joiner.game.match();
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  // New programs load the files: the host first, then the joiner, who gives the address.
+  void LoadBoth(Friends& f) {
+    LoadFrom(f.host, hostFile);
+    f.joiner.ui.inputAnswers.push_back(std::string(net::kDefaultHostIp));
+    LoadFrom(f.joiner, joinerFile);
+    f.link.PumpAll();
+  }
+};
+
+TEST_F(SavedFriends, TheFileIsTheOwnersAloneAndNotTheRecord) {
+  struct stat st {};
+  ASSERT_EQ(::stat(hostFile.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_TRUE(resume::LooksLikeFile(ReadAll(hostFile)));
+}
+
+TEST_F(SavedFriends, BothLoadAndTheGameGoesOnInBothRoles) {
+  const std::string score = ScoreWithoutADrop();
+  Friends f(/*connect=*/false);
+  LoadBoth(f);
+  EXPECT_EQ(f.host.ui.status(), net::WaitingForLoadText("Bea"));
+  EXPECT_EQ(f.host.game.match(), hostBefore);
+  EXPECT_EQ(f.joiner.game.match(), joinerBefore);
+  EXPECT_TRUE(Has(f.joiner.chat.lines, "Anna" + std::string(net::kSays) + "\r\nback after lunch"));
+  f.ComeBack();
+  ASSERT_FALSE(f.host.game.reconnection().waiting());
+  ASSERT_FALSE(f.joiner.game.reconnection().waiting());
+  EXPECT_EQ(f.host.game.internet().seat(), 1);
+  EXPECT_EQ(f.joiner.game.internet().seat(), 2);
+  // Play on: the host sinks what is left of the joiner's fleet.
+  const std::vector<Cell> targets = f.JoinersShips(), water = f.HostsWater();
+  std::size_t w = 6;
+  for (const Cell& target : targets) {
+    if (f.host.game.match().cell(1, target.first, target.second).State != kUntouched) continue;
+    Fire(f.host.game, target.first, target.second);
+    f.link.PumpAll();
+    if (f.host.game.match().over()) break;
+    Fire(f.joiner.game, water[w].first, water[w].second);
+    ++w;
+    f.link.PumpAll();
+  }
+  ExpectTheHostWon(f, score);
+}
+
+TEST_F(SavedFriends, AHistoryThatDiffersEndsTheGameWithNoScore) {
+  // Bea's file says the chat line was another.
+  std::string text = ReadAll(joinerFile);
+  const std::string said = hex::OfText("back after lunch"), other = hex::OfText("back after tea!");
+  const std::size_t at = text.find(said);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, said.size(), other);
+  std::ofstream(joinerFile, std::ios::binary | std::ios::trunc) << text;
+  Friends f(/*connect=*/false);
+  LoadBoth(f);
+  f.ComeBack();
+  for (NetHarness* h : {&f.host, &f.joiner}) {
+    EXPECT_TRUE(Shown(*h, net::kRecordsDiffer));
+    EXPECT_EQ(h->ui.status(), net::kRecordsDiffer);
+    EXPECT_TRUE(h->game.match().over());
+    EXPECT_FALSE(h->game.reconnection().waiting());
+    EXPECT_FALSE(Shown(*h, WinnerText("Anna")));
+  }
+}
+
+TEST_F(SavedFriends, AFileThatNoGameLeftIsRefused) {
+  const std::string text = ReadAll(hostFile);
+  // The first answer Anna received, given twice.
+  const std::string answerLine = "\n< " + hex::OfText("=ANS=");
+  const std::size_t answer = text.find(answerLine) + 1;
+  const std::string twice = std::string(text).insert(
+      answer, text.substr(answer, text.find('\n', answer) + 1 - answer));
+  std::string otherSalt = text;
+  char& digit = otherSalt[text.find("salts ") + 6];
+  digit = digit == '0' ? '1' : '0';
+  struct Case {
+    const char* name;
+    std::string text;
+    bool loads;
+  } cases[] = {
+      {"as saved", text, true},
+      {"another version", std::string(text).replace(text.find("version 1"), 9, "version 2"), false},
+      {"cut short", text.substr(0, text.size() / 2), false},
+      {"a line unknown", text + "extra 1\n", false},
+      {"an answer given twice", twice, false},
+      {"a fleet not the one committed to", otherSalt, false},
+  };
+  SodiumCrypto crypto;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(hostFile, std::ios::binary | std::ios::trunc) << c.text;
+    NetHarness h(nullptr, &crypto);
+    LoadFrom(h, hostFile);
+    EXPECT_EQ(Shown(h, net::kNotAnInternetGame), !c.loads);
+    EXPECT_EQ(h.game.reconnection().waiting(), c.loads);
+    EXPECT_EQ(h.game.internet().seat(), c.loads ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace kw::test
