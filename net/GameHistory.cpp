@@ -7,7 +7,8 @@ namespace kw::resume {
 namespace {
 
 void PutCount(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 void PutText(std::vector<std::uint8_t>& out, std::string_view text) {

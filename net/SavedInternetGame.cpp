@@ -262,9 +262,8 @@ class Replay {
       std::optional<PlacementOutcome> sunk;
       if (answer->sunk)
         sunk = PlacementOutcome{answer->sunk->type, answer->sunk->first, answer->sunk->last};
-      const ShotOutcome shot =
-          match.FireAnswered(kTheirBoard, out_.aimed->column, out_.aimed->row, game_.seat,
-                             answer->cell.ship, sunk);
+      const ShotOutcome shot = match.FireAnswered(kTheirBoard, out_.aimed->column, out_.aimed->row,
+                                                  game_.seat, answer->cell.ship, sunk);
       out_.aimed.reset();
       return Landed(shot);
     }

@@ -48,7 +48,7 @@ struct SavedInternetGame {
   std::array<std::string, 3> names;  // [1] and [2]
   std::string address;               // where a joiner finds the host
   bool played = false;
-  std::vector<ShipPlaced> ships;     // the own fleet, as far as it is placed
+  std::vector<ShipPlaced> ships;  // the own fleet, as far as it is placed
   std::optional<std::array<fair::Salt, fair::kCells + kFleetSize>> salts;
   std::vector<Entry> entries;
   friend bool operator==(const SavedInternetGame&, const SavedInternetGame&) = default;
@@ -75,6 +75,5 @@ struct ResumedGame {
 // nullopt when the history breaks a rule of play, an answer does not check, the game has ended,
 // or the fleet is not the one committed to.
 std::optional<ResumedGame> Rebuild(const SavedInternetGame& game, const fair::Sha256& sha256);
-
 
 }  // namespace kw::resume

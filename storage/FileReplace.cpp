@@ -205,8 +205,7 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
   Outcome outcome = ReplaceWithUnnamed(folder, target, exists, mode, bytes);
-  if (outcome.kind == Outcome::kUnsupported)
-    outcome = ReplaceWithNamed(target, mode, bytes);
+  if (outcome.kind == Outcome::kUnsupported) outcome = ReplaceWithNamed(target, mode, bytes);
   switch (outcome.kind) {
     case Outcome::kDone: return std::nullopt;
     case Outcome::kFailed: return outcome.error;

@@ -120,8 +120,8 @@ void FairPlay::ReceiveAnswer(std::string_view body) {
   const Aimed aimed = *aimed_;
   aimed_.reset();
   std::optional<PlacementOutcome> sunk;
-  if (answer->sunk) sunk = PlacementOutcome{answer->sunk->type, answer->sunk->first,
-                                            answer->sunk->last};
+  if (answer->sunk)
+    sunk = PlacementOutcome{answer->sunk->type, answer->sunk->first, answer->sunk->last};
   game_.turns().FireAnswered(aimed.board, aimed.cell.column, aimed.cell.row, answer->cell.ship,
                              sunk);
   game_.Repaint();

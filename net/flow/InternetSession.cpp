@@ -344,8 +344,8 @@ void InternetSession::ApplyPeerNotice(std::string_view body) {
   }
   // The ready notice: the opponent's whole fleet has to be here first, and it comes once.
   const bool fleetHere = game_.fair().on()
-                            ? game_.fair().peerCommitted()
-                            : WholeFleet(match.boards(), BoardOf(3 - SeatOf(role_), seat()));
+                             ? game_.fair().peerCommitted()
+                             : WholeFleet(match.boards(), BoardOf(3 - SeatOf(role_), seat()));
   if (seat() == 0 || match.over() || opponentDone_ || !fleetHere) return NoteInvalidMessage();
   opponentDone_ = true;
   if (localDone_) BeginPlay();

@@ -215,8 +215,7 @@ void Reconnection::MeetAgain(std::string_view tag, std::string_view body) {
         tag == wire::kResumeTag ? wire::ParseResume(body) : std::nullopt;
     if (!resume) return Refuse(net::kStrangerRefused);
     if (resume->id != identity_.id) return Refuse(net::kOtherGameRefused);
-    if (resume->proof !=
-        resume::Proof(identity_.key, 3 - seat(), p_.net->ChannelBinding(), Hash()))
+    if (resume->proof != resume::Proof(identity_.key, 3 - seat(), p_.net->ChannelBinding(), Hash()))
       return Refuse(net::kStrangerRefused);
     // It is the friend's program: from here on, what differs ends the game.
     if (resume->received > history_.sent()) return RecordsDiffer();
@@ -283,7 +282,8 @@ void Reconnection::Expire() {
   known_ = false;
   bool unsent = false;
   const std::vector<std::string> late = history_.SentAfter(sentBeforeDrop_);
-  for (const std::string& text : late) unsent = unsent || wire::SplitTag(text).tag == wire::kChatTag;
+  for (const std::string& text : late)
+    unsent = unsent || wire::SplitTag(text).tag == wire::kChatTag;
   if (unsent) game_.chat().Note(net::kUnsentNote);
   p_.net->Close();
   // The game ends as a lost connection has always ended one.
@@ -338,7 +338,8 @@ resume::SavedInternetGame Reconnection::Saved() const {
   if (const std::optional<fair::SecretFleet>& own = game_.fair().ownFleet()) {
     auto& salts = file.salts.emplace();
     for (int i = 0; i < fair::kCells; ++i) salts[i] = own->cells[i].salt;
-    for (int slot = 0; slot < kFleetSize; ++slot) salts[fair::kCells + slot] = own->ships[slot].salt;
+    for (int slot = 0; slot < kFleetSize; ++slot)
+      salts[fair::kCells + slot] = own->ships[slot].salt;
   }
   file.entries = history_.entries();
   return file;

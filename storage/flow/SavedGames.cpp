@@ -50,7 +50,8 @@ void SavedGames::SaveInternetGame() {
 }
 
 void SavedGames::LoadInternetGame(RegularFile& file, std::string bytes) {
-  if (std::optional<std::string> error = file.Read(resume::kMaxFileBytes + 1 - bytes.size(), bytes)) {
+  if (std::optional<std::string> error =
+          file.Read(resume::kMaxFileBytes + 1 - bytes.size(), bytes)) {
     ShowIoError(p_, *error);
     return;
   }
@@ -70,8 +71,9 @@ void SavedGames::LoadInternetGame(RegularFile& file, std::string bytes) {
 }
 
 void SavedGames::LoadFromFile() {
-  std::optional<std::string> answer = p_.ui->AskOpenPath(
-      kOpenDialogTitle, std::string(kSavedGameFilter) + "|" + std::string(net::kInternetGameFilter));
+  std::optional<std::string> answer =
+      p_.ui->AskOpenPath(kOpenDialogTitle, std::string(kSavedGameFilter) + "|" +
+                                               std::string(net::kInternetGameFilter));
   if (!answer || answer->empty()) return;
   RegularFile file;
   if (std::optional<std::string> error = file.Open(*answer)) {

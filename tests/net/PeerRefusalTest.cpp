@@ -43,7 +43,9 @@ void Shoot(MemoryPair& pair, Game& g, int column, int row) {
   pair.link.PumpAll();
 }
 // As another game started or a loaded one going on at the joiner leaves it.
-void LeaveTheInternetGame(MemoryPair& pair) { pair.joiner.game.internet().TakeSeat(InternetRole::None); }
+void LeaveTheInternetGame(MemoryPair& pair) {
+  pair.joiner.game.internet().TakeSeat(InternetRole::None);
+}
 void EndTheGame(MemoryPair& pair) { pair.joiner.game.match().End(); }
 
 const std::vector<Case> kCases = {

@@ -457,8 +457,8 @@ TEST_F(SavedFriends, AFileThatNoGameLeftIsRefused) {
   // The first answer Anna received, given twice.
   const std::string answerLine = "\n< " + hex::OfText("=ANS=");
   const std::size_t answer = text.find(answerLine) + 1;
-  const std::string twice = std::string(text).insert(
-      answer, text.substr(answer, text.find('\n', answer) + 1 - answer));
+  const std::string twice =
+      std::string(text).insert(answer, text.substr(answer, text.find('\n', answer) + 1 - answer));
   std::string otherSalt = text;
   char& digit = otherSalt[text.find("salts ") + 6];
   digit = digit == '0' ? '1' : '0';

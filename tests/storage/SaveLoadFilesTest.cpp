@@ -77,7 +77,8 @@ TEST_F(SaveLoadFiles, ASavedGameLoadsBackInAnotherRun) {
   ASSERT_EQ(second.game.match().tally(1), 9);
   ASSERT_EQ(second.game.match().tally(2), 9);
   Load(second, path);
-  EXPECT_EQ(second.Only("open-dialog"), Lines{"Open Ship Data|KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"});
+  EXPECT_EQ(second.Only("open-dialog"),
+            Lines{"Open Ship Data|KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"});
   EXPECT_EQ(second.chat.lines,
             (Lines{"FilePos at open: 0", "FilePos at end of read: 1", "Game Loaded."}));
   EXPECT_TRUE(second.ui.boxes.empty());
@@ -346,8 +347,10 @@ TEST_F(SaveLoadFiles, AFileThatIsNoSavedGameIsRefusedAfterTheNotes) {
 TEST_F(SaveLoadFiles, CancellingTheOpenDialogDoesNothing) {
   Harness h;
   h.game.saves().LoadFromFile();
-  EXPECT_EQ(h.log,
-            (std::vector<test::Event>{{"open-dialog", "Open Ship Data|KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"}}));
+  EXPECT_EQ(
+      h.log,
+      (std::vector<test::Event>{
+          {"open-dialog", "Open Ship Data|KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"}}));
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ class FakeUi : public GameUi {
         "DonePlacingButton", "PlaceShipsBox", "AircraftCarrierButton",
         "KeelwarButton",     "CarrierButton", "SubmarineButton",
         "DestroyerButton",   "ChatButton",    "PlaceForMeButton",
-        "PlayButton",        "SaveGameItem",    "TryNowButton",
+        "PlayButton",        "SaveGameItem",  "TryNowButton",
         "GiveUpButton"};
     return kNames[static_cast<int>(c)];
   }

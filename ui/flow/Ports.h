@@ -191,7 +191,7 @@ class InternetUi {
   virtual void SetStatus(std::string_view text) = 0;
   virtual std::string FriendAddress() const = 0;           // as typed under "Friend's IP"
   virtual void SetYourAddress(std::string_view text) = 0;  // after "Your IP :"
-  virtual std::string MachineAddresses() const = 0;   // this machine's addresses, IPv4 first
+  virtual std::string MachineAddresses() const = 0;        // this machine's addresses, IPv4 first
   virtual void SetFriendAddress(std::string_view text) = 0;
   // One entry per game found, in this order; what was chosen is kept by its text.
   virtual void SetFoundGames(const std::vector<std::string>& entries) = 0;
