@@ -68,5 +68,39 @@ TEST(FairWire, OnlyTheExactMessageIsRead) {
   EXPECT_TRUE(wire::ParseAnswer(body(ans)));
 }
 
+TEST(ResumeWire, TheMeetingAgainReadsBackAsWritten) {
+  resume::Identity identity;
+  identity.id[0] = 0xab;
+  identity.key[31] = 0x01;
+  const wire::Resume resume{identity.id, fair::Digest{7, 8, 9}, 1234};
+  const fair::Digest digest{0xff, 0};
+  const std::string gid = wire::EncodeIdentity(identity), rsm = wire::EncodeResume(resume),
+                    dig = wire::EncodeDigest(digest);
+  EXPECT_EQ(wire::SplitTag(gid).tag, wire::kIdentityTag);
+  EXPECT_EQ(wire::ParseIdentity(wire::SplitTag(gid).body), identity);
+  EXPECT_EQ(wire::SplitTag(rsm).tag, wire::kResumeTag);
+  EXPECT_EQ(wire::ParseResume(wire::SplitTag(rsm).body), resume);
+  EXPECT_EQ(wire::SplitTag(dig).tag, wire::kDigestTag);
+  EXPECT_EQ(wire::ParseDigest(wire::SplitTag(dig).body), digest);
+}
+
+TEST(ResumeWire, OnlyTheExactMeetingIsRead) {
+  const std::string id(32, 'a'), proof(64, 'b');
+  const std::string good = "=RSM=" + id + "=" + proof + "=";
+  ASSERT_TRUE(wire::ParseResume(wire::SplitTag(good + "0=").body));
+  ASSERT_TRUE(wire::ParseResume(wire::SplitTag(good + "100000=").body));
+  for (const std::string& text :
+       {good + "=", good + "01=", good + "-1=", good + "100001=", good + "1a=", good + "1",
+        good + "1=x=", "=RSM=" + id + "A=" + proof + "=1=", "=RSM=" + id + "=" + proof + "0=1=",
+        "=RSM=" + id.substr(2) + "=" + proof + "=1="}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(wire::ParseResume(wire::SplitTag(text).body));
+  }
+  EXPECT_FALSE(wire::ParseIdentity(wire::SplitTag("=GID=" + id + "=").body));
+  EXPECT_FALSE(wire::ParseIdentity(wire::SplitTag("=GID=" + id + "=" + proof + "=x=").body));
+  EXPECT_FALSE(wire::ParseDigest(wire::SplitTag("=DIG=" + id + "=").body));
+  EXPECT_FALSE(wire::ParseDigest(wire::SplitTag("=DIG=" + std::string(64, 'G') + "=").body));
+}
+
 }  // namespace
 }  // namespace kw::test
