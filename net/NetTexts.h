@@ -14,6 +14,11 @@ inline constexpr std::uint16_t kGamePort = 7543;
 // tries it first, for at most kFairWaitMs, before the documented port.
 inline constexpr std::uint16_t kFairPort = 7544;
 inline constexpr int kFairWaitMs = 2000;
+// On the private channel each side sends an empty message this often, so that a connection
+// that died without closing (a router restarted, Wi-Fi gone) is noticed: after kSilenceMs
+// without a byte from the peer it is lost.
+inline constexpr int kHeartbeatMs = 5000;
+inline constexpr int kSilenceMs = 20'000;
 // A connect attempt that gets no answer ends after this long.
 inline constexpr int kConnectTimeoutMs = 10'000;
 inline constexpr std::string_view kDefaultHostIp = "127.0.0.1";

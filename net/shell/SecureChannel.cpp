@@ -16,11 +16,16 @@ const unsigned char* Bytes(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+constexpr std::string_view kBindingLabel = "KWF1 binding";
+constexpr std::size_t kBindingBytes = 32;
+
+using Key = std::array<unsigned char, crypto_kx_PUBLICKEYBYTES>;
+
 // Six digits from both keys, the host's first, so that both sides work out the same.
-std::string CodeOf(const unsigned char* hostKey, const unsigned char* joinerKey) {
+std::string CodeOf(const Key& hostKey, const Key& joinerKey) {
   unsigned char both[2 * crypto_kx_PUBLICKEYBYTES];
-  std::copy(hostKey, hostKey + crypto_kx_PUBLICKEYBYTES, both);
-  std::copy(joinerKey, joinerKey + crypto_kx_PUBLICKEYBYTES, both + crypto_kx_PUBLICKEYBYTES);
+  std::copy(hostKey.begin(), hostKey.end(), both);
+  std::copy(joinerKey.begin(), joinerKey.end(), both + crypto_kx_PUBLICKEYBYTES);
   unsigned char digest[8];
   crypto_generichash(digest, sizeof digest, both, sizeof both, nullptr, 0);
   std::uint64_t value = 0;
@@ -90,11 +95,25 @@ bool SecureChannel::TakeGreeting() {
     failed_ = true;  // a key no one could hold
     return false;
   }
-  code_ =
-      side_ == Side::Host ? CodeOf(publicKey_.data(), peerKey) : CodeOf(peerKey, publicKey_.data());
+  std::copy(peerKey, peerKey + crypto_kx_PUBLICKEYBYTES, peerKey_.begin());
+  code_ = side_ == Side::Host ? CodeOf(publicKey_, peerKey_) : CodeOf(peerKey_, publicKey_);
   buffer_.erase(0, kGreetingBytes);
   keyed_ = true;
   return true;
+}
+
+std::vector<std::uint8_t> SecureChannel::Binding() const {
+  if (!keyed_) return {};
+  const Key& hostKey = side_ == Side::Host ? publicKey_ : peerKey_;
+  const Key& joinerKey = side_ == Side::Host ? peerKey_ : publicKey_;
+  crypto_generichash_state state;
+  crypto_generichash_init(&state, nullptr, 0, kBindingBytes);
+  crypto_generichash_update(&state, Bytes(kBindingLabel), kBindingLabel.size());
+  crypto_generichash_update(&state, hostKey.data(), hostKey.size());
+  crypto_generichash_update(&state, joinerKey.data(), joinerKey.size());
+  std::vector<std::uint8_t> binding(kBindingBytes);
+  crypto_generichash_final(&state, binding.data(), binding.size());
+  return binding;
 }
 
 bool SecureChannel::TakeHeader() {

@@ -46,6 +46,10 @@ class SecureChannel {
   bool secured() const { return pushing_ && pulling_; }
   // The code both players compare, "123 456"; empty before the peer's key is known.
   std::string Code() const { return code_; }
+  // What ties a proof to this channel: 32 bytes from both public keys, the host's first, alike
+  // at both ends and different on each side of a man in the middle. Empty before the peer's
+  // key is known.
+  std::vector<std::uint8_t> Binding() const;
   // The bytes of one message's frame; empty before the channel is secured or over the bound.
   std::string Seal(std::string_view message);
 
@@ -57,6 +61,7 @@ class SecureChannel {
   Side side_;
   std::array<unsigned char, crypto_kx_PUBLICKEYBYTES> publicKey_{};
   std::array<unsigned char, crypto_kx_SECRETKEYBYTES> secretKey_{};
+  std::array<unsigned char, crypto_kx_PUBLICKEYBYTES> peerKey_{};
   std::array<unsigned char, crypto_kx_SESSIONKEYBYTES> rx_{};
   std::array<unsigned char, crypto_kx_SESSIONKEYBYTES> tx_{};
   crypto_secretstream_xchacha20poly1305_state push_{};

@@ -42,17 +42,25 @@ std::unique_ptr<net::SecureChannel> MakeChannel(net::SecureChannel::Side side) {
 }  // namespace
 
 TcpTransport::TcpTransport(quint16 port, int connectTimeoutMs, QHostAddress listenAddress,
-                           quint16 fairPort, int fairWaitMs, QObject* parent)
+                           quint16 fairPort, int fairWaitMs, int heartbeatMs, int silenceMs,
+                           QObject* parent)
     : QObject(parent),
       port_(port),
       fairPort_(fairPort),
       connectTimeoutMs_(connectTimeoutMs),
       fairWaitMs_(fairWaitMs),
+      heartbeatMs_(heartbeatMs),
+      silenceMs_(silenceMs),
       listenAddress_(std::move(listenAddress)) {
   connectTimer_.setSingleShot(true);
   connect(&connectTimer_, &QTimer::timeout, this, &TcpTransport::OnConnectTimeout);
   fairTimer_.setSingleShot(true);
   connect(&fairTimer_, &QTimer::timeout, this, &TcpTransport::FallBack);
+  heartbeatTimer_.setInterval(heartbeatMs_);
+  connect(&heartbeatTimer_, &QTimer::timeout, this, &TcpTransport::OnHeartbeat);
+  silenceTimer_.setSingleShot(true);
+  silenceTimer_.setInterval(silenceMs_);
+  connect(&silenceTimer_, &QTimer::timeout, this, &TcpTransport::OnSilence);
   connect(&server_, &QTcpServer::newConnection, this, &TcpTransport::OnNewConnection);
   connect(&fairServer_, &QTcpServer::newConnection, this, &TcpTransport::OnNewFairConnection);
 }
@@ -89,6 +97,10 @@ net::WsaError TcpTransport::WsaErrorOf(QAbstractSocket::SocketError error) {
 
 std::string TcpTransport::PrivateCode() const {
   return connected_ && channel_ ? channel_->Code() : std::string();
+}
+
+std::vector<std::uint8_t> TcpTransport::ChannelBinding() const {
+  return connected_ && channel_ ? channel_->Binding() : std::vector<std::uint8_t>();
 }
 
 std::size_t TcpTransport::heldBytes() const {
@@ -316,11 +328,18 @@ void TcpTransport::Feed(const QByteArray& chunk) {
     return;
   }
   net::SecureChannel::Received received = channel_->Receive(View(chunk));
-  for (std::string& message : received.messages) opened_.push_back(std::move(message));
+  for (std::string& message : received.messages) {
+    if (message.empty())
+      ++heartbeatsReceived_;  // it has done its work by arriving
+    else
+      opened_.push_back(std::move(message));
+  }
   if (received.failed) spoiled_ = true;
 }
 
 void TcpTransport::DropSocket(bool graceful) {
+  heartbeatTimer_.stop();
+  silenceTimer_.stop();
   connected_ = false;
   endedBy_.reset();
   reader_.Clear();
@@ -341,6 +360,25 @@ void TcpTransport::DropSocket(bool graceful) {
     socket->abort();
     socket->deleteLater();
   }
+}
+
+void TcpTransport::OnHeartbeat() {
+  if (!connected_ || !channel_ || !socket_) return;
+  // A write that fails leaves the end to the socket's error or to the peer's silence.
+  if (WriteAll(*socket_, channel_->Seal({}))) ++heartbeatsSent_;
+}
+
+void TcpTransport::OnSilence() {
+  if (!connected_ || !channel_ || !socket_) return;
+  // With the read buffer full nothing more is read until the core takes some: the peer's bytes
+  // may be waiting in the system, so its silence cannot be told.
+  if (socket_->bytesAvailable() >= kSocketBufferBytes) {
+    silenceTimer_.start();
+    return;
+  }
+  heartbeatTimer_.stop();
+  if (!endedBy_) endedBy_ = net::kWsaTimedOut;
+  SchedulePump();
 }
 
 // ---- The host's side of the private channel ----
@@ -543,9 +581,20 @@ void TcpTransport::AdoptSecured(Handshake handshake, std::vector<std::string> op
                                 bool spoiled) {
   Adopt(handshake.socket);
   channel_ = std::move(handshake.channel);
-  opened_.assign(std::make_move_iterator(opened.begin()), std::make_move_iterator(opened.end()));
+  opened_.clear();
+  for (std::string& message : opened) {
+    if (message.empty())
+      ++heartbeatsReceived_;
+    else
+      opened_.push_back(std::move(message));
+  }
   spoiled_ = spoiled;
   connected_ = true;
+  // Any byte at all shows the peer is still there. The silence wait starts again as bytes arrive,
+  // not as the core takes them: the core may be held in a box meanwhile.
+  connect(socket_, &QTcpSocket::readyRead, this, [this] { silenceTimer_.start(); });
+  silenceTimer_.start();
+  heartbeatTimer_.start();
 }
 
 void TcpTransport::PumpWhatCameWithIt() {

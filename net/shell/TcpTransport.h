@@ -8,6 +8,9 @@
 // port: the host listens there too, and a joiner tries it first, for a short wait, before the
 // documented port. A peer of the documented protocol never sees a byte of it. On the private
 // channel the events are the same; a frame that does not open ends the connection as a lost one.
+// There each side also sends an empty message now and then, which the other swallows: a
+// connection that died without closing is lost once nothing has come from the peer for a while.
+// The documented protocol has neither.
 #pragma once
 
 #include <QHostAddress>
@@ -42,6 +45,7 @@ class TcpTransport : public QObject, public Network {
   // free ports, short waits and a loopback address.
   TcpTransport(quint16 port, int connectTimeoutMs, QHostAddress listenAddress = QHostAddress::Any,
                quint16 fairPort = net::kFairPort, int fairWaitMs = net::kFairWaitMs,
+               int heartbeatMs = net::kHeartbeatMs, int silenceMs = net::kSilenceMs,
                QObject* parent = nullptr);
   ~TcpTransport() override;
 
@@ -55,12 +59,16 @@ class TcpTransport : public QObject, public Network {
   void Connect(std::string_view host) override;
   void Close() override;
   std::string PrivateCode() const override;
+  std::vector<std::uint8_t> ChannelBinding() const override;
 
   // Received bytes held until their frame is whole, or messages opened and not yet delivered;
   // bounded whatever the peer sends.
   std::size_t heldBytes() const;
   int framesSent() const { return framesSent_; }
   int framesDelivered() const { return framesDelivered_; }
+  // The private channel's empty messages, which neither count above.
+  int heartbeatsSent() const { return heartbeatsSent_; }
+  int heartbeatsReceived() const { return heartbeatsReceived_; }
   const QHostAddress& listenAddress() const { return listenAddress_; }
   quint16 fairPort() const { return fairPort_; }
 
@@ -89,6 +97,8 @@ class TcpTransport : public QObject, public Network {
   Take NextMessage(std::string& message);
   void Feed(const QByteArray& chunk);
   void DropSocket(bool graceful);
+  void OnHeartbeat();
+  void OnSilence();
 
   // The host's side of the private channel.
   void OnNewFairConnection();
@@ -121,6 +131,8 @@ class TcpTransport : public QObject, public Network {
   const quint16 fairPort_;
   const int connectTimeoutMs_;
   const int fairWaitMs_;
+  const int heartbeatMs_;
+  const int silenceMs_;
   const QHostAddress listenAddress_;
   QTcpServer server_;
   QTcpServer fairServer_;
@@ -128,6 +140,8 @@ class TcpTransport : public QObject, public Network {
   std::unique_ptr<net::SecureChannel> channel_;  // set while the connection is the private one
   QTimer connectTimer_;
   QTimer fairTimer_;
+  QTimer heartbeatTimer_;  // while the connection is the private channel
+  QTimer silenceTimer_;    // restarted by every byte from its peer
   FrameReader reader_;
   std::deque<std::string> opened_;  // messages of the private channel not yet delivered
   bool spoiled_ = false;            // a frame of it did not open: the end, after opened_
@@ -146,6 +160,8 @@ class TcpTransport : public QObject, public Network {
   std::optional<net::WsaError> endedBy_;  // reported once the data before it is delivered
   int framesSent_ = 0;
   int framesDelivered_ = 0;
+  int heartbeatsSent_ = 0;
+  int heartbeatsReceived_ = 0;
 };
 
 }  // namespace kw

@@ -17,7 +17,9 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QWindow>
+#include <map>
 
+#include "net/flow/NetEvents.h"
 #include "net/shell/NetModule.h"
 #include "storage/shell/HighScoreDialog.h"
 #include "tests/shell/ShellFixture.h"
@@ -149,6 +151,8 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
       {w.chatButton, {296, 63, 121, 26}},
       {w.placeForMeButton, {296, 347, 121, 26}},
       {w.playButton, {296, 295, 121, 26}},
+      {w.tryNowButton, {232, 383, 121, 26}},
+      {w.giveUpButton, {359, 383, 121, 26}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.widget->geometry(), c.client) << c.widget->objectName().toStdString();
@@ -182,6 +186,7 @@ TEST_F(MainWindowTest, FontsAreNearestFacesAtTheirCharacterHeights) {
       {w.player1Name, 27, true, QFont::Serif},
       {w.player2Name, 27, true, QFont::Serif},
       {w.playButton, 11, true, QFont::SansSerif},
+      {w.tryNowButton, 11, true, QFont::SansSerif},
       {w.placeShipsBox, 11, true, QFont::SansSerif},
       {w.aircraftCarrierButton, 11, true, QFont::SansSerif},
   };
@@ -219,6 +224,8 @@ TEST_F(MainWindowTest, AccessibleNamesAreCaptionsOrControlNames) {
       {w.placeForMeButton, "Place for me"},
       {w.playButton, "Play"},
       {w.chatButton, "Chat"},
+      {w.tryNowButton, "Try Now"},
+      {w.giveUpButton, "Give Up"},
   };
   for (const auto& [widget, name] : cases) {
     EXPECT_EQ(widget->accessibleName(), name);
@@ -255,6 +262,89 @@ TEST_F(MainWindowTest, MenuHasItsItemsInOrderAndNoShortcuts) {
   ASSERT_EQ(window().helpMenu->actions().size(), 1);
   EXPECT_EQ(window().helpMenu->actions()[0]->text(), "&About");
   EXPECT_TRUE(window().helpMenu->actions()[0]->shortcut().isEmpty());
+}
+
+// Stands in for the part of the game that waits for a dropped friend.
+class CountingReconnection final : public ReconnectionEvents {
+ public:
+  EventGate& Gate() override { return gate; }
+  void OnAlarm() override {}
+  void OnTryNow() override { ++tryNow; }
+  void OnGiveUp() override { ++giveUp; }
+
+  EventGate gate;
+  int tryNow = 0;
+  int giveUp = 0;
+};
+
+TEST_F(MainWindowTest, TheWaitingButtonsShowOnlyWhenAskedAndTheirClicksReachTheReconnection) {
+  CountingReconnection reconnection;
+  window().Attach(reconnection);
+  ShowActive();
+  struct Case {
+    Control control;
+    const char* name;
+    const char* caption;
+    Qt::Key accessKey;
+    int CountingReconnection::*count;
+  };
+  const Case cases[] = {
+      {Control::TryNowButton, "btnTryNow", "&Try Now", Qt::Key_T, &CountingReconnection::tryNow},
+      {Control::GiveUpButton, "btnGiveUp", "&Give Up", Qt::Key_G, &CountingReconnection::giveUp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* button = qobject_cast<QPushButton*>(window().ControlWidget(c.control));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->objectName(), c.name);
+    EXPECT_EQ(button->text(), c.caption);
+    EXPECT_TRUE(button->isHidden()) << "hidden from the start";
+    EXPECT_LE(button->sizeHint().width(), button->width()) << "its caption fits";
+
+    window().SetVisible(c.control, true);
+    EXPECT_TRUE(button->isVisible());
+    // Through the gate: a click while a handler runs waits for it to end.
+    reconnection.gate.Run([&] {
+      QTest::mouseClick(button, Qt::LeftButton);
+      EXPECT_EQ(reconnection.*c.count, 0);
+    });
+    EXPECT_EQ(reconnection.*c.count, 1);
+    std::cerr << "SHORTCUT " << button->shortcut().toString().toStdString() << " active "
+              << window().isActiveWindow() << " focus "
+              << (QApplication::focusWidget()
+                      ? QApplication::focusWidget()->objectName().toStdString()
+                      : "none")
+              << "\n";
+    // The access key presses it the way a click does, once the button has shown itself down.
+    QTest::keyClick(&window(), c.accessKey, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reconnection.*c.count == 2; }))
+        << "its access key presses it";
+
+    window().SetVisible(c.control, false);
+    EXPECT_TRUE(button->isHidden());
+  }
+  EXPECT_EQ(reconnection.tryNow + reconnection.giveUp, 4) << "each click reached its own";
+  // A caption the game sets keeps the access key out of the name a screen reader reads.
+  window().SetCaption(Control::GiveUpButton, "&Give Up");
+  EXPECT_EQ(window().giveUpButton->accessibleName(), "Give Up");
+}
+
+// Alt and a letter presses one thing only: no two buttons of the window, and no two menus of its
+// bar, have the same access key.
+TEST_F(MainWindowTest, NoTwoButtonsOrMenusShareAnAccessKey) {
+  QStringList texts;
+  for (const QPushButton* button : window().findChildren<QPushButton*>()) texts << button->text();
+  for (const QAction* menu : window().menuBar()->actions()) texts << menu->text();
+  std::map<QChar, QString> taken;
+  for (const QString& text : texts) {
+    const qsizetype at = text.indexOf('&');
+    if (at < 0 || at + 1 >= text.size() || text[at + 1] == '&') continue;
+    const QChar key = text[at + 1].toLower();
+    const auto [it, fresh] = taken.emplace(key, text);
+    EXPECT_TRUE(fresh) << text.toStdString() << " and " << it->second.toStdString();
+  }
+  EXPECT_EQ(taken.count('t'), 1u);
+  EXPECT_EQ(taken.count('g'), 1u);
 }
 
 TEST_F(MainWindowTest, F8ReachesTheGameOnlyWhileNoControlHasTheFocus) {

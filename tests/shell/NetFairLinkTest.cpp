@@ -308,6 +308,10 @@ TEST(FairLink, AManInTheMiddleGivesEachSideAnotherCode) {
   EXPECT_NE(atHost, atJoiner);
   EXPECT_EQ(atHost, relay.towardHost.Code());
   EXPECT_EQ(atJoiner, relay.towardJoiner.Code());
+  // Nor can a proof bound to one side's channel pass on the other's.
+  EXPECT_NE(pair.host.transport.ChannelBinding(), pair.joiner.transport.ChannelBinding());
+  EXPECT_EQ(pair.host.transport.ChannelBinding(), relay.towardHost.Binding());
+  EXPECT_EQ(pair.joiner.transport.ChannelBinding(), relay.towardJoiner.Binding());
   EXPECT_NE(std::find(relay.read.begin(), relay.read.end(), "=OTH=N=Anna="), relay.read.end());
 }
 
@@ -394,6 +398,7 @@ class ProgramCrypto : public ShellFixture {
 TEST_F(ProgramCrypto, TheModuleIsLoadedAtTheFirstDigestOrSalt) {
   program_->Start();
   EXPECT_TRUE(program_->transport().PrivateCode().empty());
+  EXPECT_TRUE(program_->transport().ChannelBinding().empty());
   EXPECT_FALSE(program_->TransportMade());
   EXPECT_EQ(loads_, 0);
 

@@ -68,6 +68,50 @@ TEST(SecureChannel, AManInTheMiddleGivesEachSideAnotherCode) {
   EXPECT_NE(host.Code(), joiner.Code());
 }
 
+// BLAKE2b-256 of "KWF1 binding", then the host's public key, then the joiner's: each key is the
+// greeting's after its magic.
+std::vector<std::uint8_t> BindingOf(const SecureChannel& host, const SecureChannel& joiner) {
+  const std::string text = "KWF1 binding" + host.Greeting().substr(4) + joiner.Greeting().substr(4);
+  std::vector<std::uint8_t> digest(32);
+  crypto_generichash(digest.data(), digest.size(),
+                     reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr, 0);
+  return digest;
+}
+
+TEST(SecureChannel, TheBindingIsBothKeysDigestAndDiffersOnEachSideOfAManInTheMiddle) {
+  Pair pair;
+  EXPECT_TRUE(pair.host.Binding().empty()) << "before the peer's key";
+  pair.Exchange();
+  const std::vector<std::uint8_t> expected = BindingOf(pair.host, pair.joiner);
+  EXPECT_EQ(pair.host.Binding(), expected);
+  EXPECT_EQ(pair.joiner.Binding(), expected);
+  EXPECT_NE(BindingOf(pair.joiner, pair.host), expected) << "the host's key comes first";
+  Pair other;
+  other.Exchange();
+  EXPECT_NE(other.host.Binding(), expected);
+
+  SecureChannel host(Side::Host), joiner(Side::Joiner);
+  SecureChannel towardHost(Side::Joiner), towardJoiner(Side::Host);
+  host.Receive(towardHost.Greeting());
+  towardHost.Receive(host.Greeting());
+  joiner.Receive(towardJoiner.Greeting());
+  towardJoiner.Receive(joiner.Greeting());
+  EXPECT_NE(host.Binding(), joiner.Binding());
+  EXPECT_EQ(host.Binding(), towardHost.Binding());
+  EXPECT_EQ(joiner.Binding(), towardJoiner.Binding());
+}
+
+// The heartbeat of the transport: an empty message seals, and opens as one.
+TEST(SecureChannel, AnEmptyMessageGoesThroughAsOne) {
+  Pair pair;
+  pair.Exchange();
+  const std::string frame = pair.host.Seal("");
+  EXPECT_EQ(frame.size(), 4u + crypto_secretstream_xchacha20poly1305_ABYTES);
+  SecureChannel::Received r = pair.joiner.Receive(frame + pair.host.Seal("=MSG=hi="));
+  EXPECT_FALSE(r.failed);
+  EXPECT_EQ(r.messages, (std::vector<std::string>{"", "=MSG=hi="}));
+}
+
 TEST(SecureChannel, AChangedReplayedOrForeignFrameEndsTheChannel) {
   struct Case {
     const char* what;

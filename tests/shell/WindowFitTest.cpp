@@ -235,6 +235,9 @@ TEST_F(WindowFitTest, EveryCellAndControlCanBeReachedOnEveryScreen) {
                             w.menuBar()->sizeHint().height() + shell::MainWindow::kClientHeight));
   program_->Start();
   logic().ShowGame();
+  // A dropped internet game's buttons too, which may stand beside any of the game's controls.
+  w.SetVisible(Control::TryNowButton, true);
+  w.SetVisible(Control::GiveUpButton, true);
   struct Target {
     QWidget* widget;
     QPoint cell{-1, -1};  // the cell clicked on a grid
@@ -242,7 +245,8 @@ TEST_F(WindowFitTest, EveryCellAndControlCanBeReachedOnEveryScreen) {
   const Target targets[] = {
       {w.Board1, {0, 0}},   {w.Board1, {9, 9}},        {w.Board2, {0, 0}},  {w.Board2, {9, 0}},
       {w.Board2, {9, 9}},   {w.Board2, {0, 9}},        {w.playButton},      {w.donePlacingButton},
-      {w.placeForMeButton}, {w.aircraftCarrierButton}, {w.destroyerButton},
+      {w.placeForMeButton}, {w.aircraftCarrierButton}, {w.destroyerButton}, {w.tryNowButton},
+      {w.giveUpButton},
   };
 
   const auto check = [&](const QRect& area) {
@@ -548,6 +552,8 @@ TEST_F(WindowZoomTest, EveryWindowFitsWithEveryControlAndCellOnTheScreen) {
        [this] {
          program_->Start();
          logic().ShowGame();
+         window().SetVisible(Control::TryNowButton, true);
+         window().SetVisible(Control::GiveUpButton, true);
        }},
       {&newGame, [&newGame] { newGame.show(); }},
       {&internet, [&internet] { internet.show(); }},

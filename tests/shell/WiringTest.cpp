@@ -22,6 +22,7 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/NewGameDialog.h"
 #include "ui/shell/Program.h"
+#include "ui/shell/QtAlarm.h"
 #include "ui/shell/SdlSound.h"
 
 namespace kw::test {
@@ -121,6 +122,21 @@ TEST_F(Wiring, EveryWindowHandsItsEventsToTheProgramsLogic) {
   dialog.findChild<QPushButton*>("btnJoin")->click();
   EXPECT_EQ(dialog.statusText().toStdString(), net::kStatusEnterIp);
   EXPECT_EQ(logic().internet().role(), InternetRole::Joiner);
+
+  // The alarm, Try Now and Give Up go to the game's part that waits for a dropped friend, through
+  // the game's own gate: while a handler runs, they wait there.
+  logic().gate().Run([this] {
+    const std::size_t before = logic().gate().pending();
+    program_->alarm().Set(0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !program_->alarm().pending(); }, 10'000));
+    // The event loop ran meanwhile: a repaint may wait there too.
+    const std::size_t rung = logic().gate().pending();
+    EXPECT_GT(rung, before);
+    window().tryNowButton->click();
+    window().giveUpButton->click();
+    EXPECT_EQ(logic().gate().pending(), rung + 2);
+  });
+  EXPECT_EQ(logic().gate().pending(), 0u);
 }
 
 TEST_F(Wiring, TheAudioStartsOnceTheMainWindowIsDrawnAndTheTuneThenPlays) {
@@ -189,6 +205,19 @@ TEST_F(WiringDeathTest, AnEventBeforeTheLogicIsAttachedStopsTheProgram) {
          shell::SdlSound sounds(media.base());
          shell::MainWindow window(sounds, media.base());
          window.chatButton->click();
+       }},
+      {"main window's Try Now",
+       [] {
+         TestMedia media;
+         shell::SdlSound sounds(media.base());
+         shell::MainWindow window(sounds, media.base());
+         window.tryNowButton->click();
+       }},
+      {"the alarm's ring",
+       [] {
+         shell::QtAlarm alarm;
+         alarm.Set(0);
+         QTest::qWait(10'000);
        }},
       {"chat window's Send",
        [] {

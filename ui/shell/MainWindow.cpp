@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "net/flow/NetEvents.h"
 #include "ui/CellDescription.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/Media.h"
@@ -133,8 +134,13 @@ void MainWindow::Attach(Game& logic, std::function<QDialog&()> highScoreDialog,
 
 void MainWindow::Enter(std::function<void()> event) { logic_->gate().Run(std::move(event)); }
 
+void MainWindow::EnterReconnection(void (ReconnectionEvents::*event)()) {
+  ReconnectionEvents& reconnection = *reconnection_;
+  reconnection.Gate().Run([&reconnection, event] { (reconnection.*event)(); });
+}
+
 QPushButton* MainWindow::Button(QWidget* parent, const char* name, const char* caption, int x,
-                                 int y, int w, int h, std::function<void()> click) {
+                                int y, int w, int h, std::function<void()> click) {
   auto* button = Place(new QPushButton(caption, parent), name, x, y, w, h);
   button->setAccessibleName(caption);
   connect(button, &QPushButton::clicked, this, [this, click] { Enter(click); });
@@ -208,6 +214,19 @@ void MainWindow::BuildControls() {
                             [this] { logic_->placement().PlaceForMe(); });
   playButton = Button(client, "btnPlay", "Play", 296, 295, 121, 26, [this] { logic_->Play(); });
   playButton->setEnabled(false);
+
+  // A dropped internet game's two buttons, the size of Play and Chat, side by side below the
+  // column they stand in: while the game waits, any of that column may still be up.
+  auto waiting = [this, client](const char* name, const char* caption, int x,
+                                void (ReconnectionEvents::*event)()) {
+    auto* button = Place(new QPushButton(caption, client), name, x, 383, 121, 26);
+    button->setAccessibleName(QString(caption).remove('&'));
+    button->hide();
+    connect(button, &QPushButton::clicked, this, [this, event] { EnterReconnection(event); });
+    return button;
+  };
+  tryNowButton = waiting("btnTryNow", "&Try Now", 232, &ReconnectionEvents::OnTryNow);
+  giveUpButton = waiting("btnGiveUp", "&Give Up", 359, &ReconnectionEvents::OnGiveUp);
 }
 
 void MainWindow::BuildMenu() {
@@ -282,6 +301,8 @@ QWidget* MainWindow::ControlWidget(Control control) const {
     case Control::ChatButton: return chatButton;
     case Control::PlaceForMeButton: return placeForMeButton;
     case Control::PlayButton: return playButton;
+    case Control::TryNowButton: return tryNowButton;
+    case Control::GiveUpButton: return giveUpButton;
     case Control::SaveGameItem:
     case Control::kCount: break;
   }
@@ -327,6 +348,8 @@ void MainWindow::SetCaption(Control control, std::string_view caption) {
     label->setText(text);
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(text);
+    button->setAccessibleName(QString(text).remove('&'));  // the access key's mark is not read
+    return;
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     group->setTitle(text);
   } else if (control == Control::SaveGameItem) {

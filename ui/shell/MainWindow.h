@@ -23,6 +23,7 @@ class QStatusBar;
 
 namespace kw {
 class Game;
+class ReconnectionEvents;
 class SoundSwitch;
 }  // namespace kw
 
@@ -57,6 +58,8 @@ class MainWindow : public QMainWindow, public GameUi {
   // The high-score dialog is asked for when Top Scores first shows it. The Options menu ticks
   // what the sound switch plays, and each change goes to the switch and into the user's settings.
   void Attach(Game& logic, std::function<QDialog&()> highScoreDialog, SoundSwitch& soundSwitch);
+  // Where Try Now and Give Up go: the part of the game that waits for a dropped friend.
+  void Attach(ReconnectionEvents& reconnection) { reconnection_.Attach(reconnection); }
 
   QWidget* ControlWidget(Control control) const;
   QString StatusText() const;
@@ -107,6 +110,8 @@ class MainWindow : public QMainWindow, public GameUi {
   QPushButton* chatButton = nullptr;
   QPushButton* placeForMeButton = nullptr;
   QPushButton* playButton = nullptr;
+  QPushButton* tryNowButton = nullptr;
+  QPushButton* giveUpButton = nullptr;
 
   QMenu* fileMenu = nullptr;
   QAction* newGameItem = nullptr;
@@ -138,6 +143,7 @@ class MainWindow : public QMainWindow, public GameUi {
   void BuildMenu();
   QSize DesignedSize() const;
   void Enter(std::function<void()> event);
+  void EnterReconnection(void (ReconnectionEvents::*event)());
   QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w,
                       int h, std::function<void()> click);
   BoardGrid* Grid(int player) const;
@@ -145,6 +151,7 @@ class MainWindow : public QMainWindow, public GameUi {
   int RunModal(QDialog& dialog);
 
   LogicLink<Game> logic_{"MainWindow"};
+  LogicLink<ReconnectionEvents> reconnection_{"MainWindow"};
   SdlSound& sounds_;
   std::filesystem::path mediaBase_;
   bool tuneOpened_ = false;

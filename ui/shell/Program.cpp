@@ -148,6 +148,9 @@ class Program::TransportOnFirstUse final : public Network {
   std::string PrivateCode() const override {
     return transport_ ? transport_->PrivateCode() : std::string();
   }
+  std::vector<std::uint8_t> ChannelBinding() const override {
+    return transport_ ? transport_->ChannelBinding() : std::vector<std::uint8_t>();
+  }
 
  private:
   Network* Get() {
@@ -226,13 +229,16 @@ bool Program::Build(std::string& error) {
   crypto_ = std::make_unique<CryptoOnFirstUse>(*this);
   router_ = std::make_unique<RouterPortMapper>(RouterPortMapper::OptionsFromEnvironment());
   lan_ = std::make_unique<AvahiLocalGames>();
+  alarm_ = std::make_unique<QtAlarm>();
   logic_ = std::make_unique<Game>(Ports{mainWindow_.get(), chatWindow_.get(), &soundSwitch_,
                                         &clock_, transport_.get(), internetDialog_.get(),
-                                        router_.get(), lan_.get(), crypto_.get()});
+                                        router_.get(), lan_.get(), crypto_.get(), alarm_.get()});
   mainWindow_->Attach(
       *logic_, [this]() -> QDialog& { return highScoreWindow(); }, soundSwitch_);
+  mainWindow_->Attach(logic_->reconnection());
   router_->Attach(logic_->reach());
   lan_->Attach(logic_->reach());
+  alarm_->Attach(logic_->reconnection());
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ui/flow/SoundSwitch.h"
+#include "ui/shell/QtAlarm.h"
 #include "ui/shell/QtClock.h"
 #include "ui/shell/SdlSound.h"
 
@@ -70,6 +71,7 @@ class Program {
   SdlSound& sounds() { return sounds_; }
   SoundSwitch& soundSwitch() { return soundSwitch_; }
   QtClock& clock() { return clock_; }
+  QtAlarm& alarm() { return *alarm_; }
 
  private:
   std::filesystem::path base_;
@@ -94,6 +96,7 @@ class Program {
   // Cheap to build: each loads its library when the host or join panel first needs it.
   std::unique_ptr<RouterPortMapper> router_;
   std::unique_ptr<AvahiLocalGames> lan_;
+  std::unique_ptr<QtAlarm> alarm_;
   std::unique_ptr<Game> logic_;
   std::unique_ptr<HighScoreDialog> highScoreWindow_;
 };
