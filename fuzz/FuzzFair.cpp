@@ -1,7 +1,8 @@
 // The messages of a fair game come from the peer: outside input. Any bytes are read as each of
 // them; whatever reads must write back to the same text, and an answer is checked against a
 // commitment as the shooter's program checks it, which must not fail in any other way than by
-// naming a fault.
+// naming a fault. So are those of meeting again after a drop: the identity, the resume with its
+// count, and the digest.
 #include <sodium.h>
 
 #include <cstdint>
@@ -60,6 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (void)ledger.FinalCheck(*fleet, Sha256);
       (void)fair::LegalFleet(*fleet);
     }
+  } else if (split.tag == wire::kIdentityTag) {
+    if (auto identity = wire::ParseIdentity(split.body))
+      if (wire::EncodeIdentity(*identity) != prefix + std::string(split.body)) std::abort();
+  } else if (split.tag == wire::kResumeTag) {
+    if (auto resume = wire::ParseResume(split.body)) {
+      if (wire::EncodeResume(*resume) != prefix + std::string(split.body)) std::abort();
+      if (resume->received < 0 || resume->received > wire::kMaxHistory) std::abort();
+    }
+  } else if (split.tag == wire::kDigestTag) {
+    if (auto digest = wire::ParseDigest(split.body))
+      if (wire::EncodeDigest(*digest) != prefix + std::string(split.body)) std::abort();
   }
   return 0;
 }

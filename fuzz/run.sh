@@ -3,6 +3,7 @@
 #   fuzz/run.sh --quick   each target for about 30 s, then its corpus replayed (./test.sh)
 #   fuzz/run.sh --long    the long campaign: at least 10 million executions per target
 # New inputs found during a run go to build-fuzz/corpus/, never into the kept seed corpora.
+# KW_FUZZ_BUILD names another build folder, for a second checkout of the work on one machine.
 set -u
 KW_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:---quick}
@@ -10,7 +11,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   echo "clang++ is not installed: skipping the fuzz targets (apt-get install clang libclang-rt-14-dev)"
   exit 0
 fi
-BUILD="$KW_ROOT/build-fuzz"
+BUILD="${KW_FUZZ_BUILD:-$KW_ROOT/build-fuzz}"
 if [ ! -f "$BUILD/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$KW_ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKW_FUZZ=ON -DKW_BUILD_SHELL=OFF -DKW_BUILD_TESTS=OFF -DKW_BUILD_BENCH=OFF || exit 1

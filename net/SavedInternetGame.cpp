@@ -34,9 +34,11 @@ class Lines {
     if (end == std::string_view::npos) return false;  // every line ends with one
     const std::string_view line = rest_.substr(0, end);
     rest_.remove_prefix(end + 1);
+    // Every line has its blank, an empty value too.
     const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return false;
     name = line.substr(0, blank);
-    value = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+    value = line.substr(blank + 1);
     return true;
   }
   bool Done() const { return rest_.empty(); }
