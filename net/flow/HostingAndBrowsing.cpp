@@ -33,6 +33,13 @@ void HostingAndBrowsing::StartHosting() {
   }
 }
 
+void HostingAndBrowsing::AskRouterAgain() {
+  // A router that restarted may answer now.
+  if (routerPort_ != RouterPort::NotOpen || !p_.router || !Listening(game_)) return;
+  routerPort_ = RouterPort::Asking;
+  p_.router->Open();
+}
+
 void HostingAndBrowsing::StopHosting() {
   if (routerPort_ != RouterPort::Closed) {
     // The address a friend needed is of no use once nothing waits behind it.

@@ -28,6 +28,8 @@ class HostingAndBrowsing final : public LocalNetworkEvents {
 
   void StartHosting();
   void StopHosting();
+  // A host that waits on: the router is asked again where it did not forward the port.
+  void AskRouterAgain();
   void StartBrowsing();
   void StopBrowsing();
   // A found game chosen: its address goes under "Friend's IP".

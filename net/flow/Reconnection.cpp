@@ -19,6 +19,8 @@ constexpr std::uint32_t kDayMs = 86'400'000u;
 constexpr int kOwnBoard = 2;  // the local fleet, on both machines
 // A host whose port could not be had tries again after this long.
 constexpr int kListenAgainMs = 5000;
+// A waiting host asks a router that did not forward the port again after this long.
+constexpr int kAskRouterAgainMs = 30'000;
 
 constexpr Control kShipButtonsInOrder[] = {Control::AircraftCarrierButton, Control::CarrierButton,
                                            Control::DestroyerButton, Control::SubmarineButton,
@@ -138,6 +140,7 @@ void Reconnection::ScheduleAlarm() {
     next = std::min(next, net::kRetryPausesMs[step]);
   }
   if (stage_ == Stage::Waiting && hosting() && !listening_) next = std::min(next, kListenAgainMs);
+  if (stage_ == Stage::Waiting && hosting()) next = std::min(next, kAskRouterAgainMs);
   p_.alarm->Set(next);
 }
 
@@ -146,9 +149,12 @@ void Reconnection::OnAlarm() {
   if (Elapsed() >= net::kResumeWindowMs) return Expire();
   if (stage_ == Stage::Waiting && !hosting() && !trying_) {
     Attempt();
-  } else if (stage_ == Stage::Waiting && hosting() && !listening_) {
-    listening_ = true;
-    p_.net->Listen();
+  } else if (stage_ == Stage::Waiting && hosting()) {
+    if (!listening_) {
+      listening_ = true;
+      p_.net->Listen();
+    }
+    game_.reach().AskRouterAgain();
   }
   ScheduleAlarm();
 }

@@ -172,6 +172,21 @@ TEST(Resume, BothProgramsWaitWithTheBoardsAsTheyWere) {
   EXPECT_EQ(f.joiner.ui.status(), WaitingToFireText("Anna"));
 }
 
+TEST(Resume, AWaitingHostAsksTheRouterAgainUntilItForwards) {
+  Friends f;
+  f.PlaceBoth();
+  f.Drop();
+  const int opens = f.host.router.opens;
+  // The router is still restarting: it does not forward the port.
+  f.host.game.gate().Run([&] { f.host.game.reach().OnPortNotMapped(); });
+  f.Ring(f.host);
+  EXPECT_EQ(f.host.router.opens, opens + 1);
+  f.host.game.gate().Run([&] { f.host.game.reach().OnPortMapped("11.77.0.1"); });
+  f.Ring(f.host);
+  EXPECT_EQ(f.host.router.opens, opens + 1) << "a port forwarded is not asked for again";
+  EXPECT_TRUE(f.host.game.reconnection().waiting());
+}
+
 TEST(Resume, TheJoinersTriesGrowApartWhileTheHostIsAway) {
   Friends f;
   f.PlaceBoth();
@@ -313,7 +328,7 @@ TEST(Resume, ADropPastTheWindowEndsTheGameAsALostConnection) {
   f.link.a.listening = false;  // the host is not reached again
   Chat(f.joiner.game, "hello?");
   for (int i = 0; i < 200 && f.joiner.game.reconnection().waiting(); ++i) f.Ring(f.joiner);
-  for (int i = 0; i < 5 && f.host.game.reconnection().waiting(); ++i) f.Ring(f.host);
+  for (int i = 0; i < 40 && f.host.game.reconnection().waiting(); ++i) f.Ring(f.host);
   for (NetHarness* h : {&f.host, &f.joiner}) {
     EXPECT_FALSE(h->game.reconnection().waiting());
     EXPECT_TRUE(Shown(*h, net::kDisconnectBox));
