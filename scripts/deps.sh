@@ -8,7 +8,7 @@ KW_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-1
 xdotool x11-utils openbox python3 python3-pyatspi at-spi2-core dbus imagemagick dpkg-dev fakeroot file \
 desktop-file-utils appstream"
 # The lab's daemons and their clients; it runs them itself, inside network namespaces.
-KW_LAB_PACKAGES="iproute2 nftables miniupnpd-nftables miniupnpc natpmpc avahi-daemon avahi-utils \
+KW_LAB_PACKAGES="iproute2 nftables conntrack miniupnpd-nftables miniupnpc natpmpc avahi-daemon avahi-utils \
 dbus util-linux procps"
 
 kw_missing_packages() {

@@ -26,6 +26,16 @@ INVALID_NOTE = "An invalid message from the opponent was ignored."
 ROUTER_DEADLINE_S = 3.0  # the whole router attempt gives up after this
 
 
+def waiting_text(name):
+    """The status bar of a fair game whose connection dropped."""
+    return f"Connection lost. Waiting for {name} to come back."
+
+
+def back_text(name):
+    """The chat line of a dropped fair game that met again."""
+    return f"{name} is back. The game goes on."
+
+
 def lab_game(args, server, lab, role, label):
     game = kd.Game(args, server, label)
     game.launcher = lab.prefix(role)
@@ -137,6 +147,16 @@ def chat_log(game):
     return re.sub("\u2029|\r\n|\r", "\n", kd.text_of(logs[0]))
 
 
+def move_chat_aside(game):
+    """Moves the chat window off the main window, as a player would: a line the program posts
+    brings it to the front, where it may cover the lower rows of a board."""
+    chat = game.window(CHAT)
+    main = game.extents(game.main())
+    x = main.x + main.width + 8
+    game.xdo("search", "--sync", "--name", f"^{CHAT}$", "windowmove", str(x), str(main.y))
+    kd.wait_for("the chat window beside the main window", lambda: game.extents(chat).x >= x)
+
+
 def private_codes(log):
     """The codes of the lines that say the game was private, each "ddd ddd"."""
     return re.findall("^" + re.escape(PRIVATE) + r"(\d{3} \d{3})$", log, re.MULTILINE)
@@ -206,28 +226,40 @@ def beats_peer(steps, game, peer, name):
             raise kd.E2EError(f"score box reads {score!r}")
 
 
-def play_to_end(steps, host, join, names):
-    """Two keelwars play an internet game to its end: the host saw the joiner's fleet and
-    fires only at it, the joiner hunts. names: host's and joiner's."""
-    fleets = {host: place_and_play(steps, host, names[0], waiting_for=names[1]),
-              join: place_and_play(steps, join, names[1])}
-    grids = dict(zip((host, join), press_play(steps, [host, join])))
-    strategy = {host: Knower(fleets[join]), join: Hunter(seed=7)}
-    hits = {host: 0, join: 0}
-    name = {host: names[0], join: names[1]}
-    shooter, target = host, join
-    for shots in range(1, 201):
-        cell = strategy[shooter].next()
-        expect_hit = cell in fleets[target]
-        hits[shooter] += expect_hit
-        final = hits[shooter] == kd.FLEET_CELLS
-        with steps(f"shot {shots}: {name[shooter]} fires at {cell}"):
+class Duel:
+    """Two keelwars in an internet game, placed and on Play, then played a shot at a time: the
+    host saw the joiner's fleet and fires only at it, the joiner hunts. names: host's and
+    joiner's."""
+
+    def __init__(self, steps, host, join, names):
+        self.steps = steps
+        self.fleets = {host: place_and_play(steps, host, names[0], waiting_for=names[1]),
+                       join: place_and_play(steps, join, names[1])}
+        self.grids = dict(zip((host, join), press_play(steps, [host, join])))
+        self.strategy = {host: Knower(self.fleets[join]), join: Hunter(seed=7)}
+        self.hits = {host: 0, join: 0}
+        self.name = {host: names[0], join: names[1]}
+        self.shooter, self.target = host, join
+        self.shots = 0
+        self.boxes = None  # the winner's and the loser's box, once the game is won
+
+    def shoot(self):
+        """One shot of the player on turn. Returns True when it won the game; else the turn
+        has passed on both machines."""
+        shooter, target, name = self.shooter, self.target, self.name
+        if self.shots == 200:
+            raise kd.E2EError("no winner after 200 shots")
+        self.shots += 1
+        cell = self.strategy[shooter].next()
+        expect_hit = cell in self.fleets[target]
+        self.hits[shooter] += expect_hit
+        with self.steps(f"shot {self.shots}: {name[shooter]} fires at {cell}"):
             kd.wait_for(f"{name[shooter]}'s turn", lambda: my_turn(shooter))
-            shooter.click_cell(grids[shooter], *cell)
-            if final:
-                won = shooter.window("Congratulations", "alert", timeout=60)
-                lost = target.window("Message", "alert", timeout=60)
-                break
+            shooter.click_cell(self.grids[shooter], *cell)
+            if self.hits[shooter] == kd.FLEET_CELLS:
+                self.boxes = (shooter.window("Congratulations", "alert", timeout=60),
+                              target.window("Message", "alert", timeout=60))
+                return True
             # Both machines hand the turn on: in a fair game the shooter's lands only once the
             # answer has come back.
             kd.wait_for(f"the turn to pass to {name[target]}",
@@ -236,19 +268,35 @@ def play_to_end(steps, host, join, names):
             hit = status == "Hit!" or status.startswith(f"{name[shooter]} you sunk")
             if hit != expect_hit:
                 raise kd.E2EError(f"status {status!r} after a shot at {cell}")
-            strategy[shooter].result(cell, hit)
-        shooter, target = target, shooter
-    else:
-        raise kd.E2EError("no winner after 200 shots")
-    with steps("the end: the win and the defeat are told"):
-        if shooter.box_text(won) != f"{name[shooter]} you are the winner!":
-            raise kd.E2EError(f"Congratulations box reads {shooter.box_text(won)!r}")
-        shooter.close_box(won, "Congratulations")
-        shooter.answer_box("Keel War", role="alert")
-        if target.box_text(lost) != f"{name[target]} you have been defeated!":
-            raise kd.E2EError(f"defeat box reads {target.box_text(lost)!r}")
-        target.close_box(lost, "Message")
-    return shooter
+            self.strategy[shooter].result(cell, hit)
+        self.shooter, self.target = target, shooter
+        return False
+
+    def play(self, shots):
+        """Up to this many shots; returns True when the game was won meanwhile."""
+        return any(self.shoot() for _ in range(shots))
+
+    def finish(self):
+        """Plays on to the end and checks that the win and the defeat are told; returns the
+        winner."""
+        while self.boxes is None:
+            self.shoot()
+        won, lost = self.boxes
+        winner, loser, name = self.shooter, self.target, self.name
+        with self.steps("the end: the win and the defeat are told"):
+            if winner.box_text(won) != f"{name[winner]} you are the winner!":
+                raise kd.E2EError(f"Congratulations box reads {winner.box_text(won)!r}")
+            winner.close_box(won, "Congratulations")
+            winner.answer_box("Keel War", role="alert")
+            if loser.box_text(lost) != f"{name[loser]} you have been defeated!":
+                raise kd.E2EError(f"defeat box reads {loser.box_text(lost)!r}")
+            loser.close_box(lost, "Message")
+        return winner
+
+
+def play_to_end(steps, host, join, names):
+    """Two keelwars play an internet game to its end (see Duel); returns the winner."""
+    return Duel(steps, host, join, names).finish()
 
 
 def quit_game(steps, game):

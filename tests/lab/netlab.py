@@ -17,6 +17,9 @@ Variants of the router:
                  lan1 for the same external port is refused (UPnP 718, NAT-PMP "refused")
   no-router      NAT as in good, but no miniupnpd at all
 
+Lab.restart_router() restarts the router in the middle of a test as a home router restarts:
+its mappings and the connections it tracked are gone, and it comes back a few seconds later.
+
 Run alone: python3 tests/lab/netlab.py shell [VARIANT]  (root) opens a shell with the lab up,
 printing how to enter each namespace; the lab goes away when the shell ends.
 """
@@ -29,6 +32,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import ctypes
 
@@ -46,7 +50,7 @@ VARIANTS = tuple(WAN_NETS)
 NFT_TABLE = "kwlab"
 
 TOOLS = ("ip", "nft", "miniupnpd", "avahi-daemon", "dbus-daemon", "upnpc", "natpmpc",
-         "avahi-browse", "avahi-publish", "mount")
+         "avahi-browse", "avahi-publish", "mount", "conntrack")
 
 
 class LabError(RuntimeError):
@@ -286,6 +290,7 @@ table inet {NFT_TABLE} {{
   chain forward {{
     type filter hook forward priority 0; policy drop;
     ct state established,related accept
+    ct state invalid drop
     iifname "br0" oifname "wan0" accept
     jump miniupnpd
   }}
@@ -310,6 +315,9 @@ table inet {NFT_TABLE} {{
         with open(path, "w") as f:
             f.write(rules)
         self.run("router", ["nft", "-f", path])
+        # A connection the router did not see start is not taken up midway, so a restart cuts
+        # every connection through it, whichever end sends first afterwards.
+        self._sysctl("router", "net.netfilter.nf_conntrack_tcp_loose=0")
 
     def _system_bus(self, role):
         socket_path = self.path(role, "system_bus_socket")
@@ -405,15 +413,59 @@ deny 0-65535 0.0.0.0/0 0-65535
         read from its nftables rules."""
         out = self.run("router", ["nft", "list", "chain", "inet", NFT_TABLE,
                                   "prerouting_miniupnpd"]).stdout
-        found = []
-        for line in out.splitlines():
-            words = line.split()
-            if "dnat" in words and "dport" in words:
-                eport = int(words[words.index("dport") + 1])
-                target = words[-1]
-                host, _, port = target.rpartition(":")
-                found.append((eport, host, int(port)))
-        return found
+        return [m for m in map(_forward, out.splitlines()) if m]
+
+    @contextlib.contextmanager
+    def watch_mappings(self):
+        """Yields a list that gets (time.monotonic(), mapping) for each port forward added on
+        the router from now on, as nft reports it: a mapping that lives for a moment only is
+        seen too."""
+        added = []
+        # Line by line, so that each time is that of the rule.
+        proc = subprocess.Popen(self.prefix("router") + ["stdbuf", "-oL", "nft", "monitor",
+                                                         "rules"],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                preexec_fn=_die_with_parent)
+
+        def read():
+            for line in proc.stdout:
+                words = line.split()
+                if words[:5] == ["add", "rule", "inet", NFT_TABLE, "prerouting_miniupnpd"]:
+                    mapping = _forward(line)
+                    if mapping:
+                        added.append((time.monotonic(), mapping))
+
+        reader = threading.Thread(target=read, daemon=True)
+        reader.start()
+        try:
+            yield added
+        finally:
+            proc.terminate()
+            proc.wait()
+            reader.join(timeout=5)
+
+    # ---- a restart -----------------------------------------------------------------------
+    def restart_router(self, down_for=4.0):
+        """The router restarts as a home router does: miniupnpd stops and its mappings go with
+        the lease file, the links go down and the connections the router tracked are
+        forgotten; after down_for seconds the links come up and miniupnpd starts anew, with
+        nothing mapped. Returns the time (time.monotonic()) the links were up again."""
+        self.stop("miniupnpd")
+        with contextlib.suppress(FileNotFoundError):
+            os.remove(self.path(None, "upnp.leases"))
+        # A restarted router's firewall holds only its own rules again.
+        for chain in ("miniupnpd", "prerouting_miniupnpd", "postrouting_miniupnpd"):
+            self.run("router", ["nft", "flush", "chain", "inet", NFT_TABLE, chain])
+        os.replace(self.path(None, "miniupnpd.log"), self.path(None, "miniupnpd-first.log"))
+        for link in ("br0", "wan0"):
+            self._ip("router", "link", "set", link, "down")
+        self.run("router", ["conntrack", "-F"])
+        time.sleep(down_for)  # the router is off
+        for link in ("br0", "wan0"):
+            self._ip("router", "link", "set", link, "up")
+        came_up = time.monotonic()
+        self._miniupnpd()
+        return came_up
 
     def connect(self, role, address, port, timeout=3.0):
         """True when a TCP connection from a namespace to address:port is accepted."""
@@ -421,6 +473,16 @@ deny 0-65535 0.0.0.0/0 0-65535
                 "s=socket.create_connection((sys.argv[1],int(sys.argv[2])),float(sys.argv[3]))\n")
         return self.run(role, [sys.executable, "-c", code, address, str(port), str(timeout)],
                         check=False, timeout=timeout + 10).returncode == 0
+
+
+def _forward(line):
+    """The port forward of a line of nft's listing or monitor, or None."""
+    words = line.split()
+    if "dnat" not in words or "dport" not in words:
+        return None
+    eport = int(words[words.index("dport") + 1])
+    host, _, port = words[-1].rpartition(":")
+    return (eport, host, int(port))
 
 
 def unescape(text):

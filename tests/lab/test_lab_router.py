@@ -9,6 +9,11 @@ router per run:
   fair            the router maps both ports, as in good; a second real keelwar in the WAN
                   joins through the router's external address, the two play a whole game, and
                   both chat logs say it was private, with the same code.
+  restart         as fair, but a few shots into the game the router restarts (its mappings and
+                  tracked connections gone, its links down a few seconds): both status bars say
+                  the connection is lost, the host gets both mappings back, the two meet again
+                  and play on to the end, and each chat log has a private code per connection,
+                  the latest the same on both sides.
   cannot-forward  \\  the host keeps listening, lblRouter shows its line within 3 s of the
   refusal          > name box's OK, the window answers all the while, nothing is mapped to
   no-router       /   lan1, and a friend on lan2 joins by lan1's own address.
@@ -31,9 +36,14 @@ from labgame import kd  # noqa: E402
 kd.run_in_own_session()
 
 HOST, FRIEND = "Hanna", "Walt"
-VARIANTS = ("good", "fair") + tuple(v for v in netlab.VARIANTS if v != "good")
+VARIANTS = ("good", "fair", "restart") + tuple(v for v in netlab.VARIANTS if v != "good")
+TWO_GAMES = ("fair", "restart")
 PORT = netlab.GAME_PORT
 FAIR_PORT = netlab.FAIR_PORT
+SHOTS_BEFORE_RESTART = 6  # three each: well into the game, far from its end
+NOTICE_S = 60.0  # after the links are up; a dead link is noticed after 20 s of silence
+MAPPED_S = 30.0  # after the host noticed
+MET_S = 150.0  # after the mappings; the joiner's pauses between tries grow to 60 s
 
 
 def start_hosting(steps, host, lab):
@@ -100,7 +110,9 @@ def good(steps, host, lab):
         peer.stop()
 
 
-def fair(steps, host, lab, join):
+def meet_fair(steps, host, lab, join):
+    """The host on lan1 behind the router, the joiner in the WAN through the router's external
+    address, until both games show. Returns the mappings the router had meanwhile."""
     lan1 = lab.address["lan1"]
     dialog, _, _ = start_hosting(steps, host, lab)
     both = sorted([(PORT, lan1, PORT), (FAIR_PORT, lan1, FAIR_PORT)])
@@ -114,21 +126,143 @@ def fair(steps, host, lab, join):
         with steps(f"{game.label}: the dialog closes on the connection and the game shows"):
             game.window_gone(lg.DIALOG)
             game.wait(other, "label")  # the other's name came over the connection
-    lg.play_to_end(steps, host, join, (HOST, FRIEND))
-    with steps("both chat logs say the game was private, with the same code"):
-        codes = {}
-        for game in (host, join):
+    return both
+
+
+def check_codes(steps, games, connections):
+    """Each chat log has a private code line per connection, the latest the same on all."""
+    with steps(f"the chat logs say the game was private, {connections} time(s), the latest "
+               "code the same"):
+        latest = {}
+        for game in games:
             log = lg.chat_log(game)
             found = lg.private_codes(log)
-            if len(found) != 1:
+            if len(found) != connections:
                 raise kd.E2EError(f"{game.label}'s chat log reads {log!r}")
-            codes[game.label] = found[0]
-        if len(set(codes.values())) != 1:
-            raise kd.E2EError(f"the codes differ: {codes}")
+            if len(set(found)) != connections:
+                raise kd.E2EError(f"{game.label} showed one code for two connections: {found}")
+            latest[game.label] = found[-1]
+        if len(set(latest.values())) != 1:
+            raise kd.E2EError(f"the latest codes differ: {latest}")
+
+
+def quit_both(steps, host, join):
     lg.quit_game(steps, host)
     with steps("join: the host's leaving is reported"):
         join.answer_box("Error")
     lg.quit_game(steps, join)
+
+
+def fair(steps, host, lab, join):
+    meet_fair(steps, host, lab, join)
+    lg.play_to_end(steps, host, join, (HOST, FRIEND))
+    check_codes(steps, (host, join), 1)
+    quit_both(steps, host, join)
+
+
+class Restart:
+    """What both games and the router show after the router's restart, each thing with the
+    time it was first seen. Every reading looks at all of it, so that nothing short-lived is
+    missed while a step waits for something else."""
+
+    def __init__(self, duel, lab, added, host, join):
+        self.lab = lab
+        self.added = added  # from lab.watch_mappings()
+        self.friend = {host: FRIEND, join: HOST}  # whom each waits for
+        # Back, each game says where the game stands: the shooter's turn.
+        on_turn = duel.name[duel.shooter]
+        self.back = {duel.shooter: "Let us Play", duel.target: f"Waiting for {on_turn} to fire."}
+        self.seen = {}
+        self.statuses = {}
+
+    def look(self):
+        now = time.monotonic()
+        for game, friend in self.friend.items():
+            status = game.status()
+            self.statuses[game.label] = status
+            if status == lg.waiting_text(friend):
+                self.seen.setdefault((game, "lost"), now)
+            elif (game, "lost") in self.seen and status == self.back[game]:
+                self.seen.setdefault((game, "back"), now)
+
+    def all(self, what):
+        self.look()
+        return all((game, what) in self.seen for game in self.friend)
+
+    def mapped(self, both, since):
+        """When the router had both mappings again, added after the time since."""
+        self.look()
+        times = {m: t for t, m in list(self.added) if t >= since}
+        return max(times[m] for m in both) if all(m in times for m in both) else None
+
+    def report(self, came_up, mapped=None):
+        def at(t):
+            return f"+{t - came_up:.1f} s" if t is not None else "not seen"
+        figures = [f"{game.label} {what} {at(self.seen.get((game, what)))}"
+                   for what in ("lost", "back") for game in self.friend]
+        if mapped is not None:
+            figures.insert(2, f"mappings back {at(mapped)}")
+        print("  after the links came up: " + ", ".join(figures), flush=True)
+
+    def diagnose(self):
+        print(f"  statuses: {self.statuses}", flush=True)
+        print(f"  mappings now: {self.lab.mappings()}; added since the restart: "
+              f"{list(self.added)}", flush=True)
+        for game in self.friend:
+            try:
+                print(f"  {game.label}'s chat log: {lg.chat_log(game)!r}", flush=True)
+            except Exception as error:  # noqa: BLE001 - the failure itself is reported
+                print(f"  {game.label}'s chat log unread: {error}", flush=True)
+
+
+def restart(steps, host, lab, join):
+    both = meet_fair(steps, host, lab, join)
+    duel = lg.Duel(steps, host, join, (HOST, FRIEND))
+    if duel.play(SHOTS_BEFORE_RESTART):
+        raise kd.E2EError("the game was over before the router restarted")
+    with lab.watch_mappings() as added:
+        watch = Restart(duel, lab, added, host, join)
+        came_up = mapped = None
+        try:
+            with steps("the router restarts: mappings and tracked connections gone, links down"):
+                began = time.monotonic()
+                came_up = lab.restart_router()
+                print(f"  the router was down {came_up - began:.1f} s", flush=True)
+                if lab.mappings():
+                    raise kd.E2EError(f"the restarted router maps {lab.mappings()}")
+            with steps("both status bars say the connection is lost"):
+                kd.wait_for("the waiting text on both", lambda: watch.all("lost"),
+                            timeout=NOTICE_S)
+            with steps("the host asks again: the router maps both ports to lan1"):
+                lost = watch.seen[(host, "lost")]
+                mapped = kd.wait_for("both mappings back",
+                                     lambda: watch.mapped(both, since=came_up), timeout=MAPPED_S)
+                # A mapping the router made on its own would come before the host asked.
+                if mapped < lost - 1.0:
+                    raise kd.E2EError("the mappings came back before the host noticed")
+            with steps("the two meet again, each where the game stood"):
+                kd.wait_for("both games back", lambda: watch.all("back"), timeout=MET_S)
+            with steps("the mappings go once the two have met"):
+                kd.wait_for("the mappings to go", lambda: lab.mappings() == [], timeout=10)
+        except Exception:
+            watch.report(came_up or time.monotonic(), mapped)
+            watch.diagnose()
+            raise
+    watch.report(came_up, mapped)
+    with steps("both chat logs say the friend is back and the game goes on"):
+        for game, friend in watch.friend.items():
+            said = lg.back_text(friend)
+            try:
+                kd.wait_for(f"'{said}' in {game.label}'s chat log",
+                            lambda: said in lg.chat_log(game), timeout=10)
+            except kd.E2EError as e:
+                raise kd.E2EError(f"{e}; it reads {lg.chat_log(game)!r}") from None
+            lg.move_chat_aside(game)
+    winner = duel.finish()
+    if winner is not host:
+        raise kd.E2EError(f"{winner.label} won, though the host knew the joiner's fleet")
+    check_codes(steps, (host, join), 2)
+    quit_both(steps, host, join)
 
 
 def refused(steps, host, lab):
@@ -173,22 +307,22 @@ def main():
     parser.add_argument("--media", required=True)
     parser.add_argument("--variant", required=True, choices=VARIANTS)
     args = parser.parse_args()
-    case = {"good": good, "fair": fair}.get(args.variant, refused)
-    with netlab.Lab("good" if args.variant == "fair" else args.variant) as lab:
+    case = {"good": good, "fair": fair, "restart": restart}.get(args.variant, refused)
+    two = args.variant in TWO_GAMES
+    with netlab.Lab("good" if two else args.variant) as lab:
         def body(steps, servers, games):
             host = lg.lab_game(args, servers[0], lab, "lan1", "host")
             games.append(host)
-            if case is fair:
+            if two:
                 join = lg.lab_game(args, servers[1], lab, "wan", "join")
                 games.append(join)
                 case(steps, host, lab, join)
             else:
                 case(steps, host, lab)
-        displays = 2 if case is fair else 1
-        code = kd.run(f"lab router {args.variant}", body, displays=displays)
+        code = kd.run(f"lab router {args.variant}", body, displays=2 if two else 1)
         if code:
-            for name in ("miniupnpd",):
-                if name in lab.procs:
+            for name in ("miniupnpd-first", "miniupnpd"):
+                if os.path.exists(lab.path(None, f"{name}.log")):
                     print(f"--- {name}, last lines:\n" + "\n".join(
                         lab.log(name).splitlines()[-15:]), flush=True)
         return code

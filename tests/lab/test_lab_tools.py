@@ -1,9 +1,11 @@
 """The lab itself, proved with the daemons' own command-line clients before any game runs in it:
 each router variant answers upnpc and natpmpc as a home router of that kind does, forwarding is
 real (a connection from the WAN reaches a LAN machine through a mapping, and not without one),
-and DNS-SD crosses from one LAN machine to the other through the two avahi-daemons.
+and DNS-SD crosses from one LAN machine to the other through the two avahi-daemons. A restarted
+router has forgotten its mappings and maps again when asked.
 """
 import os
+import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder in the source tree
@@ -105,6 +107,104 @@ def no_router(lab):
                lab.connect("lan2", lab.address["lan1"], GAME_PORT))
 
 
+END = r"""
+import socket, sys
+if sys.argv[1] == "listen":
+    server = socket.create_server(("", int(sys.argv[2])))
+    print("listening", flush=True)
+    conn, _ = server.accept()
+else:
+    conn = socket.create_connection((sys.argv[1], int(sys.argv[2])), 5)
+print("connected", flush=True)
+for line in sys.stdin:
+    verb, _, arg = line.strip().partition(" ")
+    try:
+        if verb == "send":
+            conn.sendall(arg.encode())
+            print("sent", flush=True)
+        else:
+            conn.settimeout(float(arg))
+            data = conn.recv(100)
+            print("got " + data.decode() if data else "closed", flush=True)
+    except socket.timeout:
+        print("nothing", flush=True)
+    except OSError as e:
+        print("error " + type(e).__name__, flush=True)
+"""
+
+
+class End:
+    """One end of a TCP connection held open in a namespace, told what to do line by line."""
+
+    def __init__(self, lab, role, *where):
+        self.proc = subprocess.Popen(lab.prefix(role) + [sys.executable, "-c", END, *where],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.STDOUT, text=True,
+                                     preexec_fn=netlab._die_with_parent)
+
+    def said(self):
+        return self.proc.stdout.readline().strip()
+
+    def ask(self, line):
+        self.proc.stdin.write(line + "\n")
+        self.proc.stdin.flush()
+        return self.said()
+
+    def stop(self):
+        self.proc.kill()
+        self.proc.wait()
+
+
+def restart_cuts(lab):
+    """A connection through the router does not outlive its restart, whichever end sends
+    first afterwards: the LAN end's bytes go nowhere, the WAN end is reset."""
+    far = End(lab, "wan", "listen", "8080")
+    near = None
+    try:
+        expect("the WAN end listens", far.said() == "listening")
+        near = End(lab, "lan1", lab.wan_address, "8080")
+        expect("lan1 connects through NAT", near.said() == "connected" and
+               far.said() == "connected")
+        expect("lan1 sends", near.ask("send before") == "sent")
+        answer = far.ask("recv 5")
+        expect("the WAN end gets it", answer == "got before", answer)
+        lab.restart_router(down_for=1.0)
+        expect("lan1 sends again", near.ask("send after") == "sent")
+        answer = far.ask("recv 3")
+        expect("nothing reaches the WAN end after the restart", answer == "nothing", answer)
+        expect("the WAN end sends", far.ask("send late") == "sent")
+        answer = far.ask("recv 5")
+        expect("the router resets the WAN end", answer == "error ConnectionResetError", answer)
+    finally:
+        far.stop()
+        if near:
+            near.stop()
+
+
+def restart(lab):
+    lan1 = lab.address["lan1"]
+    with listener(lab, "lan1"), lab.watch_mappings() as added:
+        lab.upnpc("lan1", "-e", "lab", "-a", lan1, PORT, PORT, "TCP", "600")
+        expect("the WAN reaches lan1 through the mapping",
+               lab.connect("wan", lab.external, GAME_PORT))
+        wait_for("the mapping in nft's monitor", lambda: added)
+        expect("the monitor saw the mapping as added",
+               [m for _, m in added] == [(GAME_PORT, lan1, GAME_PORT)], str(added))
+        lab.restart_router(down_for=1.0)
+        expect("the restarted router maps nothing", lab.mappings() == [], str(lab.mappings()))
+        expect("its lease file is gone", not os.path.exists(lab.path(None, "upnp.leases")))
+        listed = lab.upnpc("lan1", "-l", check=False).stdout
+        expect("upnpc -l lists nothing", f"{PORT}->{lan1}:{PORT}" not in listed, listed)
+        expect("no way in from the WAN", not lab.connect("wan", lab.external, GAME_PORT))
+        with listener(lab, "wan", 8080):
+            expect("lan1 reaches the WAN through NAT again",
+                   lab.connect("lan1", lab.wan_address, 8080))
+        lab.upnpc("lan1", "-e", "lab", "-a", lan1, PORT, PORT, "TCP", "600")
+        expect("the WAN reaches lan1 through the new mapping",
+               lab.connect("wan", lab.external, GAME_PORT))
+        wait_for("the new mapping in nft's monitor", lambda: len(added) == 2)
+
+
 def browse(lab, role):
     """The resolved entries of avahi-browse -rtp _keelwar._tcp, names unescaped."""
     return netlab.browse(lab, role)
@@ -126,7 +226,8 @@ def dns_sd(lab):
              lambda: all(r[2] != name for r in browse(lab, "lan2")))
 
 
-CASES = [("good", good), ("good", dns_sd), ("cannot-forward", cannot_forward),
+CASES = [("good", good), ("good", dns_sd), ("good", restart), ("good", restart_cuts),
+         ("cannot-forward", cannot_forward),
          ("refusal", refusal), ("no-router", no_router)]
 
 
