@@ -384,6 +384,8 @@ void Reconnection::Resume(const resume::ResumedGame& resumed,
   ui.SetVisible(Control::PlayButton, !match.playing());
   ui.SetEnabled(Control::PlayButton, bothDone && !match.playing());
   ui.SetVisible(Control::Board1, match.playing());
+  // A game in play may be saved again, after it has gone on a while.
+  if (match.playing()) ui.SetEnabled(Control::SaveGameItem, true);
   if (bothDone) {
     game_.turns().ShowTurnMarker();
   } else {

@@ -422,8 +422,10 @@ TEST_F(SavedFriends, TheFileIsTheOwnersAloneAndNotTheRecord) {
 TEST_F(SavedFriends, BothLoadAndTheGameGoesOnInBothRoles) {
   const std::string score = ScoreWithoutADrop();
   Friends f(/*connect=*/false);
+  f.host.ui.enabled[Control::SaveGameItem] = false;  // as a program starts
   LoadBoth(f);
   EXPECT_EQ(f.host.ui.status(), net::WaitingForLoadText("Bea"));
+  EXPECT_TRUE(f.host.ui.isEnabled(Control::SaveGameItem));
   EXPECT_EQ(f.host.game.match(), hostBefore);
   EXPECT_EQ(f.joiner.game.match(), joinerBefore);
   EXPECT_TRUE(Has(f.joiner.chat.lines, "Anna" + std::string(net::kSays) + "\r\nback after lunch"));
