@@ -115,6 +115,7 @@ bool Reconnection::OnLinkLost() {
 
 void Reconnection::Wait(std::string_view status) {
   stage_ = Stage::Waiting;
+  lastRefusal_.clear();
   trying_ = false;
   p_.ui->SetStatus(status);
   ShowWaitingButtons(true);
@@ -201,8 +202,9 @@ void Reconnection::OnConnected() {
 }
 
 void Reconnection::Refuse(std::string_view text) {
-  game_.chat().Note(text);
-  p_.ui->SetStatus(text);
+  // The status bar goes on saying that the game waits; the same refusal again is not repeated.
+  if (text != lastRefusal_) game_.chat().Note(text);
+  lastRefusal_ = std::string(text);
   stage_ = Stage::Waiting;
   trying_ = false;
   if (hosting()) {
@@ -396,6 +398,8 @@ void Reconnection::Resume(const resume::ResumedGame& resumed,
   game_.Repaint();
 
   // The friend loads the game too; the joiner may find the host at another address now.
+  p_.ui->SetStatus(net::WaitingForLoadText(friendName()));
+  p_.chat->SetStatus(net::kChatWaiting);
   if (!hosting()) {
     if (const std::optional<std::string> answer =
             ui.AskText(net::kJoinAgainCaption, net::kJoinAgainPrompt, address_);
@@ -406,7 +410,6 @@ void Reconnection::Resume(const resume::ResumedGame& resumed,
   sentBeforeDrop_ = history_.sent();
   waitingSince_ = p_.clock->MillisecondsOfDayUtc();
   tries_ = 0;
-  p_.chat->SetStatus(net::kChatWaiting);
   Wait(net::WaitingForLoadText(friendName()));
 }
 

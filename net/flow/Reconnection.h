@@ -84,8 +84,9 @@ class Reconnection final : public ReconnectionEvents {
   std::uint32_t waitingSince_ = 0;
   int sentBeforeDrop_ = 0;
   int tries_ = 0;
-  bool trying_ = false;     // a joiner's attempt is under way
-  bool listening_ = false;  // a host's listen holds
+  bool trying_ = false;      // a joiner's attempt is under way
+  bool listening_ = false;   // a host's listen holds
+  std::string lastRefusal_;  // noted in the chat, once while it repeats
   int peerReceived_ = 0;
   fair::Digest expected_{};
 };

@@ -14,6 +14,7 @@ import contextlib
 import ctypes
 import importlib.util
 import os
+import re
 import resource
 import select
 import shutil
@@ -513,6 +514,57 @@ class Game:
         wait_for(f"'{text}' in the edit field of '{title}'", lambda: text_of(edit) == text)
         self.click(self.wait("OK", "push button", root=box))
         self.window_gone(title)
+
+    # ---- files and windows -------------------------------------------------------------
+    def choose_file(self, title, path):
+        """Types a path into the file dialog of that title and presses Return."""
+        dialog = self.window(title, "dialog")
+        edit = wait_for("the file name field", lambda: next(
+            (a for a in walk(dialog) if role_of(a) == "text" and showing(a)), None))
+        self.click(edit)
+        self.key("ctrl+a")
+        self.type(path)
+        wait_for(f"'{path}' typed", lambda: text_of(edit) == path)
+        self.key("Return")
+        self.window_gone(title, "dialog")
+
+    def x_window(self, title):
+        """The X window of this program's top-level window of that title."""
+        def find():
+            found = subprocess.run(["xdotool", "search", "--name", f"^{re.escape(title)}$"],
+                                   env=self.env, capture_output=True, text=True,
+                                   timeout=30).stdout.split()
+            for window in found:
+                owner = subprocess.run(["xprop", "-id", window, "_NET_WM_PID"], env=self.env,
+                                       capture_output=True, text=True, timeout=30).stdout
+                if owner.strip().endswith(f"= {self.proc.pid}"):
+                    return window
+            return None
+        return wait_for(f"the X window '{title}'", find)
+
+    def move_aside(self, title):
+        """Moves a window of the program off the main window, to its right, so that clicks
+        on the main window reach it."""
+        def clear():
+            window = self.window(title)
+            main = self.extents(self.main())
+            return self.extents(window).x >= main.x + main.width
+        if not clear():
+            main = self.extents(self.main())
+            self.xdo("windowmove", self.x_window(title), str(main.x + main.width + 40), "0")
+            wait_for(f"'{title}' beside the main window", clear, timeout=10)
+
+    def focus_main(self):
+        """Gives the main window the keyboard focus, with a click on its status bar."""
+        def active():
+            try:
+                return self.main().getState().contains(pyatspi.STATE_ACTIVE)
+            except Exception:
+                return False
+        if not active():
+            bar = next(a for a in walk(self.main()) if role_of(a) == "status bar")
+            self.click(bar)
+            wait_for("the main window active", active, timeout=10)
 
     # ---- boards ------------------------------------------------------------------------
     def ship_cells(self, grid_name):

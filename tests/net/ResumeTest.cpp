@@ -285,7 +285,6 @@ TEST(Resume, OtherProgramsAreRefusedAndTheGameWaitsOn) {
   for (const Visit& visit : visits) {
     SCOPED_TRACE(visit.says);
     f.link.b.privateCode = visit.privateCode;
-    f.host.chat.lines.clear();
     f.link.b.Connect(net::kDefaultHostIp);
     f.link.PumpAll();
     if (f.link.b.connected) f.link.b.Send(visit.says);
@@ -295,6 +294,10 @@ TEST(Resume, OtherProgramsAreRefusedAndTheGameWaitsOn) {
     EXPECT_TRUE(f.link.a.listening);
     EXPECT_EQ(f.host.game.match(), before);
   }
+  // The same refusal twice in a row is noted once.
+  EXPECT_EQ(std::count(f.host.chat.lines.begin(), f.host.chat.lines.end(), net::kStrangerRefused),
+            2);
+  EXPECT_EQ(f.host.ui.status(), net::WaitingForFriendText("Bea"));
   f.link.b.owner = &f.joiner.game;
   f.link.b.privateCode = "123 456";
   f.ComeBack();
@@ -315,7 +318,7 @@ TEST(Resume, TheJoinerRefusesAHostOfAnotherGame) {
   f.link.a.Send(wire::EncodeResume({resume::GameId{9}, {}, 0}));
   f.link.PumpAll();
   EXPECT_TRUE(Has(f.joiner.chat.lines, net::kOtherGameRefused));
-  EXPECT_EQ(f.joiner.ui.status(), net::kOtherGameRefused);
+  EXPECT_EQ(f.joiner.ui.status(), net::WaitingForFriendText("Anna")) << "it still waits";
   EXPECT_TRUE(f.joiner.game.reconnection().waiting());
   EXPECT_FALSE(f.link.b.connected);
   EXPECT_GE(f.joiner.alarm.delay, 0) << "it tries again";
