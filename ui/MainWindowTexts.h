@@ -21,6 +21,8 @@ inline constexpr std::string_view kEndGameQuestion =
     "Are you sure.  This will end your current game?";
 inline constexpr std::string_view kNoticeCaption = "Notice";
 inline constexpr std::string_view kSinglePlayerStatus = "Single Player Game";
+inline constexpr std::string_view kSharpSinglePlayerStatus =
+    "Single Player Game against the sharper Battle Bob";
 inline constexpr std::string_view kMultiPlayerStatus = "Multi Player Game";
 // Also restored once a connection is made after a failed try.
 inline constexpr std::string_view kInternetGameStatus = "Internet Game";
@@ -35,6 +37,8 @@ inline constexpr std::string_view kBattleBobName = "Battle Bob";
 inline constexpr std::string_view kOptionsMenu = "&Options";
 inline constexpr std::string_view kSoundEffectsItem = "Sound &Effects";
 inline constexpr std::string_view kMusicItem = "&Music";
+// Ticked: the next single-player game is against the sharper Battle Bob.
+inline constexpr std::string_view kSharperBobItem = "Sharper &Battle Bob";
 
 // Placement.
 inline std::string PlaceYourShipsText(std::string_view name) {

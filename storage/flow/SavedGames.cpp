@@ -35,7 +35,6 @@ void SavedGames::SaveToFile() {
 void SavedGames::SaveInternetGame() {
   game_.chat().Post(kSavingGameNote);
   const std::string text = resume::EncodeFile(game_.reconnection().Saved());
-  game_.chat().Post(kGameSavedNote);
   std::optional<std::string> answer =
       p_.ui->AskSavePath(kSaveDialogTitle, net::kInternetGameFilter, net::kInternetGameExtension);
   if (!answer || answer->empty()) return;
@@ -46,6 +45,8 @@ void SavedGames::SaveInternetGame() {
     ShowIoError(p_, *error);
     return;
   }
+  // Said once it is so.
+  game_.chat().Post(kGameSavedNote);
   game_.chat().Post(std::string(kFileSavedAsNote) + path);
 }
 
@@ -132,6 +133,8 @@ void SavedGames::Load(const TSavedGame& record) {
   if (p_.net && p_.net->IsOpen()) p_.net->Close();
 
   match.Restore(f.match);
+  // Against Battle Bob, the level chosen; nothing is known of the shots that sank his ships.
+  game_.turns().BeginGame();
   game_.placement().Deselect();
   game_.turns().RestoreHandOver(f.handOverShowing);
   // The file holds no connection, so no connection problem either: the game goes on here.

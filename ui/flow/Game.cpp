@@ -82,6 +82,7 @@ void Game::ResetGame() {
   internet_.ResetPlacing();
   fair_.Reset();
   turns_.RestoreHandOver(false);
+  turns_.BeginGame();
 }
 
 void Game::NewGame() {
@@ -102,7 +103,9 @@ void Game::NewGame() {
   switch (match_.kind()) {
     case GameKind::SinglePlayer:
       ResetGame();
-      ui.SetStatus(kSinglePlayerStatus);
+      // Which Battle Bob this game is against.
+      ui.SetStatus(turns_.level() == BobLevel::Sharp ? kSharpSinglePlayerStatus
+                                                     : kSinglePlayerStatus);
       match_.SetName(1, NameFrom(ui.AskText(kYourNamePrompt, "", kPlayer1Name), kPlayer1Name));
       match_.SetName(2, std::string(kBattleBobName));
       StartSinglePlayerGame();

@@ -1,5 +1,6 @@
 #include "ui/flow/Turns.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/BattleBob.h"
@@ -32,6 +33,8 @@ void Turns::Land(int board, int column, int row, const ShotOutcome& shot) {
   game_.painter().PaintMarks(board, GridOf(match, seat, handOverShowing_, board));
   PlayerAt(BoardOwner(board, seat)).FiredAt(board, column, row);
   for (std::uint8_t type : shot.sunk) {
+    if (board == 1 && seat == 0 && match.kind() == GameKind::SinglePlayer)
+      bobsSinkings_.push_back({type, Coord{column, row}});
     p_.ui->SetStatus(
         SunkText(match.name(match.onTurn()), match.name(match.opponent()), ShipName(type)));
     p_.sounds->PlaySound(media::kBoatSunk, SoundMode::Background);
@@ -83,8 +86,35 @@ void Turns::HandOver(int nextPlayer) {
   handOverShowing_ = false;
 }
 
+void Turns::BeginGame() {
+  level_ = chosenLevel_;
+  bobsSinkings_.clear();
+}
+
 void Turns::BattleBobTurn() {
-  const Boards& boards = game_.match().boards();
+  const Match& match = game_.match();
+  const Boards& boards = match.boards();
+  if (level_ == BobLevel::Sharp) {
+    // What a player at his seat knows: the marks, and each sinking announced; a loaded game
+    // tells the ships sunk but not the shots that sank them.
+    std::vector<Sighting::Sinking> sunk;
+    for (int slot = 0; slot < kFleetSize; ++slot) {
+      if (!match.sunk(1)[slot]) continue;
+      const std::uint8_t type = kFleetTypes[slot];
+      const auto seen = std::find_if(bobsSinkings_.begin(), bobsSinkings_.end(),
+                                     [type](const Sighting::Sinking& s) { return s.type == type; });
+      sunk.push_back(seen != bobsSinkings_.end() ? *seen : Sighting::Sinking{type, std::nullopt});
+    }
+    const RandomDraw& draw = draws_.Next();  // among equally good cells, as the clock falls
+    const std::optional<Coord> target =
+        SharpTarget(SightingOf(boards, 1, sunk),
+                    static_cast<std::uint32_t>(draw.RandCol * kGridSize + draw.RandRow));
+    if (target)
+      Fire(1, target->column, target->row);
+    else
+      HandOn();
+    return;
+  }
   std::optional<Coord> target = BattleBobTarget(boards);
   // Only a loaded game can leave board 1 without an open cell; drawing would never end.
   if (!target && HasOpenCell(boards)) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "game/Match.h"
+#include "game/SharpBattleBob.h"
 #include "ui/flow/Players.h"
 #include "ui/flow/Ports.h"
 
@@ -46,8 +48,14 @@ class Turns {
   void RestoreHandOver(bool showing) { handOverShowing_ = showing; }
 
   // Battle Bob's shot: at a cell his target finds, else at a random open cell; with no open
-  // cell, the turn passes.
+  // cell, the turn passes. The sharper one aims where the ships afloat most likely lie.
   void BattleBobTurn();
+  // The level the player chose, for the next single-player game; the one of the game under way.
+  void ChooseLevel(BobLevel level) { chosenLevel_ = level; }
+  BobLevel chosenLevel() const { return chosenLevel_; }
+  BobLevel level() const { return level_; }
+  // A new game: the chosen level is the one played, and nothing of the old one is known.
+  void BeginGame();
 
   // The win of the seat is announced, scored and the game ends.
   void ClaimVictory(int winner);
@@ -61,6 +69,10 @@ class Turns {
   Ports p_;
   Draws& draws_;
   bool handOverShowing_ = false;  // the hand-over box is up: neither fleet is shown
+  BobLevel chosenLevel_ = BobLevel::Classic;
+  BobLevel level_ = BobLevel::Classic;
+  // The ships Battle Bob sank, each with the shot that sank it, as his sinkings were announced.
+  std::vector<Sighting::Sinking> bobsSinkings_;
   PersonAtMachine person_;
   PersonOnline onlinePerson_;
   PersonSharingMachine sharingPerson_;
