@@ -19,8 +19,8 @@
 #include "ui/flow/Game.h"
 #include "ui/flow/SoundSwitch.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/PlayerSettings.h"
 #include "ui/shell/Program.h"
-#include "ui/shell/SoundSettings.h"
 
 namespace kw::test {
 namespace {
@@ -65,12 +65,13 @@ TEST_F(SoundOptionsTest, TheMenuFollowsFileWithBothItemsTickedAtFirst) {
   EXPECT_EQ(top[0]->text(), "&File");
   EXPECT_EQ(top[1]->text(), "&Options");
   EXPECT_EQ(top[1]->menu(), w.optionsMenu);
-  ASSERT_EQ(w.optionsMenu->actions(), (QList<QAction*>{w.soundEffectsItem, w.musicItem}));
+  ASSERT_EQ(w.optionsMenu->actions(),
+            (QList<QAction*>{w.soundEffectsItem, w.musicItem, w.sharperBobItem}));
   EXPECT_EQ(w.soundEffectsItem->text(), "Sound &Effects");
   EXPECT_EQ(w.musicItem->text(), "&Music");
   QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(w.optionsMenu);
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(menu->childCount(), 2);
+  ASSERT_EQ(menu->childCount(), 3);
   for (int i = 0; i < 2; ++i) {
     QAction* item = w.optionsMenu->actions()[i];
     EXPECT_TRUE(item->isCheckable());
@@ -147,6 +148,32 @@ TEST_F(SoundOptionsTest, AltOOpensTheMenuAndEachItemHasItsKey) {
     EXPECT_FALSE(item->isChecked());
   }
   EXPECT_EQ(program->soundSwitch().choice(), (SoundChoice{.effects = false, .music = false}));
+}
+
+TEST_F(SoundOptionsTest, TheSharperBattleBobIsChosenFromTheMenuForTheNextGameAndKept) {
+  {
+    auto program = Launch();
+    shell::MainWindow& w = program->mainWindow();
+    EXPECT_EQ(w.sharperBobItem->text(), "Sharper &Battle Bob");
+    EXPECT_TRUE(w.sharperBobItem->isCheckable());
+    EXPECT_FALSE(w.sharperBobItem->isChecked()) << "Battle Bob as he has always been, at first";
+    EXPECT_EQ(program->logic().turns().chosenLevel(), BobLevel::Classic);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(w.optionsMenu->isVisible());
+    QTest::keyClick(w.optionsMenu, Qt::Key_B);
+    QTRY_VERIFY(w.sharperBobItem->isChecked());
+    EXPECT_EQ(program->logic().turns().chosenLevel(), BobLevel::Sharp);
+    EXPECT_EQ(program->logic().turns().level(), BobLevel::Classic) << "from the next game on";
+    EXPECT_EQ(program->soundSwitch().choice(), SoundChoice{}) << "the sound is untouched";
+  }
+  auto program = Launch();
+  EXPECT_TRUE(program->mainWindow().sharperBobItem->isChecked());
+  EXPECT_EQ(program->logic().turns().level(), BobLevel::Sharp) << "the first game's";
+  program->mainWindow().sharperBobItem->setChecked(false);
+  EXPECT_EQ(program->logic().turns().chosenLevel(), BobLevel::Classic);
+  EXPECT_EQ(shell::ReadBobLevel(), BobLevel::Classic);
 }
 
 // Whatever is wrong with the settings file, the game starts with both on and goes on when they

@@ -32,9 +32,9 @@
 #include "ui/shell/FileFilter.h"
 #include "ui/shell/Fonts.h"
 #include "ui/shell/NewGameDialog.h"
+#include "ui/shell/PlayerSettings.h"
 #include "ui/shell/SdlSound.h"
 #include "ui/shell/Shape.h"
-#include "ui/shell/SoundSettings.h"
 #include "ui/shell/WindowFit.h"
 
 namespace kw::shell {
@@ -125,6 +125,13 @@ void MainWindow::Attach(Game& logic, std::function<QDialog&()> highScoreDialog,
                           std::pair{musicItem, soundSwitch.choice().music}}) {
     const QSignalBlocker quiet(item);
     item->setChecked(on);
+  }
+  // The level kept from the last run is the first game's.
+  const BobLevel level = ReadBobLevel();
+  logic.turns().ChooseLevel(level);
+  {
+    const QSignalBlocker quiet(sharperBobItem);
+    sharperBobItem->setChecked(level == BobLevel::Sharp);
   }
   for (int board : {1, 2})
     Grid(board)->SetDescriber([this, board](int column, int row) {
@@ -277,6 +284,17 @@ void MainWindow::BuildMenu() {
   soundEffectsItem = option("SoundEffects1", kSoundEffectsItem,
                             [](SoundSwitch& sound, bool on) { sound.SetEffects(on); });
   musicItem = option("Music1", kMusicItem, [](SoundSwitch& sound, bool on) { sound.SetMusic(on); });
+  // Unticked at first; Attach ticks what the settings say. It counts from the next game.
+  sharperBobItem = optionsMenu->addAction(Q(kSharperBobItem));
+  sharperBobItem->setObjectName("SharperBattleBob1");
+  sharperBobItem->setCheckable(true);
+  connect(sharperBobItem, &QAction::toggled, this, [this](bool on) {
+    Enter([this, on] {
+      const BobLevel level = on ? BobLevel::Sharp : BobLevel::Classic;
+      logic_->turns().ChooseLevel(level);
+      WriteBobLevel(level);
+    });
+  });
   helpMenu = bar->addMenu("Help");
   helpMenu->setObjectName("Help1");
   aboutItem = item(helpMenu, "About1", "&About", [this] { logic_->ShowAbout(); });

@@ -122,6 +122,7 @@ class MainWindow : public QMainWindow, public GameUi {
   QMenu* optionsMenu = nullptr;
   QAction* soundEffectsItem = nullptr;
   QAction* musicItem = nullptr;
+  QAction* sharperBobItem = nullptr;
   QMenu* helpMenu = nullptr;
   QAction* aboutItem = nullptr;
 

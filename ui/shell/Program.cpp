@@ -13,7 +13,7 @@
 #include "storage/shell/HighScoreDialog.h"
 #include "ui/flow/Game.h"
 #include "ui/shell/MainWindow.h"
-#include "ui/shell/SoundSettings.h"
+#include "ui/shell/PlayerSettings.h"
 
 namespace kw::shell {
 

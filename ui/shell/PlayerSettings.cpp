@@ -1,4 +1,4 @@
-#include "ui/shell/SoundSettings.h"
+#include "ui/shell/PlayerSettings.h"
 
 #include <QSettings>
 
@@ -9,6 +9,7 @@ constexpr const char* kOrganisation = "keelwar";
 constexpr const char* kApplication = "keelwar";
 constexpr const char* kEffectsKey = "Sound/Effects";
 constexpr const char* kMusicKey = "Sound/Music";
+constexpr const char* kSharperBobKey = "Game/SharperBattleBob";
 
 QSettings Settings() {
   return QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
@@ -35,6 +36,17 @@ bool WriteSoundChoice(const SoundChoice& choice) {
   QSettings settings = Settings();
   settings.setValue(kEffectsKey, choice.effects);
   settings.setValue(kMusicKey, choice.music);
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
+BobLevel ReadBobLevel() {
+  return Flag(Settings(), kSharperBobKey, false) ? BobLevel::Sharp : BobLevel::Classic;
+}
+
+bool WriteBobLevel(BobLevel level) {
+  QSettings settings = Settings();
+  settings.setValue(kSharperBobKey, level == BobLevel::Sharp);
   settings.sync();
   return settings.status() == QSettings::NoError;
 }
