@@ -445,11 +445,13 @@ deny 0-65535 0.0.0.0/0 0-65535
             reader.join(timeout=5)
 
     # ---- a restart -----------------------------------------------------------------------
-    def restart_router(self, down_for=4.0):
+    def restart_router(self, down_for=4.0, meanwhile=None):
         """The router restarts as a home router does: miniupnpd stops and its mappings go with
         the lease file, the links go down and the connections the router tracked are
         forgotten; after down_for seconds the links come up and miniupnpd starts anew, with
-        nothing mapped. Returns the time (time.monotonic()) the links were up again."""
+        nothing mapped. meanwhile, if given, is called over and over while the router is off,
+        so that a test sees what happens then. Returns the time (time.monotonic()) the links
+        were up again."""
         self.stop("miniupnpd")
         with contextlib.suppress(FileNotFoundError):
             os.remove(self.path(None, "upnp.leases"))
@@ -460,11 +462,17 @@ deny 0-65535 0.0.0.0/0 0-65535
         for link in ("br0", "wan0"):
             self._ip("router", "link", "set", link, "down")
         self.run("router", ["conntrack", "-F"])
-        time.sleep(down_for)  # the router is off
-        for link in ("br0", "wan0"):
-            self._ip("router", "link", "set", link, "up")
-        came_up = time.monotonic()
-        self._miniupnpd()
+        back_at = time.monotonic() + down_for
+        try:
+            while time.monotonic() < back_at:  # the router is off
+                if meanwhile:
+                    meanwhile()
+                time.sleep(min(0.05, max(0.0, back_at - time.monotonic())))
+        finally:
+            for link in ("br0", "wan0"):
+                self._ip("router", "link", "set", link, "up")
+            came_up = time.monotonic()
+            self._miniupnpd()
         return came_up
 
     def connect(self, role, address, port, timeout=3.0):

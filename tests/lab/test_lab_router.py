@@ -10,10 +10,11 @@ router per run:
                   joins through the router's external address, the two play a whole game, and
                   both chat logs say it was private, with the same code.
   restart         as fair, but a few shots into the game the router restarts (its mappings and
-                  tracked connections gone, its links down a few seconds): both status bars say
-                  the connection is lost, the host gets both mappings back, the two meet again
-                  and play on to the end, and each chat log has a private code per connection,
-                  the latest the same on both sides.
+                  tracked connections gone, its links down so long that both status bars say
+                  the connection is lost while it is still down, and the host's own ask for
+                  the ports goes unanswered): the host asks again and gets both mappings back,
+                  the two meet again and play on to the end, and each chat log has a private
+                  code per connection, the latest the same on both sides.
   cannot-forward  \\  the host keeps listening, lblRouter shows its line within 3 s of the
   refusal          > name box's OK, the window answers all the while, nothing is mapped to
   no-router       /   lan1, and a friend on lan2 joins by lan1's own address.
@@ -41,8 +42,13 @@ TWO_GAMES = ("fair", "restart")
 PORT = netlab.GAME_PORT
 FAIR_PORT = netlab.FAIR_PORT
 SHOTS_BEFORE_RESTART = 6  # three each: well into the game, far from its end
-NOTICE_S = 60.0  # after the links are up; a dead link is noticed after 20 s of silence
-MAPPED_S = 30.0  # after the host noticed
+# A dead link is noticed after 20 s of silence, and a heartbeat goes every 5 s, so both notice
+# 15 to 20 s after the router went down; the host then asks the router for the ports, giving
+# up after 3 s. Down 26 s, the router is still off when that ask is over, so the mappings can
+# only come back by the host asking again.
+ROUTER_DOWN_S = 26.0
+NOTICE_S = 30.0  # after the links are up, should the two not have noticed while it was down
+MAPPED_S = 40.0  # after the host noticed; a waiting host asks the router again every 30 s
 MET_S = 150.0  # after the mappings; the joiner's pauses between tries grow to 60 s
 
 
@@ -197,7 +203,7 @@ class Restart:
 
     def report(self, came_up, mapped=None):
         def at(t):
-            return f"+{t - came_up:.1f} s" if t is not None else "not seen"
+            return f"{t - came_up:+.1f} s" if t is not None else "not seen"
         figures = [f"{game.label} {what} {at(self.seen.get((game, what)))}"
                    for what in ("lost", "back") for game in self.friend]
         if mapped is not None:
@@ -226,17 +232,31 @@ def restart(steps, host, lab, join):
         try:
             with steps("the router restarts: mappings and tracked connections gone, links down"):
                 began = time.monotonic()
-                came_up = lab.restart_router()
+                # Both games are watched all the while the router is off.
+                came_up = lab.restart_router(down_for=ROUTER_DOWN_S, meanwhile=watch.look)
                 print(f"  the router was down {came_up - began:.1f} s", flush=True)
                 if lab.mappings():
                     raise kd.E2EError(f"the restarted router maps {lab.mappings()}")
-            with steps("both status bars say the connection is lost"):
+            with steps("both status bars said the connection is lost while the router was down"):
                 kd.wait_for("the waiting text on both", lambda: watch.all("lost"),
                             timeout=NOTICE_S)
+                for game in watch.friend:
+                    early = came_up - watch.seen[(game, "lost")]
+                    if early <= 0:
+                        raise kd.E2EError(f"{game.label} noticed {-early:.1f} s after the "
+                                          "router came up")
+                # The ask on noticing, at most 3 s long, was over before the router was up.
+                early = came_up - watch.seen[(host, "lost")]
+                if early < lg.ROUTER_DEADLINE_S:
+                    raise kd.E2EError(f"the host noticed only {early:.1f} s before the router "
+                                      "came up: its first ask may have reached the router")
             with steps("the host asks again: the router maps both ports to lan1"):
                 lost = watch.seen[(host, "lost")]
                 mapped = kd.wait_for("both mappings back",
-                                     lambda: watch.mapped(both, since=came_up), timeout=MAPPED_S)
+                                     lambda: watch.mapped(both, since=came_up),
+                                     timeout=max(0.0, lost + MAPPED_S - time.monotonic()))
+                print(f"  the mappings came back {mapped - lost:.1f} s after the host noticed",
+                      flush=True)
                 # A mapping the router made on its own would come before the host asked.
                 if mapped < lost - 1.0:
                     raise kd.E2EError("the mappings came back before the host noticed")
