@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/Picture.h"
+#include "game/Translate.h"
 
 namespace kw {
 
@@ -34,12 +35,15 @@ inline constexpr int kFleetSize = 5;
 // In fleet order: the Place Ships buttons top to bottom, the slots of the placed and sunk flags,
 // longest first, so that a random placement finds room for the big ships on an emptier board.
 inline constexpr std::array<ShipFacts, kFleetSize> kFleet = {{
-    {kAircraftCarrier, 5, "Aircraft Carrier", "Aircraft Carrier", 1, 1, Picture::NS_Aircraft,
-     Picture::WE_Aircraft},
-    {kKeelwar, 4, "Keelwar", "KeelWar", 3, 3, Picture::NS_Keelwar, Picture::WE_Keelwar},
-    {kCarrier, 3, "Carrier", "Carrier", 2, 2, Picture::NS_Carrier, Picture::WE_Carrier},
-    {kSubmarine, 3, "Submarine", "Submarine", 5, 4, Picture::NS_Sub, Picture::WE_Sub},
-    {kDestroyer, 2, "Destroyer", "Destroyer", 4, 5, Picture::NS_Destroyer, Picture::WE_Destroyer},
+    {kAircraftCarrier, 5, KW_TR("Aircraft Carrier"), KW_TR("Aircraft Carrier"), 1, 1,
+     Picture::NS_Aircraft, Picture::WE_Aircraft},
+    {kKeelwar, 4, KW_TR("Keelwar"), KW_TR("KeelWar"), 3, 3, Picture::NS_Keelwar,
+     Picture::WE_Keelwar},
+    {kCarrier, 3, KW_TR("Carrier"), KW_TR("Carrier"), 2, 2, Picture::NS_Carrier,
+     Picture::WE_Carrier},
+    {kSubmarine, 3, KW_TR("Submarine"), KW_TR("Submarine"), 5, 4, Picture::NS_Sub, Picture::WE_Sub},
+    {kDestroyer, 2, KW_TR("Destroyer"), KW_TR("Destroyer"), 4, 5, Picture::NS_Destroyer,
+     Picture::WE_Destroyer},
 }};
 
 // The ship types alone, in fleet order.

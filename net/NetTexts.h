@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/Translate.h"
+
 namespace kw::net {
 
 // Both sides use this one port.
@@ -24,22 +26,25 @@ inline constexpr int kConnectTimeoutMs = 10'000;
 inline constexpr std::string_view kDefaultHostIp = "127.0.0.1";
 
 // Connection problems.
-inline constexpr std::string_view kErrorCaption = "Error";
+inline constexpr std::string_view kErrorCaption = KW_TR("Error");
 inline constexpr std::string_view kDisconnectBox =
-    "Connection problem detected.  You are no longer connected.";
+    KW_TR("Connection problem detected.  You are no longer connected.");
 inline constexpr std::string_view kCannotConnectBox =
-    "Cannot connect.  Invalid IP, or opponent is not available.";
-inline constexpr std::string_view kDisconnectStatus = "Connection Problem : Disconnected!";
-inline constexpr std::string_view kCannotConnectStatus = "Connection Problem : Cannot connect!";
+    KW_TR("Cannot connect.  Invalid IP, or opponent is not available.");
+inline constexpr std::string_view kDisconnectStatus = KW_TR("Connection Problem : Disconnected!");
+inline constexpr std::string_view kCannotConnectStatus =
+    KW_TR("Connection Problem : Cannot connect!");
 // Joining a name that no lookup knows: the box names it, as typed, and ends with the full stop.
-inline constexpr std::string_view kCannotFindBox = "Cannot find ";
-inline constexpr std::string_view kFullStop = ".";
+inline std::string CannotFindText(std::string_view name) {
+  return TrFill(KW_TR("Cannot find %1."), {name});
+}
 inline constexpr std::string_view kErrorSeparator = "  -  ";
 // Hosting, when the port cannot be had: nothing listens, so nothing is lost either. The box
 // ends with the cause, as the dialog's status bar shows it.
-inline constexpr std::string_view kCannotListenBox = "Cannot wait for your opponent to connect.";
+inline constexpr std::string_view kCannotListenBox =
+    KW_TR("Cannot wait for your opponent to connect.");
 inline constexpr std::string_view kCannotListenStatus =
-    "Connection Problem : Cannot wait for opponent!";
+    KW_TR("Connection Problem : Cannot wait for opponent!");
 inline constexpr std::string_view kSentenceGap = "  ";
 
 // Error numbers as Windows Sockets gives them, which players and peers have always seen.
@@ -47,57 +52,58 @@ struct WsaError {
   std::int16_t number;
   std::string_view description;
 };
-inline constexpr WsaError kWsaAccessDenied{10013, "Permission denied"};
-inline constexpr WsaError kWsaMessageTooLong{10040, "Message too long"};
-inline constexpr WsaError kWsaNotSupported{10045, "Operation not supported"};
-inline constexpr WsaError kWsaAddressInUse{10048, "Address already in use"};
-inline constexpr WsaError kWsaAddressNotAvailable{10049, "Cannot assign requested address"};
-inline constexpr WsaError kWsaConnectionAborted{10053, "Software caused connection abort"};
-inline constexpr WsaError kWsaConnectionReset{10054, "Connection reset by peer"};
-inline constexpr WsaError kWsaNoBuffers{10055, "No buffer space available"};
-inline constexpr WsaError kWsaTimedOut{10060, "Connection timed out"};
-inline constexpr WsaError kWsaRefused{10061, "Connection refused"};
-inline constexpr WsaError kWsaHostUnreachable{10065, "No route to host"};
-inline constexpr WsaError kWsaHostNotFound{11001, "Host not found"};
+inline constexpr WsaError kWsaAccessDenied{10013, KW_TR("Permission denied")};
+inline constexpr WsaError kWsaMessageTooLong{10040, KW_TR("Message too long")};
+inline constexpr WsaError kWsaNotSupported{10045, KW_TR("Operation not supported")};
+inline constexpr WsaError kWsaAddressInUse{10048, KW_TR("Address already in use")};
+inline constexpr WsaError kWsaAddressNotAvailable{10049, KW_TR("Cannot assign requested address")};
+inline constexpr WsaError kWsaConnectionAborted{10053, KW_TR("Software caused connection abort")};
+inline constexpr WsaError kWsaConnectionReset{10054, KW_TR("Connection reset by peer")};
+inline constexpr WsaError kWsaNoBuffers{10055, KW_TR("No buffer space available")};
+inline constexpr WsaError kWsaTimedOut{10060, KW_TR("Connection timed out")};
+inline constexpr WsaError kWsaRefused{10061, KW_TR("Connection refused")};
+inline constexpr WsaError kWsaHostUnreachable{10065, KW_TR("No route to host")};
+inline constexpr WsaError kWsaHostNotFound{11001, KW_TR("Host not found")};
 
 // The chat window.
-inline constexpr std::string_view kChatOnline = "Online";
-inline constexpr std::string_view kChatDisconnected = "Disconnected";
+inline constexpr std::string_view kChatOnline = KW_TR("Online");
+inline constexpr std::string_view kChatDisconnected = KW_TR("Disconnected");
 inline constexpr std::string_view kSays = " says: ";
 inline constexpr std::string_view kLineBreak = "\r\n";
 inline constexpr std::string_view kInvalidMessageNote =
-    "An invalid message from the opponent was ignored.";
+    KW_TR("An invalid message from the opponent was ignored.");
 
 // A fair game between two Keel War programs.
 inline std::string PrivateGameText(std::string_view code) {
-  return "This game is private. Your friend's window shows the same code: " + std::string(code);
+  return TrFill(KW_TR("This game is private. Your friend's window shows the same code: %1"),
+                {code});
 }
 inline constexpr std::string_view kFaultFalseAnswer =
-    "The other program answered a shot falsely. The game is over.";
+    KW_TR("The other program answered a shot falsely. The game is over.");
 inline constexpr std::string_view kFaultBadOpening =
-    "The other program's answer does not match the fleet it placed. The game is over.";
+    KW_TR("The other program's answer does not match the fleet it placed. The game is over.");
 inline constexpr std::string_view kFaultIllegalFleet =
-    "The other program placed a fleet that breaks the rules. The game is over.";
+    KW_TR("The other program placed a fleet that breaks the rules. The game is over.");
 inline constexpr std::string_view kFaultUnannouncedSink =
-    "The other program did not say that its ship was sunk. The game is over.";
+    KW_TR("The other program did not say that its ship was sunk. The game is over.");
 inline constexpr std::string_view kFaultSilentDrop =
-    "The other program left before its fleet could be checked. The game is over.";
+    KW_TR("The other program left before its fleet could be checked. The game is over.");
 inline constexpr std::string_view kFaultMalformed =
-    "The other program sent a message that no fair game has. The game is over.";
+    KW_TR("The other program sent a message that no fair game has. The game is over.");
 
 // The Internet Game dialog.
 inline constexpr std::string_view kHostWaitingText =
-    "Keelwar is now waiting for your opponent to connect.   ";
-inline constexpr std::string_view kHostPleaseWaitText = "Please wait...";
+    KW_TR("Keelwar is now waiting for your opponent to connect.   ");
+inline constexpr std::string_view kHostPleaseWaitText = KW_TR("Please wait...");
 inline constexpr std::string_view kHostCannotListenText =
-    "Keelwar cannot wait for your opponent to connect.";
-inline constexpr std::string_view kStatusReady = "Ready.";
-inline constexpr std::string_view kStatusListening = "Listening...";
-inline constexpr std::string_view kStatusEnterIp = "Enter friends IP to join.";
-inline constexpr std::string_view kStatusConnecting = "Connecting...";
-inline constexpr std::string_view kStatusCanceled = "Canceled.";
-inline constexpr std::string_view kNameCaption = "Name";
-inline constexpr std::string_view kNamePrompt = "Enter PlayerName:";
+    KW_TR("Keelwar cannot wait for your opponent to connect.");
+inline constexpr std::string_view kStatusReady = KW_TR("Ready.");
+inline constexpr std::string_view kStatusListening = KW_TR("Listening...");
+inline constexpr std::string_view kStatusEnterIp = KW_TR("Enter friends IP to join.");
+inline constexpr std::string_view kStatusConnecting = KW_TR("Connecting...");
+inline constexpr std::string_view kStatusCanceled = KW_TR("Canceled.");
+inline constexpr std::string_view kNameCaption = KW_TR("Name");
+inline constexpr std::string_view kNamePrompt = KW_TR("Enter PlayerName:");
 inline constexpr std::string_view kHostDefaultName = "Player1";
 inline constexpr std::string_view kJoinDefaultName = "Player2";
 
@@ -109,14 +115,15 @@ inline constexpr int kRouterAttemptMs = 3000;
 // When the router did not forward the port, the host panel says so, naming it.
 inline std::string RouterRefusedText() {
   const std::string port = std::to_string(kGamePort);
-  return "Your router did not open port " + port + ". Forward TCP port " + port +
-         " to this computer by hand.";
+  return TrFill(
+      KW_TR("Your router did not open port %1. Forward TCP port %1 to this computer by hand."),
+      {port});
 }
 
 // Games on the local network, announced and found through DNS-SD.
 inline constexpr std::string_view kServiceType = "_keelwar._tcp";
-inline constexpr std::string_view kGamesHeading = "Games on your network:";
+inline constexpr std::string_view kGamesHeading = KW_TR("Games on your network:");
 inline constexpr std::string_view kLocalSearchUnavailable =
-    "Local network search is not available.";
+    KW_TR("Local network search is not available.");
 
 }  // namespace kw::net

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/Translate.h"
+
 namespace kw::net {
 
 // How long a dropped game waits, and the pauses between a joiner's tries to reach the host.
@@ -12,34 +14,36 @@ inline constexpr int kResumeWindowMs = 10 * 60 * 1000;
 inline constexpr std::array<int, 7> kRetryPausesMs = {1000, 2000, 4000, 8000, 15000, 30000, 60000};
 
 inline std::string WaitingForFriendText(std::string_view name) {
-  return "Connection lost. Waiting for " + std::string(name) + " to come back.";
+  return TrFill(KW_TR("Connection lost. Waiting for %1 to come back."), {name});
 }
 inline std::string DroppedNote(std::string_view name) {
-  return "The connection dropped. The game waits up to 10 minutes for " + std::string(name) +
-         " to come back.";
+  return TrFill(
+      KW_TR("The connection dropped. The game waits up to 10 minutes for %1 to come back."),
+      {name});
 }
 inline std::string WaitingForLoadText(std::string_view name) {
-  return "Waiting for " + std::string(name) + " to load this game too.";
+  return TrFill(KW_TR("Waiting for %1 to load this game too."), {name});
 }
 inline std::string BackText(std::string_view name) {
-  return std::string(name) + " is back. The game goes on.";
+  return TrFill(KW_TR("%1 is back. The game goes on."), {name});
 }
-inline constexpr std::string_view kChatWaiting = "Waiting";
+inline constexpr std::string_view kChatWaiting = KW_TR("Waiting");
 inline constexpr std::string_view kStrangerRefused =
-    "A program that is not in this game tried to connect and was refused.";
+    KW_TR("A program that is not in this game tried to connect and was refused.");
 inline constexpr std::string_view kOtherGameRefused =
-    "The other program is in another game, so it was refused.";
+    KW_TR("The other program is in another game, so it was refused.");
 inline constexpr std::string_view kRecordsDiffer =
-    "The other program's record of this game differs from this one. The game is over.";
+    KW_TR("The other program's record of this game differs from this one. The game is over.");
 inline constexpr std::string_view kUnsentNote =
-    "Lines typed while the connection was down were not sent.";
+    KW_TR("Lines typed while the connection was down were not sent.");
 
 // Saving and loading a fair internet game.
 inline constexpr std::string_view kInternetGameFilter = "KeelWar Internet Games|*.kwi";
+inline constexpr std::string_view kInternetGameFilesName = KW_TR("KeelWar Internet Games");
 inline constexpr std::string_view kInternetGameExtension = ".kwi";
-inline constexpr std::string_view kJoinAgainCaption = "Join Again";
-inline constexpr std::string_view kJoinAgainPrompt = "Enter friends IP to join:";
+inline constexpr std::string_view kJoinAgainCaption = KW_TR("Join Again");
+inline constexpr std::string_view kJoinAgainPrompt = KW_TR("Enter friends IP to join:");
 inline constexpr std::string_view kNotAnInternetGame =
-    "This file is not an internet game that can go on.";
+    KW_TR("This file is not an internet game that can go on.");
 
 }  // namespace kw::net

@@ -40,4 +40,8 @@ fi
   exit 1
 }
 
+# The player's language, from the installed tree wherever it lies.
+KW_TRANSLATIONS_DIR="$prefix/@KW_INSTALL_DATA@/translations"
+export KW_TRANSLATIONS_DIR
+
 cd "$player_dir" && exec "$libexec_dir/keelwar"

@@ -2,7 +2,7 @@
 # kw_ensure_packages pkg... : apt-get as root, else through sudo, else prints the exact command
 # line and exits non-zero.
 
-KW_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra \
+KW_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n libsdl2-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra \
 libminiupnpc-dev libnatpmp-dev libavahi-client-dev libsodium-dev"
 KW_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth \
 xdotool x11-utils openbox python3 python3-pyatspi at-spi2-core dbus imagemagick dpkg-dev fakeroot file \

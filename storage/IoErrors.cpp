@@ -2,18 +2,20 @@
 
 #include <cerrno>
 
+#include "game/Translate.h"
+
 namespace kw {
 
 std::string IoErrorText(int ioError) {
   switch (ioError) {
-    case kFileNotFound: return "File not found";
-    case kInvalidFilename: return "Invalid filename";
-    case kTooManyOpenFiles: return "Too many open files";
-    case kFileAccessDenied: return "File access denied";
-    case kReadBeyondEndOfFile: return "Read beyond end of file";
-    case kDiskFull: return "Disk full";
-    case kInvalidNumericInput: return "Invalid numeric input";
-    default: return "I/O error " + std::to_string(ioError);
+    case kFileNotFound: return Tr(KW_TR("File not found"));
+    case kInvalidFilename: return Tr(KW_TR("Invalid filename"));
+    case kTooManyOpenFiles: return Tr(KW_TR("Too many open files"));
+    case kFileAccessDenied: return Tr(KW_TR("File access denied"));
+    case kReadBeyondEndOfFile: return Tr(KW_TR("Read beyond end of file"));
+    case kDiskFull: return Tr(KW_TR("Disk full"));
+    case kInvalidNumericInput: return Tr(KW_TR("Invalid numeric input"));
+    default: return TrFill(KW_TR("I/O error %1"), {std::to_string(ioError)});
   }
 }
 
@@ -35,7 +37,7 @@ std::string IoErrorText(const std::error_code& error) {
       default: break;
     }
   }
-  return "I/O error " + std::to_string(error.value());
+  return TrFill(KW_TR("I/O error %1"), {std::to_string(error.value())});
 }
 
 std::error_code LastFileError() {

@@ -3,24 +3,28 @@
 
 #include <string_view>
 
+#include "game/Translate.h"
+
 namespace kw {
 
 // Progress notes in the chat window.
-inline constexpr std::string_view kSavingGameNote = "Saving Game...";
-inline constexpr std::string_view kGameSavedNote = "Game Saved.";
-inline constexpr std::string_view kFileSavedAsNote = "File saved as: ";
-inline constexpr std::string_view kFilePosAtOpenNote = "FilePos at open: ";
-inline constexpr std::string_view kFilePosAtEndNote = "FilePos at end of read: ";
-inline constexpr std::string_view kGameLoadedNote = "Game Loaded.";
+inline constexpr std::string_view kSavingGameNote = KW_TR("Saving Game...");
+inline constexpr std::string_view kGameSavedNote = KW_TR("Game Saved.");
+inline constexpr std::string_view kFileSavedAsNote = KW_TR("File saved as: ");
+inline constexpr std::string_view kFilePosAtOpenNote = KW_TR("FilePos at open: ");
+inline constexpr std::string_view kFilePosAtEndNote = KW_TR("FilePos at end of read: ");
+inline constexpr std::string_view kGameLoadedNote = KW_TR("Game Loaded.");
 
 // The file dialogs.
-inline constexpr std::string_view kSaveDialogTitle = "Save Ship Data As";
-inline constexpr std::string_view kOpenDialogTitle = "Open Ship Data";
+inline constexpr std::string_view kSaveDialogTitle = KW_TR("Save Ship Data As");
+inline constexpr std::string_view kOpenDialogTitle = KW_TR("Open Ship Data");
 inline constexpr std::string_view kSavedGameFilter = "KeelWar Files|*.kwr";
+// A filter's description, as a file dialog shows it in the player's language.
+inline constexpr std::string_view kSavedGameFilesName = KW_TR("KeelWar Files");
 inline constexpr std::string_view kSavedGameExtension = ".kwr";
 
 // Shown when a file holds values no saved game can hold.
-inline constexpr std::string_view kNotASavedGame = "This file is not a Keel War saved game.";
+inline constexpr std::string_view kNotASavedGame = KW_TR("This file is not a Keel War saved game.");
 
 // The high-score file, in the working directory.
 inline constexpr std::string_view kHighScoreFile = "highscore.txt.txt";

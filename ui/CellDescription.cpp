@@ -11,21 +11,21 @@ std::string CellName(int column, int row) {
 std::string DescribeCell(const Match& match, const View& view, int board, int column, int row) {
   std::string text = CellName(column, row);
   text += kCellSeparator;
-  if (!OnGrid(column, row)) return text + std::string(kCellUnknown);
+  if (!OnGrid(column, row)) return text + Tr(kCellUnknown);
   const TCell& cell = match.cell(board, column, row);
   const GridView& grid = view.grid(board);
   if (grid.fleetShown && ValidShipType(cell.ShipType)) {
     const std::string ship = ShipName(cell.ShipType);
     text += grid.owner == view.viewer ? YourShipText(ship)
                                       : TheirShipText(match.name(grid.owner), ship);
-    if (cell.State == kHit) text += std::string(kCellSeparator) + std::string(kCellHit);
+    if (cell.State == kHit) text += std::string(kCellSeparator) + Tr(kCellHit);
     return text;
   }
   switch (cell.State) {
-    case kHit: return text + std::string(kCellHit);
-    case kMiss: return text + std::string(kCellMiss);
-    case kCandidate: return text + std::string(kCellEndPoint);
-    default: return text + std::string(grid.fleetShown ? kCellWater : kCellUnknown);
+    case kHit: return text + Tr(kCellHit);
+    case kMiss: return text + Tr(kCellMiss);
+    case kCandidate: return text + Tr(kCellEndPoint);
+    default: return text + Tr(grid.fleetShown ? kCellWater : kCellUnknown);
   }
 }
 

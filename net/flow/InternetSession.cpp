@@ -15,7 +15,7 @@ namespace kw {
 namespace {
 
 std::string Cause(int number, std::string_view description) {
-  return std::to_string(number) + std::string(net::kErrorSeparator) + std::string(description);
+  return std::to_string(number) + std::string(net::kErrorSeparator) + Tr(description);
 }
 
 // A straight ship of the type's length whose cells are all free.
@@ -257,7 +257,7 @@ void InternetSession::TCPServerError(int number, std::string_view description) {
   game_.reach().StopHosting();
   p_.internet->SetHostProgress(net::kHostCannotListenText);
   p_.internet->SetVisible(InternetControl::HostAdvice, false);
-  ReportProblem(std::string(net::kCannotListenBox) + std::string(net::kSentenceGap) + cause,
+  ReportProblem(Tr(net::kCannotListenBox) + std::string(net::kSentenceGap) + cause,
                 net::kCannotListenStatus);
 }
 
@@ -270,8 +270,7 @@ void InternetSession::TCPClientError(int number, std::string_view description) {
   if (connecting && number == net::kWsaHostNotFound.number) {
     // The address was a name nobody knows: the box says which, so a slip can be seen.
     link_ = Link::Idle;
-    return ReportProblem(std::string(net::kCannotFindBox) + joinHost_ + std::string(net::kFullStop),
-                         net::kCannotConnectStatus);
+    return ReportProblem(net::CannotFindText(joinHost_), net::kCannotConnectStatus);
   }
   if (connecting || number == net::kWsaRefused.number)
     CannotConnectError();

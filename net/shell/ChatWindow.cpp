@@ -13,6 +13,7 @@
 #include "net/flow/NetEvents.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/Fonts.h"
+#include "ui/shell/Translated.h"
 #include "ui/shell/WindowFit.h"
 
 namespace kw {
@@ -35,7 +36,7 @@ ChatWindow::ChatWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   shell::KeepOnScreen(this, shell::WindowLayout::Fixed);
   setFont(shell::SansFont(11));
 
-  auto* to = new QLabel("To:", this);
+  auto* to = new QLabel(shell::T(KW_TR("To:")), this);
   to->setObjectName("LabelTo");
   to->setGeometry(8, 8, 24, 16);
   QFont bold = to->font();
@@ -53,7 +54,7 @@ ChatWindow::ChatWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   log_->setGeometry(8, 40, 321, 129);
   log_->setReadOnly(true);
   log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  log_->setToolTip("Enter message below to post message.");
+  log_->setToolTip(shell::T(KW_TR("Enter message below to post message.")));
   log_->setFocusPolicy(Qt::ClickFocus);
 
   message_ = new QPlainTextEdit(this);
@@ -62,7 +63,7 @@ ChatWindow::ChatWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   message_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   message_->setTabChangesFocus(true);
 
-  send_ = new QPushButton("&Send", this);
+  send_ = new QPushButton(shell::T(KW_TR("&Send")), this);
   send_->setObjectName("btnSend");
   send_->setGeometry(264, 188, 57, 41);
   connect(send_, &QPushButton::clicked, this, &ChatWindow::OnSend);
@@ -81,7 +82,8 @@ ChatWindow::ChatWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void ChatWindow::AppendLine(std::string_view text) {
-  QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  // The program's own notes in the player's language; any other line as it is.
+  QString line = shell::T(text);
   line.replace("\r\n", "\n");
   line.replace('\r', '\n');
   QTextCursor cursor(log_->document());
@@ -93,8 +95,7 @@ void ChatWindow::AppendLine(std::string_view text) {
 }
 
 void ChatWindow::SetStatus(std::string_view text) {
-  shell::SetStatusText(status_->parentWidget(), status_,
-                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  shell::SetStatusText(status_->parentWidget(), status_, shell::T(text));
 }
 
 QString ChatWindow::statusText() const { return status_->text(); }

@@ -16,6 +16,7 @@
 #include "net/flow/NetEvents.h"
 #include "ui/shell/Accessible.h"
 #include "ui/shell/Fonts.h"
+#include "ui/shell/Translated.h"
 #include "ui/shell/WindowFit.h"
 
 namespace kw {
@@ -27,7 +28,7 @@ constexpr int kClientWidth = 230;
 // on the local network on the join panel.
 constexpr int kClientHeight = 338;
 constexpr int kStatusHeight = 19;
-const char* const kYourIpHint = "Give this to your friend so they can join your game!";
+const char* const kYourIpHint = KW_TR("Give this to your friend so they can join your game!");
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -68,57 +69,63 @@ InternetDialog::InternetDialog(QWidget* parent, std::function<std::string()> mac
   shell::KeepOnScreen(this, shell::WindowLayout::Fixed);
   setFont(shell::SansFont(11));
 
-  auto* title = MakeLabel(this, "Internet Game", QRect(8, 8, 155, 33), true, false);
+  auto* title =
+      MakeLabel(this, shell::T(KW_TR("Internet Game")), QRect(8, 8, 155, 33), true, false);
   title->setObjectName("StaticText1");
   title->setFont(shell::SansFont(20, true));
   MakeRule(this, QRect(11, 42, 206, 4))->setObjectName("Shape1");
 
-  auto* group = new QGroupBox("Options", this);
+  auto* group = new QGroupBox(shell::T(KW_TR("Options")), this);
   group->setGeometry(8, 56, 209, 145);
   MakeRule(group, QRect(16, 96, 177, 4))->setObjectName("Bevel1");
 
-  auto button = [this](const char* caption, QRect geometry) {
+  auto button = [this](const QString& caption, QRect geometry) {
     auto* b = new QPushButton(caption, this);
     b->setGeometry(geometry);
     b->setAutoDefault(false);
     return b;
   };
-  QPushButton* hostButton = button("Start a &New Game", QRect(24, 80, 177, 25));
-  QPushButton* joinButton = button("&Join a Friends Game", QRect(24, 112, 177, 25));
-  QPushButton* cancelButton = button("Cancel", QRect(117, 160, 84, 25));
+  QPushButton* hostButton = button(shell::T(KW_TR("Start a &New Game")), QRect(24, 80, 177, 25));
+  QPushButton* joinButton =
+      button(shell::T(KW_TR("&Join a Friends Game")), QRect(24, 112, 177, 25));
+  QPushButton* cancelButton = button(shell::T(KW_TR("Cancel")), QRect(117, 160, 84, 25));
 
-  QLabel* yourAddressCaption = MakeLabel(this, "Your IP :", QRect(8, 56, 57, 17), true, false);
+  QLabel* yourAddressCaption =
+      MakeLabel(this, shell::T(KW_TR("Your IP :")), QRect(8, 56, 57, 17), true, false);
   yourAddress_ = MakeLabel(this, "     ", QRect(64, 56, kClientWidth - 64 - 4, 13), true, false);
-  hostProgress_ = MakeLabel(this, Text(net::kHostWaitingText), QRect(16, 80, 177, 49), false, true);
-  QLabel* label3 =
-      MakeLabel(this, "For your opponent to connect he or she must have your IP number.  ",
-                QRect(16, 128, 185, 57), false, true);
-  QLabel* label4 = MakeLabel(this, "Friend's IP :", QRect(8, 64, 73, 17), true, false);
+  hostProgress_ =
+      MakeLabel(this, shell::T(net::kHostWaitingText), QRect(16, 80, 177, 49), false, true);
+  QLabel* label3 = MakeLabel(
+      this, shell::T(KW_TR("For your opponent to connect he or she must have your IP number.  ")),
+      QRect(16, 128, 185, 57), false, true);
+  QLabel* label4 =
+      MakeLabel(this, shell::T(KW_TR("Friend's IP :")), QRect(8, 64, 73, 17), true, false);
   friendAddress_ = new QLineEdit(Text(net::kDefaultHostIp), this);
   friendAddress_->setGeometry(80, 64, 121, 21);
-  QLabel* label5 = MakeLabel(this,
-                             "To connect to a friends game you must enter their IP address.     "
-                             "        To get their IP address you will have to contact them.",
-                             QRect(8, 96, 209, 89), false, true);
-  QPushButton* connectButton = button("&Connect", QRect(24, 184, 81, 25));
-  QPushButton* backButton = button("C&ancel", QRect(120, 184, 81, 25));
+  QLabel* label5 =
+      MakeLabel(this,
+                shell::T(KW_TR("To connect to a friends game you must enter their IP address.     "
+                               "        To get their IP address you will have to contact them.")),
+                QRect(8, 96, 209, 89), false, true);
+  QPushButton* connectButton = button(shell::T(KW_TR("&Connect")), QRect(24, 184, 81, 25));
+  QPushButton* backButton = button(shell::T(KW_TR("C&ancel")), QRect(120, 184, 81, 25));
   routerNote_ =
       MakeLabel(this, Text(net::RouterRefusedText()), QRect(8, 214, 214, 60), false, true);
   QLabel* foundGamesCaption =
-      MakeLabel(this, Text(net::kGamesHeading), QRect(8, 214, 214, 17), false, false);
+      MakeLabel(this, shell::T(net::kGamesHeading), QRect(8, 214, 214, 17), false, false);
   foundGames_ = new QListWidget(this);
   foundGames_->setGeometry(8, 232, 214, 64);
   foundGames_->setSelectionMode(QAbstractItemView::SingleSelection);
-  foundGames_->setAccessibleName(Text(net::kGamesHeading));
+  foundGames_->setAccessibleName(shell::T(net::kGamesHeading));
   foundGames_->installEventFilter(this);
   foundGamesCaption->setBuddy(foundGames_);
   QLabel* localSearchNote =
-      MakeLabel(this, Text(net::kLocalSearchUnavailable), QRect(8, 298, 214, 17), false, false);
+      MakeLabel(this, shell::T(net::kLocalSearchUnavailable), QRect(8, 298, 214, 17), false, false);
   setTabOrder(friendAddress_, foundGames_);
   setTabOrder(foundGames_, connectButton);
   for (QWidget* hinted : {static_cast<QWidget*>(yourAddressCaption),
                           static_cast<QWidget*>(yourAddress_), static_cast<QWidget*>(label4)})
-    hinted->setToolTip(kYourIpHint);
+    hinted->setToolTip(shell::T(kYourIpHint));
 
   auto* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar1");
@@ -214,11 +221,11 @@ void InternetDialog::SetVisible(InternetControl c, bool visible) {
 }
 
 void InternetDialog::SetHostProgress(std::string_view caption) {
-  hostProgress_->setText(Text(caption));
+  hostProgress_->setText(shell::T(caption));
 }
 
 void InternetDialog::SetStatus(std::string_view text) {
-  shell::SetStatusText(status_->parentWidget(), status_, Text(text));
+  shell::SetStatusText(status_->parentWidget(), status_, shell::T(text));
 }
 
 QString InternetDialog::statusText() const { return status_->text(); }

@@ -29,7 +29,7 @@ void SavedGames::SaveToFile() {
     ShowIoError(p_, *error);
     return;
   }
-  game_.chat().Post(std::string(kFileSavedAsNote) + path);
+  game_.chat().Post(Tr(kFileSavedAsNote) + path);
 }
 
 void SavedGames::SaveInternetGame() {
@@ -47,7 +47,7 @@ void SavedGames::SaveInternetGame() {
   }
   // Said once it is so.
   game_.chat().Post(kGameSavedNote);
-  game_.chat().Post(std::string(kFileSavedAsNote) + path);
+  game_.chat().Post(Tr(kFileSavedAsNote) + path);
 }
 
 void SavedGames::LoadInternetGame(RegularFile& file, std::string bytes) {
@@ -81,7 +81,7 @@ void SavedGames::LoadFromFile() {
     ShowIoError(p_, *error);
     return;
   }
-  game_.chat().Post(std::string(kFilePosAtOpenNote) + "0");
+  game_.chat().Post(Tr(kFilePosAtOpenNote) + "0");
   std::string bytes;
   if (std::optional<std::string> error = file.Read(kSavedGameSize, bytes)) {
     ShowIoError(p_, *error);
@@ -92,7 +92,7 @@ void SavedGames::LoadFromFile() {
     ShowIoError(p_, IoErrorText(kReadBeyondEndOfFile));
     return;
   }
-  game_.chat().Post(std::string(kFilePosAtEndNote) + "1");
+  game_.chat().Post(Tr(kFilePosAtEndNote) + "1");
   TSavedGame record;
   std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
   Load(record);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/shell/Fonts.h"
+#include "ui/shell/Translated.h"
 #include "ui/shell/WindowFit.h"
 
 namespace kw::shell {
@@ -40,7 +41,7 @@ HighScoreDialog::HighScoreDialog(const HighScoreTable& table, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       table_(table) {
   setObjectName("HighScoreDialog");
-  setWindowTitle("High Scores..LOSER!");
+  setWindowTitle(shell::T(KW_TR("High Scores..LOSER!")));
   setFont(SansFont(11));
   setFixedSize(252, 241);
   move(192, 107);
@@ -55,7 +56,7 @@ HighScoreDialog::HighScoreDialog(const HighScoreTable& table, QWidget* parent)
   scoresText->setAccessibleName("edit1");
   new TabStops(scoresText);
 
-  viewButton = new QPushButton("View High Scores", this);
+  viewButton = new QPushButton(shell::T(KW_TR("View High Scores")), this);
   viewButton->setObjectName("Button1");
   viewButton->setGeometry(88, 200, 89, 33);
   viewButton->setAccessibleName(viewButton->text());

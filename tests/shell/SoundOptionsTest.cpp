@@ -66,12 +66,13 @@ TEST_F(SoundOptionsTest, TheMenuFollowsFileWithBothItemsTickedAtFirst) {
   EXPECT_EQ(top[1]->text(), "&Options");
   EXPECT_EQ(top[1]->menu(), w.optionsMenu);
   ASSERT_EQ(w.optionsMenu->actions(),
-            (QList<QAction*>{w.soundEffectsItem, w.musicItem, w.sharperBobItem}));
+            (QList<QAction*>{w.soundEffectsItem, w.musicItem, w.sharperBobItem,
+                             w.languageMenu->menuAction()}));
   EXPECT_EQ(w.soundEffectsItem->text(), "Sound &Effects");
   EXPECT_EQ(w.musicItem->text(), "&Music");
   QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(w.optionsMenu);
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(menu->childCount(), 3);
+  ASSERT_EQ(menu->childCount(), 4);
   for (int i = 0; i < 2; ++i) {
     QAction* item = w.optionsMenu->actions()[i];
     EXPECT_TRUE(item->isCheckable());

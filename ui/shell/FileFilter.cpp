@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "ui/shell/Translated.h"
+
 namespace kw::shell {
 
 QString QtFileFilter(std::string_view filter) {
@@ -11,7 +13,8 @@ QString QtFileFilter(std::string_view filter) {
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QStringList masks = parts[i + 1].split(';', Qt::SkipEmptyParts);
     for (QString& mask : masks) mask = mask.trimmed();
-    out << parts[i] + " (" + masks.join(' ') + ")";
+    // The description in the player's language; the masks as they are.
+    out << T(parts[i].toStdString()) + " (" + masks.join(' ') + ")";
   }
   return out.join(";;");
 }

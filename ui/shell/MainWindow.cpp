@@ -1,5 +1,6 @@
 #include "ui/shell/MainWindow.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -35,9 +36,23 @@
 #include "ui/shell/PlayerSettings.h"
 #include "ui/shell/SdlSound.h"
 #include "ui/shell/Shape.h"
+#include "ui/shell/Translated.h"
 #include "ui/shell/WindowFit.h"
 
 namespace kw::shell {
+
+// The languages shipped, each by its own name; first the desktop's.
+constexpr std::pair<const char*, const char*> kLanguages[] = {
+    {"", kDesktopLanguageItem.data()},
+    {"en", "English"},
+    {"de", "Deutsch"},
+    {"es", "Español"},
+    {"fr", "Français"},
+    {"it", "Italiano"},
+    {"nl", "Nederlands"},
+    {"pl", "Polski"},
+    {"pt_BR", "Português (Brasil)"},
+};
 namespace {
 
 constexpr int kInputMaxLength = 255;
@@ -126,6 +141,9 @@ void MainWindow::Attach(Game& logic, std::function<QDialog&()> highScoreDialog,
     const QSignalBlocker quiet(item);
     item->setChecked(on);
   }
+  const QString language = ReadLanguage();
+  for (QAction* action : languageMenu->actions())
+    action->setChecked(action->data().toString() == language);
   // The level kept from the last run is the first game's.
   const BobLevel level = ReadBobLevel();
   logic.turns().ChooseLevel(level);
@@ -146,7 +164,7 @@ void MainWindow::EnterReconnection(void (ReconnectionEvents::*event)()) {
   reconnection.Gate().Run([&reconnection, event] { (reconnection.*event)(); });
 }
 
-QPushButton* MainWindow::Button(QWidget* parent, const char* name, const char* caption, int x,
+QPushButton* MainWindow::Button(QWidget* parent, const char* name, const QString& caption, int x,
                                 int y, int w, int h, std::function<void()> click) {
   auto* button = Place(new QPushButton(caption, parent), name, x, y, w, h);
   button->setAccessibleName(caption);
@@ -186,15 +204,15 @@ void MainWindow::BuildControls() {
     Enter([this, x, y] { logic_->OnBoardClick(Control::Board2, x, y); });
   });
 
-  donePlacingButton = Button(client, "btnDonePlacing", "Done Placing", 296, 320, 121, 26,
+  donePlacingButton = Button(client, "btnDonePlacing", T(KW_TR("Done Placing")), 296, 320, 121, 26,
                              [this] { logic_->OnDonePlacing(); });
-  placeShipsBox = Place(new PlaceBox("Place Ships", client), "gbPlace", 287, 95, 138, 186);
-  placeShipsBox->setAccessibleName("Place Ships");
+  placeShipsBox =
+      Place(new PlaceBox(T(KW_TR("Place Ships")), client), "gbPlace", 287, 95, 138, 186);
+  placeShipsBox->setAccessibleName(T(KW_TR("Place Ships")));
   // A button for each row of the fleet table, with its caption.
   auto ship = [this](int slot, const char* name, int y, int h) {
     const Control control = kShipButtons[slot];
-    const std::string caption(kFleet[slot].button);
-    return Button(placeShipsBox, name, caption.c_str(), 10, y, 118, h,
+    return Button(placeShipsBox, name, T(kFleet[slot].button), 10, y, 118, h,
                   [this, control] { logic_->placement().Choose(control); });
   };
   aircraftCarrierButton = ship(0, "btnACarrier", 20, 26);
@@ -215,16 +233,17 @@ void MainWindow::BuildControls() {
   statusLine->addWidget(statusText_, 1);
   SetStatus("Test Text");
 
-  chatButton =
-      Button(client, "btnChat", "Chat", 296, 63, 121, 26, [this] { logic_->chat().Show(); });
-  placeForMeButton = Button(client, "btnRandomPlace", "Place for me", 296, 347, 121, 26,
+  chatButton = Button(client, "btnChat", T(KW_TR("Chat")), 296, 63, 121, 26,
+                      [this] { logic_->chat().Show(); });
+  placeForMeButton = Button(client, "btnRandomPlace", T(KW_TR("Place for me")), 296, 347, 121, 26,
                             [this] { logic_->placement().PlaceForMe(); });
-  playButton = Button(client, "btnPlay", "Play", 296, 295, 121, 26, [this] { logic_->Play(); });
+  playButton =
+      Button(client, "btnPlay", T(KW_TR("Play")), 296, 295, 121, 26, [this] { logic_->Play(); });
   playButton->setEnabled(false);
 
   // A dropped internet game's two buttons, the size of Play and Chat, side by side below the
   // column they stand in: while the game waits, any of that column may still be up.
-  auto waiting = [this, client](const char* name, const char* caption, int x,
+  auto waiting = [this, client](const char* name, const QString& caption, int x,
                                 void (ReconnectionEvents::*event)()) {
     auto* button = Place(new QPushButton(caption, client), name, x, 383, 121, 26);
     button->setAccessibleName(QString(caption).remove('&'));
@@ -232,8 +251,8 @@ void MainWindow::BuildControls() {
     connect(button, &QPushButton::clicked, this, [this, event] { EnterReconnection(event); });
     return button;
   };
-  tryNowButton = waiting("btnTryNow", "&Try Now", 232, &ReconnectionEvents::OnTryNow);
-  giveUpButton = waiting("btnGiveUp", "&Give Up", 359, &ReconnectionEvents::OnGiveUp);
+  tryNowButton = waiting("btnTryNow", T(KW_TR("&Try Now")), 232, &ReconnectionEvents::OnTryNow);
+  giveUpButton = waiting("btnGiveUp", T(KW_TR("&Give Up")), 359, &ReconnectionEvents::OnGiveUp);
 }
 
 void MainWindow::BuildMenu() {
@@ -245,31 +264,32 @@ void MainWindow::BuildMenu() {
   QFont menuFont = SansFont(11);
   menuFont.setPointSizeF(QApplication::font().pointSizeF());
   bar->setFont(menuFont);
-  auto item = [this](QMenu* menu, const char* name, const char* text,
+  auto item = [this](QMenu* menu, const char* name, const QString& text,
                      std::function<void()> handler) {
     QAction* action = menu->addAction(text);
     action->setObjectName(name);
     connect(action, &QAction::triggered, this, [this, handler] { Enter(handler); });
     return action;
   };
-  fileMenu = bar->addMenu("&File");
+  fileMenu = bar->addMenu(T(KW_TR("&File")));
   fileMenu->setObjectName("File1");
-  newGameItem = item(fileMenu, "NewGame1", "&New Game", [this] { logic_->NewGame(); });
-  loadGameItem =
-      item(fileMenu, "LoadGame1", "&Load Game", [this] { logic_->saves().LoadFromFile(); });
+  newGameItem = item(fileMenu, "NewGame1", T(KW_TR("&New Game")), [this] { logic_->NewGame(); });
+  loadGameItem = item(fileMenu, "LoadGame1", T(KW_TR("&Load Game")),
+                      [this] { logic_->saves().LoadFromFile(); });
   saveGameItem =
-      item(fileMenu, "SaveGame1", "&Save Game", [this] { logic_->saves().SaveToFile(); });
+      item(fileMenu, "SaveGame1", T(KW_TR("&Save Game")), [this] { logic_->saves().SaveToFile(); });
   saveGameItem->setEnabled(false);
   fileMenu->addSeparator();
-  topScoresItem = item(fileMenu, "TopScores1", "&Top Scores", [this] { logic_->scores().Show(); });
+  topScoresItem =
+      item(fileMenu, "TopScores1", T(KW_TR("&Top Scores")), [this] { logic_->scores().Show(); });
   fileMenu->addSeparator();
-  quitItem = item(fileMenu, "Quit1", "&Quit", [this] { logic_->Quit(); });
-  optionsMenu = bar->addMenu(Q(kOptionsMenu));
+  quitItem = item(fileMenu, "Quit1", T(KW_TR("&Quit")), [this] { logic_->Quit(); });
+  optionsMenu = bar->addMenu(T(kOptionsMenu));
   optionsMenu->setObjectName("Options1");
   // Ticked at first; Attach ticks what the settings say. A change is kept at once, so that it
   // holds whatever way the program ends.
   auto option = [this](const char* name, std::string_view text, void (*set)(SoundSwitch&, bool)) {
-    QAction* action = optionsMenu->addAction(Q(text));
+    QAction* action = optionsMenu->addAction(T(text));
     action->setObjectName(name);
     action->setCheckable(true);
     action->setChecked(true);
@@ -285,7 +305,7 @@ void MainWindow::BuildMenu() {
                             [](SoundSwitch& sound, bool on) { sound.SetEffects(on); });
   musicItem = option("Music1", kMusicItem, [](SoundSwitch& sound, bool on) { sound.SetMusic(on); });
   // Unticked at first; Attach ticks what the settings say. It counts from the next game.
-  sharperBobItem = optionsMenu->addAction(Q(kSharperBobItem));
+  sharperBobItem = optionsMenu->addAction(T(kSharperBobItem));
   sharperBobItem->setObjectName("SharperBattleBob1");
   sharperBobItem->setCheckable(true);
   connect(sharperBobItem, &QAction::toggled, this, [this](bool on) {
@@ -295,9 +315,27 @@ void MainWindow::BuildMenu() {
       WriteBobLevel(level);
     });
   });
-  helpMenu = bar->addMenu("Help");
+  // The languages by their own names; the choice holds from the next start, since every window
+  // read its texts when it was built.
+  languageMenu = optionsMenu->addMenu(T(kLanguageMenu));
+  languageMenu->setObjectName("Language1");
+  auto* languages = new QActionGroup(languageMenu);
+  for (const auto& [code, name] : kLanguages) {
+    QAction* action = languageMenu->addAction(code[0] ? QString::fromUtf8(name) : T(name));
+    action->setObjectName(QString("Language_") + (code[0] ? code : "desktop"));
+    action->setData(QString(code));
+    action->setCheckable(true);
+    languages->addAction(action);
+  }
+  connect(languages, &QActionGroup::triggered, this, [this](QAction* action) {
+    Enter([this, language = action->data().toString()] {
+      WriteLanguage(language);
+      ShowBox(kLanguageNextStartText, kInformationCaption, BoxKind::Information, BoxButtons::Ok);
+    });
+  });
+  helpMenu = bar->addMenu(T(KW_TR("Help")));
   helpMenu->setObjectName("Help1");
-  aboutItem = item(helpMenu, "About1", "&About", [this] { logic_->ShowAbout(); });
+  aboutItem = item(helpMenu, "About1", T(KW_TR("&About")), [this] { logic_->ShowAbout(); });
   for (QMenu* menu : {fileMenu, optionsMenu, helpMenu}) menu->setFont(menuFont);
 }
 
@@ -334,7 +372,7 @@ QString MainWindow::StatusText() const { return statusText_->text(); }
 // ---- GameUi ------------------------------------------------------------------------------
 
 void MainWindow::SetStatus(std::string_view text) {
-  SetStatusText(statusLine, statusText_, Q(text));
+  SetStatusText(statusLine, statusText_, T(text));
 }
 
 void MainWindow::SetVisible(Control control, bool visible) {
@@ -419,9 +457,9 @@ Answer MainWindow::ShowBox(std::string_view text, std::string_view caption, BoxK
                            BoxButtons buttons) {
   QMessageBox box(this);
   box.setObjectName("MessageBox");
-  box.setWindowTitle(Q(caption));
+  box.setWindowTitle(T(caption));
   box.setTextFormat(Qt::PlainText);
-  box.setText(Q(text));
+  box.setText(T(text));
   switch (kind) {
     case BoxKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
     case BoxKind::Information: box.setIcon(QMessageBox::Information); break;
@@ -452,8 +490,8 @@ std::optional<std::string> MainWindow::AskText(std::string_view caption, std::st
   QInputDialog dialog(this);
   dialog.setObjectName("InputBox");
   dialog.setInputMode(QInputDialog::TextInput);
-  dialog.setWindowTitle(Q(caption));
-  dialog.setLabelText(Q(prompt));
+  dialog.setWindowTitle(T(caption));
+  dialog.setLabelText(T(prompt));
   dialog.setTextValue(Q(defaultText));
   if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kInputMaxLength);
   // The prompt sizes the box; held at least as wide as the caption needs, it makes the whole
@@ -467,7 +505,7 @@ std::optional<std::string> MainWindow::AskText(std::string_view caption, std::st
 
 std::optional<std::string> MainWindow::AskSavePath(std::string_view title, std::string_view filter,
                                                    std::string_view defaultExt) {
-  QFileDialog dialog(this, Q(title), QDir::currentPath(), QtFileFilter(filter));
+  QFileDialog dialog(this, T(title), QDir::currentPath(), QtFileFilter(filter));
   dialog.setObjectName("SaveDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);  // an existing file is replaced unasked
@@ -483,7 +521,7 @@ std::optional<std::string> MainWindow::AskSavePath(std::string_view title, std::
 
 std::optional<std::string> MainWindow::AskOpenPath(std::string_view title,
                                                    std::string_view filter) {
-  QFileDialog dialog(this, Q(title), QDir::currentPath(), QtFileFilter(filter));
+  QFileDialog dialog(this, T(title), QDir::currentPath(), QtFileFilter(filter));
   dialog.setObjectName("OpenDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -123,6 +123,7 @@ class MainWindow : public QMainWindow, public GameUi {
   QAction* soundEffectsItem = nullptr;
   QAction* musicItem = nullptr;
   QAction* sharperBobItem = nullptr;
+  QMenu* languageMenu = nullptr;
   QMenu* helpMenu = nullptr;
   QAction* aboutItem = nullptr;
 
@@ -145,8 +146,8 @@ class MainWindow : public QMainWindow, public GameUi {
   QSize DesignedSize() const;
   void Enter(std::function<void()> event);
   void EnterReconnection(void (ReconnectionEvents::*event)());
-  QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w,
-                      int h, std::function<void()> click);
+  QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                      int w, int h, std::function<void()> click);
   BoardGrid* Grid(int player) const;
   bool NoControlHasFocus() const;
   int RunModal(QDialog& dialog);

@@ -11,12 +11,14 @@
 
 #include "ui/shell/Fonts.h"
 #include "ui/shell/Shape.h"
+#include "ui/shell/Translated.h"
 #include "ui/shell/WindowFit.h"
 
 namespace kw::shell {
 namespace {
 
-constexpr const char* kGameTypes[] = {"Single Player", "Multi Player", "Internet Game"};
+constexpr const char* kGameTypes[] = {KW_TR("Single Player"), KW_TR("Multi Player"),
+                                      KW_TR("Internet Game")};
 
 template <typename W>
 W* Place(W* widget, const char* name, int x, int y, int w, int h) {
@@ -31,13 +33,13 @@ NewGameDialog::NewGameDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
   setObjectName("NewGameDialog");
-  setWindowTitle("Keelwar - New Game");
+  setWindowTitle(T(KW_TR("Keelwar - New Game")));
   setFont(SansFont(14));
   setFixedSize(276, 219);
   move(412, 296);
   KeepOnScreen(this, WindowLayout::Fixed);
 
-  auto* title = Place(new QLabel("Start New Game", this), "StaticText1", 10, 10, 180, 33);
+  auto* title = Place(new QLabel(T(KW_TR("Start New Game")), this), "StaticText1", 10, 10, 180, 33);
   title->setFont(SansFont(23));
   title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // A static text sizes itself to its caption, so a wider face than the designed one still fits.
@@ -45,21 +47,21 @@ NewGameDialog::NewGameDialog(QWidget* owner)
   title->setAccessibleName(title->text());
   Place(new Shape(this), "Shape1", 14, 49, 214, 5)->setAccessibleName("Shape1");
 
-  auto* group = Place(new QGroupBox("Game Type", this), "RadioGroup1", 10, 79, 139, 129);
+  auto* group = Place(new QGroupBox(T(KW_TR("Game Type")), this), "RadioGroup1", 10, 79, 139, 129);
   group->setAccessibleName(group->title());
   gameKinds = new QButtonGroup(this);
   constexpr int kItemTop = 22;
   const int pitch = (group->height() - kItemTop - 4) / 3;
   for (int i = 0; i < 3; ++i) {
-    auto* item = new QRadioButton(kGameTypes[i], group);
+    auto* item = new QRadioButton(T(kGameTypes[i]), group);
     item->setGeometry(8, kItemTop + i * pitch, group->width() - 16, pitch);
     item->setAccessibleName(item->text());
     gameKinds->addButton(item, i);
   }
   gameKinds->button(0)->setChecked(true);
 
-  okButton = Place(new QPushButton("OK", this), "Button1", 167, 138, 100, 31);
-  cancelButton = Place(new QPushButton("Cancel", this), "Button2", 167, 177, 100, 31);
+  okButton = Place(new QPushButton(T(KW_TR("OK")), this), "Button1", 167, 138, 100, 31);
+  cancelButton = Place(new QPushButton(T(KW_TR("Cancel")), this), "Button2", 167, 177, 100, 31);
   for (QPushButton* button : {okButton, cancelButton}) {
     button->setAccessibleName(button->text());
     button->setDefault(false);

@@ -1,5 +1,6 @@
 #include "ui/shell/PlayerSettings.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace kw::shell {
@@ -10,6 +11,7 @@ constexpr const char* kApplication = "keelwar";
 constexpr const char* kEffectsKey = "Sound/Effects";
 constexpr const char* kMusicKey = "Sound/Music";
 constexpr const char* kSharperBobKey = "Game/SharperBattleBob";
+constexpr const char* kLanguageKey = "Game/Language";
 
 QSettings Settings() {
   return QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
@@ -36,6 +38,23 @@ bool WriteSoundChoice(const SoundChoice& choice) {
   QSettings settings = Settings();
   settings.setValue(kEffectsKey, choice.effects);
   settings.setValue(kMusicKey, choice.music);
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
+QString ReadLanguage() {
+  // Only a language tag: letters, an underscore and letters.
+  const QString text = Settings().value(kLanguageKey).toString().trimmed();
+  static const QRegularExpression tag("^[a-z]{2,3}(_[A-Z]{2})?$");
+  return tag.match(text).hasMatch() ? text : QString();
+}
+
+bool WriteLanguage(const QString& language) {
+  QSettings settings = Settings();
+  if (language.isEmpty())
+    settings.remove(kLanguageKey);
+  else
+    settings.setValue(kLanguageKey, language);
   settings.sync();
   return settings.status() == QSettings::NoError;
 }

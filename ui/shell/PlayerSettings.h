@@ -6,6 +6,8 @@
 // only. Neither stops the game.
 #pragma once
 
+#include <QString>
+
 #include "game/SharpBattleBob.h"
 #include "ui/flow/SoundSwitch.h"
 
@@ -14,6 +16,10 @@ namespace kw::shell {
 SoundChoice ReadSoundChoice();
 // False when the choice could not be kept.
 bool WriteSoundChoice(const SoundChoice& choice);
+
+// The language chosen in the Options menu ("de", "pt_BR", ...); empty for the desktop's.
+QString ReadLanguage();
+bool WriteLanguage(const QString& language);
 
 BobLevel ReadBobLevel();
 bool WriteBobLevel(BobLevel level);

@@ -13,8 +13,10 @@
 #include "ui/shell/AppStyle.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/NetModuleFile.h"
+#include "ui/shell/PlayerSettings.h"
 #include "ui/shell/Program.h"
 #include "ui/shell/QuitSignals.h"
+#include "ui/shell/Translated.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
   app.setApplicationName(QString::fromUtf8(kw::kAppTitle.data(), kw::kAppTitle.size()));
   // The program ends with the main window, whatever else is open.
   app.setQuitOnLastWindowClosed(false);
+  // Before any window is built: each reads its texts in the player's language.
+  kw::shell::InstallTranslation(kw::shell::ReadLanguage());
 
   kw::shell::Program program(kw::shell::MediaBaseFromEnvironment(),
                              &kw::shell::LoadNetModuleBesideProgram);
