@@ -2,6 +2,7 @@
 // mean with its spread, and the time of one move of the sharper level.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -11,6 +12,7 @@
 #include "game/SharpBattleBob.h"
 #include "game/ShipFits.h"
 #include "game/Sink.h"
+#include "game/flow/Draws.h"
 
 namespace kw::bench {
 namespace {
@@ -62,10 +64,14 @@ int ShotsToSink(Boards boards, Level level, std::mt19937& random) {
       target = SharpTarget(SightingOf(boards, 1, sunk), static_cast<std::uint32_t>(random()));
     } else {
       target = BattleBobTarget(boards);
+      // His random shot as the game draws it: from the clock, again until it finds an open cell.
+      static AdvancingClock clock;
+      static Draws draws(&clock);
+      clock.now = static_cast<std::uint32_t>(random() % 86'400'000u);
       while (!target) {
-        const Coord drawn{static_cast<int>(random() % kGridSize),
-                          static_cast<int>(random() % kGridSize)};
-        if (OpenForShot(boards(1, drawn.column, drawn.row).State)) target = drawn;
+        const RandomDraw& drawn = draws.Next();
+        if (OpenForShot(boards(1, drawn.RandCol, drawn.RandRow).State))
+          target = Coord{drawn.RandCol, drawn.RandRow};
       }
     }
     TCell& cell = boards(1, target->column, target->row);
@@ -121,6 +127,43 @@ BENCHMARK(BM_ShotsToSinkAFleet<Level::Sharp, false>)
     ->Name("BM_ShotsToSink/sharp/uniform")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// One move of each level, over the moves of whole games against uniform fleets: the time of a
+// move, whatever the state of the game.
+template <Level level>
+void BM_Move(benchmark::State& state) {
+  std::mt19937 random(7);
+  std::vector<std::pair<Boards, std::vector<Sighting::Sinking>>> positions;
+  for (int game = 0; game < 20; ++game) {
+    Boards boards = UniformFleet(random);
+    std::vector<Sighting::Sinking> sunk;
+    for (int hits = 0; hits < 17;) {
+      positions.emplace_back(boards, sunk);
+      const std::optional<Coord> target = SharpTarget(SightingOf(boards, 1, sunk), random());
+      TCell& cell = boards(1, target->column, target->row);
+      cell.State = cell.ShipType == kNoShip ? kMiss : kHit;
+      if (cell.State != kHit) continue;
+      ++hits;
+      if (IsSunk(boards, 1, cell.ShipType)) sunk.push_back({cell.ShipType, *target});
+    }
+  }
+  std::size_t i = 0;
+  double slowest = 0;
+  for (auto _ : state) {
+    const auto& [boards, sunk] = positions[i++ % positions.size()];
+    const auto start = std::chrono::steady_clock::now();
+    if (level == Level::Sharp)
+      benchmark::DoNotOptimize(SharpTarget(SightingOf(boards, 1, sunk), 1));
+    else
+      benchmark::DoNotOptimize(BattleBobTarget(boards));
+    slowest = std::max(
+        slowest, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                     .count());
+  }
+  state.counters["slowest_us"] = slowest;
+}
+BENCHMARK(BM_Move<Level::Today>)->Name("BM_Move/today")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Move<Level::Sharp>)->Name("BM_Move/sharp")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kw::bench

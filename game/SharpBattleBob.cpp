@@ -35,6 +35,17 @@ void EachLay(int length, Visit visit) {
       }
 }
 
+// Only the ways across one cell: far fewer than all of them.
+template <typename Visit>
+void EachLayThrough(int length, int cell, Visit visit) {
+  const int column = cell / kGridSize, row = cell % kGridSize;
+  for (int start = column - length + 1; start <= column; ++start)
+    if (start >= 0 && start + length <= kGridSize) visit(Lay{start, row, true, length});
+  if (length == 1) return;
+  for (int start = row - length + 1; start <= row; ++start)
+    if (start >= 0 && start + length <= kGridSize) visit(Lay{column, start, false, length});
+}
+
 int LengthOf(std::uint8_t type) { return ShipSpan(type) + 1; }
 
 bool Open(const Sighting& s, const std::array<bool, kCells>& sunkCell, int cell) {
@@ -82,8 +93,13 @@ class SunkShips {
       return;
     }
     const Sighting::Sinking& sinking = s_.sunk[next];
-    EachLay(LengthOf(sinking.type), [&](const Lay& lay) {
-      if (sinking.at && !lay.Covers(Index(sinking.at->column, sinking.at->row))) return;
+    const auto each = [&](auto visit) {
+      if (sinking.at)
+        EachLayThrough(LengthOf(sinking.type), Index(sinking.at->column, sinking.at->row), visit);
+      else
+        EachLay(LengthOf(sinking.type), visit);
+    };
+    each([&](const Lay& lay) {
       for (int k = 0; k < lay.length; ++k)
         if (s_.marks[lay.Cell(k)] != kHit || taken_[lay.Cell(k)]) return;
       for (int k = 0; k < lay.length; ++k) taken_[lay.Cell(k)] = true;
@@ -92,7 +108,7 @@ class SunkShips {
     });
   }
 
-  static constexpr int kMostTries = 2000;
+  static constexpr int kMostTries = 100;
   const Sighting& s_;
   const std::vector<std::uint8_t>& afloat_;
   std::array<bool, kCells> taken_{};
@@ -141,8 +157,7 @@ class Explanations {
     }
     for (std::size_t i = 0; i < afloat_.size(); ++i) {
       if (used_[i]) continue;
-      EachLay(LengthOf(afloat_[i]), [&](const Lay& lay) {
-        if (!lay.Covers(uncovered)) return;
+      EachLayThrough(LengthOf(afloat_[i]), uncovered, [&](const Lay& lay) {
         for (int k = 0; k < lay.length; ++k) {
           const int cell = lay.Cell(k);
           if (s_.marks[cell] == kMiss || sunkCell_[cell] || taken_[cell]) return;
@@ -166,7 +181,7 @@ class Explanations {
     }
   }
 
-  static constexpr int kMostSteps = 200000;
+  static constexpr int kMostSteps = 20000;
   const Sighting& s_;
   const std::array<bool, kCells>& sunkCell_;
   const std::vector<std::uint8_t>& afloat_;
