@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextCursor>
+#include <algorithm>
 
 #include "net/NetTexts.h"
 #include "net/flow/NetEvents.h"
@@ -38,10 +39,11 @@ ChatWindow::ChatWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   auto* to = new QLabel(shell::T(KW_TR("To:")), this);
   to->setObjectName("LabelTo");
-  to->setGeometry(8, 8, 24, 16);
   QFont bold = to->font();
   bold.setBold(true);
   to->setFont(bold);
+  // Wider where a language's word is longer; nothing else is on its row.
+  to->setGeometry(8, 8, std::max(24, to->sizeHint().width()), 16);
 
   auto* rule = new QFrame(this);
   rule->setObjectName("Shape1");
