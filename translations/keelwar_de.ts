@@ -137,7 +137,7 @@
         </message>
         <message>
             <source>Cannot assign requested address</source>
-            <translation>Die angeforderte Adresse kann nicht zugewiesen werden</translation>
+            <translation>Adresse nicht zuweisbar</translation>
         </message>
         <message>
             <source>Cannot connect.  Invalid IP, or opponent is not available.</source>
@@ -205,11 +205,11 @@
         </message>
         <message>
             <source>Connection reset by peer</source>
-            <translation>Die Verbindung wurde vom Kommunikationspartner zurückgesetzt</translation>
+            <translation>Verbindung zurückgesetzt</translation>
         </message>
         <message>
             <source>Connection timed out</source>
-            <translation>Die Wartezeit für die Verbindung ist abgelaufen</translation>
+            <translation>Zeitüberschreitung</translation>
         </message>
         <message>
             <source>Destroyer</source>
@@ -513,7 +513,7 @@
         </message>
         <message>
             <source>Software caused connection abort</source>
-            <translation>Das Programm verursachte den Abbruch der Verbindung</translation>
+            <translation>Verbindung abgebrochen</translation>
         </message>
         <message>
             <source>Sound &amp;Effects</source>
@@ -557,11 +557,11 @@
         </message>
         <message>
             <source>The other program sent a message that no fair game has. The game is over.</source>
-            <translation>Das andere Programm hat eine Nachricht gesendet, die es in einem fairen Spiel nicht gibt. Das Spiel ist beendet.</translation>
+            <translation>Das andere Programm sandte eine Nachricht, die kein faires Spiel kennt. Das Spiel ist beendet.</translation>
         </message>
         <message>
             <source>The other program's answer does not match the fleet it placed. The game is over.</source>
-            <translation>Die Antwort des anderen Programms passt nicht zu der Flotte, die es aufgestellt hat. Das Spiel ist beendet.</translation>
+            <translation>Die Antwort des anderen Programms passt nicht zu seiner Flotte. Das Spiel ist beendet.</translation>
         </message>
         <message>
             <source>The other program's record of this game differs from this one. The game is over.</source>

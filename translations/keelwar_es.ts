@@ -137,7 +137,7 @@
         </message>
         <message>
             <source>Cannot assign requested address</source>
-            <translation>No se puede asignar la dirección solicitada</translation>
+            <translation>Dirección no asignable</translation>
         </message>
         <message>
             <source>Cannot connect.  Invalid IP, or opponent is not available.</source>
@@ -205,11 +205,11 @@
         </message>
         <message>
             <source>Connection reset by peer</source>
-            <translation>El equipo remoto restableció la conexión</translation>
+            <translation>Conexión reiniciada</translation>
         </message>
         <message>
             <source>Connection timed out</source>
-            <translation>Se agotó el tiempo de espera de la conexión</translation>
+            <translation>Tiempo de espera agotado</translation>
         </message>
         <message>
             <source>Destroyer</source>
@@ -513,7 +513,7 @@
         </message>
         <message>
             <source>Software caused connection abort</source>
-            <translation>Conexión interrumpida por el software</translation>
+            <translation>Conexión abortada</translation>
         </message>
         <message>
             <source>Sound &amp;Effects</source>
@@ -565,7 +565,7 @@
         </message>
         <message>
             <source>The other program's record of this game differs from this one. The game is over.</source>
-            <translation>El registro de esta partida que tiene el otro programa no coincide con el de aquí. La partida ha terminado.</translation>
+            <translation>El otro programa guarda otro registro de esta partida. La partida ha terminado.</translation>
         </message>
         <message>
             <source>This file is not a Keel War saved game.</source>

@@ -137,7 +137,7 @@
         </message>
         <message>
             <source>Cannot assign requested address</source>
-            <translation>Impossible d'attribuer l'adresse demandée</translation>
+            <translation>Adresse non attribuable</translation>
         </message>
         <message>
             <source>Cannot connect.  Invalid IP, or opponent is not available.</source>
@@ -149,7 +149,7 @@
         </message>
         <message>
             <source>Cannot load the picture "%1".</source>
-            <translation>Impossible de charger l'image « %1 ».</translation>
+            <translation>Impossible de charger l'image "%1".</translation>
         </message>
         <message>
             <source>Cannot wait for your opponent to connect.</source>
@@ -205,7 +205,7 @@
         </message>
         <message>
             <source>Connection reset by peer</source>
-            <translation>Connexion réinitialisée par le correspondant</translation>
+            <translation>Connexion réinitialisée</translation>
         </message>
         <message>
             <source>Connection timed out</source>
@@ -513,7 +513,7 @@
         </message>
         <message>
             <source>Software caused connection abort</source>
-            <translation>Connexion interrompue par le logiciel</translation>
+            <translation>Connexion abandonnée</translation>
         </message>
         <message>
             <source>Sound &amp;Effects</source>

@@ -137,7 +137,7 @@
         </message>
         <message>
             <source>Cannot assign requested address</source>
-            <translation>Impossibile assegnare l'indirizzo richiesto</translation>
+            <translation>Indirizzo non assegnabile</translation>
         </message>
         <message>
             <source>Cannot connect.  Invalid IP, or opponent is not available.</source>
@@ -205,7 +205,7 @@
         </message>
         <message>
             <source>Connection reset by peer</source>
-            <translation>Connessione interrotta dal corrispondente</translation>
+            <translation>Connessione interrotta</translation>
         </message>
         <message>
             <source>Connection timed out</source>
@@ -305,7 +305,7 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Migliori punteggi... SCHIAPPA!</translation>
+            <translation>Punteggi... SCHIAPPA!</translation>
         </message>
         <message>
             <source>Hit!</source>

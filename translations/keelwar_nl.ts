@@ -205,7 +205,7 @@
         </message>
         <message>
             <source>Connection reset by peer</source>
-            <translation>Verbinding is verbroken door de externe host</translation>
+            <translation>Verbinding verbroken</translation>
         </message>
         <message>
             <source>Connection timed out</source>
@@ -413,7 +413,7 @@
         </message>
         <message>
             <source>No buffer space available</source>
-            <translation>Geen bufferruimte meer beschikbaar</translation>
+            <translation>Geen bufferruimte</translation>
         </message>
         <message>
             <source>No route to host</source>
@@ -513,7 +513,7 @@
         </message>
         <message>
             <source>Software caused connection abort</source>
-            <translation>Verbinding is verbroken door lokaal probleem</translation>
+            <translation>Verbinding afgebroken</translation>
         </message>
         <message>
             <source>Sound &amp;Effects</source>
@@ -561,7 +561,7 @@
         </message>
         <message>
             <source>The other program's answer does not match the fleet it placed. The game is over.</source>
-            <translation>Het antwoord van het andere programma klopt niet met de vloot die het geplaatst heeft. Het spel is afgelopen.</translation>
+            <translation>Het antwoord van het andere programma klopt niet met zijn vloot. Het spel is afgelopen.</translation>
         </message>
         <message>
             <source>The other program's record of this game differs from this one. The game is over.</source>

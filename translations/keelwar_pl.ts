@@ -137,7 +137,7 @@
         </message>
         <message>
             <source>Cannot assign requested address</source>
-            <translation>Nie można przypisać żądanego adresu</translation>
+            <translation>Adres niedostępny</translation>
         </message>
         <message>
             <source>Cannot connect.  Invalid IP, or opponent is not available.</source>
@@ -205,11 +205,11 @@
         </message>
         <message>
             <source>Connection reset by peer</source>
-            <translation>Połączenie zerwane przez drugą stronę</translation>
+            <translation>Połączenie zerwane</translation>
         </message>
         <message>
             <source>Connection timed out</source>
-            <translation>Przekroczony czas oczekiwania na połączenie</translation>
+            <translation>Upłynął limit czasu</translation>
         </message>
         <message>
             <source>Destroyer</source>
@@ -305,7 +305,7 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Najlepsze wyniki... CIENIASIE!</translation>
+            <translation>Wyniki... CIENIASIE!</translation>
         </message>
         <message>
             <source>Hit!</source>
@@ -385,7 +385,7 @@
         </message>
         <message>
             <source>Local network search is not available.</source>
-            <translation>Wyszukiwanie gier w sieci lokalnej jest niedostępne.</translation>
+            <translation>Brak wyszukiwania w sieci lokalnej.</translation>
         </message>
         <message>
             <source>Message</source>
@@ -513,7 +513,7 @@
         </message>
         <message>
             <source>Software caused connection abort</source>
-            <translation>Oprogramowanie spowodowało przerwanie połączenia</translation>
+            <translation>Połączenie przerwane</translation>
         </message>
         <message>
             <source>Sound &amp;Effects</source>

@@ -137,7 +137,7 @@
         </message>
         <message>
             <source>Cannot assign requested address</source>
-            <translation>Não é possível atribuir o endereço solicitado</translation>
+            <translation>Endereço indisponível</translation>
         </message>
         <message>
             <source>Cannot connect.  Invalid IP, or opponent is not available.</source>
@@ -205,7 +205,7 @@
         </message>
         <message>
             <source>Connection reset by peer</source>
-            <translation>A conexão foi redefinida pelo computador remoto</translation>
+            <translation>Conexão redefinida</translation>
         </message>
         <message>
             <source>Connection timed out</source>

@@ -76,7 +76,7 @@ ChatWindow::ChatWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   bar->setObjectName("StatusBar1");
   bar->setSizeGripEnabled(false);
   bar->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
-  status_ = new QLabel(QString::fromUtf8(net::kChatOnline.data()), bar);
+  status_ = new QLabel(shell::T(net::kChatOnline), bar);
   status_->setTextFormat(Qt::PlainText);
   bar->addWidget(status_, 1);
   shell::SetStatusText(bar, status_, status_->text());

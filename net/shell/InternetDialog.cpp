@@ -131,7 +131,7 @@ InternetDialog::InternetDialog(QWidget* parent, std::function<std::string()> mac
   bar->setObjectName("StatusBar1");
   bar->setSizeGripEnabled(false);
   bar->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
-  status_ = new QLabel(Text(net::kStatusReady), bar);
+  status_ = new QLabel(shell::T(net::kStatusReady), bar);
   status_->setTextFormat(Qt::PlainText);
   bar->addWidget(status_, 1);
 

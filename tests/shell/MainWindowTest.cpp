@@ -309,12 +309,6 @@ TEST_F(MainWindowTest, TheWaitingButtonsShowOnlyWhenAskedAndTheirClicksReachTheR
       EXPECT_EQ(reconnection.*c.count, 0);
     });
     EXPECT_EQ(reconnection.*c.count, 1);
-    std::cerr << "SHORTCUT " << button->shortcut().toString().toStdString() << " active "
-              << window().isActiveWindow() << " focus "
-              << (QApplication::focusWidget()
-                      ? QApplication::focusWidget()->objectName().toStdString()
-                      : "none")
-              << "\n";
     // The access key presses it the way a click does, once the button has shown itself down.
     QTest::keyClick(&window(), c.accessKey, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return reconnection.*c.count == 2; }))

@@ -1,7 +1,9 @@
 // Windows meet the screen: each opens inside the available area, keeps its designed size where
-// it fits and is drawn smaller as a whole where it does not, and every box is wide enough for its
-// whole caption and text.
+// it fits and is drawn smaller as a whole where it does not, and in every language every box is
+// wide enough for its whole caption and text and every control shows its whole text.
 #include <QApplication>
+#include <QButtonGroup>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -12,21 +14,27 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/FleetTable.h"
 #include "net/NetTexts.h"
+#include "net/ResumeTexts.h"
 #include "net/shell/ChatWindow.h"
 #include "net/shell/InternetDialog.h"
 #include "storage/StorageTexts.h"
 #include "storage/shell/HighScoreDialog.h"
 #include "support/Fleets.h"
+#include "tests/shell/Languages.h"
 #include "tests/shell/PixelRuns.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/GridGeometry.h"
@@ -324,76 +332,6 @@ bool ShowsAll(const QLabel* label, const QString& text) {
   return need.width() <= room.width() && need.height() <= room.height();
 }
 
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-TEST_F(WindowFitTest, EveryBoxIsWideEnoughForItsWholeCaptionAndText) {
-  program_->Start();
-  struct Box {
-    QString caption;
-    QString text;
-    BoxKind kind;
-    BoxButtons buttons;
-  };
-  // The captions and texts the game shows, with the longest names it gives.
-  const QString app = Q(kAppTitle);
-  const Box boxes[] = {
-      {"End Turn", "Player2 are you ready?", BoxKind::Plain, BoxButtons::Ok},
-      {"Congratulations", "Battle Bob you are the winner!", BoxKind::Plain, BoxButtons::Ok},
-      {"Message", "Battle Bob you have been defeated!", BoxKind::Plain, BoxButtons::Ok},
-      {app, "17000", BoxKind::Plain, BoxButtons::Ok},
-      {"Information", "Quillfen KeelWar", BoxKind::Information, BoxButtons::Ok},
-      {"Notice", "Are you sure.  This will end your current game?", BoxKind::Plain,
-       BoxButtons::YesNo},
-      {Q(net::kErrorCaption), Q(net::kCannotConnectBox), BoxKind::Error, BoxButtons::Ok},
-      {Q(net::kErrorCaption), Q(net::kDisconnectBox), BoxKind::Error, BoxButtons::Ok},
-      {app, Q(kNotASavedGame), BoxKind::Error, BoxButtons::Ok},
-      {app, "File not found.", BoxKind::Error, BoxButtons::Ok},
-      {app, "Cannot load the picture \"Media\\NS_Pictures\\NS_Destroyer.bmp\".", BoxKind::Error,
-       BoxButtons::Ok},
-  };
-  for (const Box& b : boxes) {
-    SCOPED_TRACE(b.caption.toStdString() + ": " + b.text.toStdString());
-    int width = 0;
-    bool whole = false;
-    window().modalHook = [&](QDialog& dialog) {
-      width = dialog.width();
-      const auto* label = dialog.findChild<QLabel*>("qt_msgbox_label");
-      whole = label && ShowsAll(label, b.text);
-      dialog.close();
-    };
-    window().ShowBox(b.text.toStdString(), b.caption.toStdString(), b.kind, b.buttons);
-    EXPECT_GE(width, TitleNeed(b.caption));
-    EXPECT_TRUE(whole);
-  }
-
-  struct Input {
-    QString caption;
-    QString prompt;
-  };
-  const Input inputs[] = {
-      {"Please enter your name: ", ""},
-      {"Please enter player ones name: ", ""},
-      {"Please enter player twos name: ", ""},
-      {Q(net::kNameCaption), Q(net::kNamePrompt)},
-  };
-  for (const Input& in : inputs) {
-    SCOPED_TRACE(in.caption.toStdString());
-    int width = 0;
-    bool whole = false;
-    window().modalHook = [&](QDialog& dialog) {
-      width = dialog.width();
-      const auto* label = dialog.findChild<QLabel*>();
-      whole = label && ShowsAll(label, in.prompt);
-      dialog.close();
-    };
-    window().AskText(in.caption.toStdString(), in.prompt.toStdString(), "Player1");
-    EXPECT_GE(width, TitleNeed(in.caption));
-    EXPECT_TRUE(whole);
-  }
-}
-
 // ---- Windows drawn smaller -------------------------------------------------------------------
 
 // How a window looks: its size, and each of its controls' and menus' place in its parent, least
@@ -517,6 +455,205 @@ QRect CanvasOnScreen(shell::BoardGrid& grid) {
                grid.canvas().size());
 }
 
+// ---- Texts that fit their controls ---------------------------------------------------------
+
+// A name as long as a saved game keeps one (20 characters): the status bar holds it with the rest.
+constexpr std::string_view kLongName = "Maximiliane Schröder";
+
+std::string Size(const QSize& size) {
+  return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+// What of its text the control cannot show: "" where it shows it whole. A text is cut where it
+// needs more room than its control gives it, or its control lies partly outside its parent.
+std::string CutText(const QWidget& w) {
+  QString text;
+  QSize need, room;
+  const QFontMetrics metrics(w.font());
+  QStyle* style = w.style();
+  if (auto* label = qobject_cast<const QLabel*>(&w)) {
+    text = label->text();
+    const int margin = label->margin();
+    const QRect inside = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0) |
+                      (label->buddy() ? Qt::TextShowMnemonic : 0);
+    need = metrics.boundingRect(QRect(0, 0, inside.width(), 100000), flags, text).size();
+    room = inside.size();
+  } else if (auto* radio = qobject_cast<const QRadioButton*>(&w)) {
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    option.text = radio->text();
+    text = radio->text();
+    need = metrics.size(Qt::TextShowMnemonic, text);
+    room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).size();
+  } else if (auto* button = qobject_cast<const QPushButton*>(&w)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+    text = button->text();
+    need = metrics.size(Qt::TextShowMnemonic, text);
+    room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+  } else if (auto* group = qobject_cast<const QGroupBox*>(&w)) {
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.textAlignment = group->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    text = group->title();
+    const QRect title =
+        style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    need = QSize(title.right() + 1, title.bottom() + 1);
+    room = group->size();
+  } else {
+    return "";
+  }
+  if (text.isEmpty()) return "";
+  const QString name =
+      w.objectName().isEmpty() ? "in " + w.parentWidget()->objectName() : w.objectName();
+  const std::string what = std::string(w.metaObject()->className()) + " " + name.toStdString() +
+                           " \"" + text.toStdString() + "\"";
+  // A line may reach a pixel past the bottom with the leading below its descenders.
+  if (need.width() > room.width() || need.height() > room.height() + 1)
+    return what + " needs " + Size(need) + ", has " + Size(room);
+  if (!w.isWindow() && !w.parentWidget()->rect().contains(w.geometry()))
+    return what + " at " + std::to_string(w.x()) + "," + std::to_string(w.y()) + " " +
+           Size(w.size()) + " leaves its parent's " + Size(w.parentWidget()->size());
+  return "";
+}
+
+// What the window's title bar needs for its whole caption, as TitleNeed has it, with beside it
+// the icon and the buttons the window asks for (all three where it asks for none in particular).
+int CaptionNeed(const QWidget& window) {
+  const Qt::WindowFlags flags = window.windowFlags();
+  const Qt::WindowFlags buttons =
+      Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+  int beside = 4;
+  if (flags & (Qt::CustomizeWindowHint | buttons))
+    beside = 1 + ((flags & Qt::WindowCloseButtonHint) ? 1 : 0) +
+             ((flags & Qt::WindowMinimizeButtonHint) ? 1 : 0) +
+             ((flags & Qt::WindowMaximizeButtonHint) ? 1 : 0);
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(window.windowTitle()) + 2 * beside * metrics.height();
+}
+
+// Each text of the window's controls shown that is cut, and each menu of its bar that it hides.
+std::vector<std::string> CutTexts(const QWidget& window) {
+  std::vector<std::string> cuts;
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->window() != &window) continue;
+    if (std::string cut = CutText(*w); !cut.empty()) cuts.push_back(cut);
+  }
+  // A window of fixed size cannot grow for its caption: the title bar shows what fits.
+  if (window.minimumSize() == window.maximumSize() && !window.windowTitle().trimmed().isEmpty() &&
+      CaptionNeed(window) > window.width())
+    cuts.push_back("the caption \"" + window.windowTitle().toStdString() + "\" needs " +
+                   std::to_string(CaptionNeed(window)) + " of the title bar, has " +
+                   std::to_string(window.width()));
+  for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+    for (QAction* action : bar->actions()) {
+      const QRect at = bar->actionGeometry(action);
+      if (at.isEmpty() || !bar->rect().contains(at))
+        cuts.push_back("the menu \"" + action->text().toStdString() + "\" is not in the bar's " +
+                       Size(bar->size()));
+      if (QMenu* menu = action->menu()) {
+        // A menu wider than the screen shows only part of its items.
+        const int screen = window.screen()->availableGeometry().width();
+        for (QMenu* shown : QList<QMenu*>{menu} + menu->findChildren<QMenu*>())
+          if (shown->sizeHint().width() > screen)
+            cuts.push_back("the menu \"" + shown->title().toStdString() + "\" is " +
+                           std::to_string(shown->sizeHint().width()) + " wide on a screen of " +
+                           std::to_string(screen));
+      }
+    }
+    if (const QWidget* more = bar->findChild<QWidget*>("qt_menubar_ext_button");
+        more && more->isVisible())
+      cuts.push_back("the menu bar hides menus behind its extension button");
+  }
+  return cuts;
+}
+
+// The box texts a player is shown, each as the game gives it, with the longest names it gives.
+struct BoxText {
+  std::string caption;
+  std::string text;
+  BoxKind kind = BoxKind::Plain;
+  BoxButtons buttons = BoxButtons::Ok;
+};
+
+std::vector<BoxText> BoxTexts() {
+  const std::string app(kAppTitle), error(net::kErrorCaption);
+  const std::string cause = std::to_string(net::kWsaAddressInUse.number) +
+                            std::string(net::kErrorSeparator) +
+                            Tr(net::kWsaAddressInUse.description);
+  std::vector<BoxText> boxes = {
+      {std::string(kEndTurnCaption), AreYouReadyText(kPlayer2Name)},
+      {std::string(kCongratulationsCaption), WinnerText(kBattleBobName)},
+      {std::string(kMessageCaption), DefeatedText(kBattleBobName)},
+      {app, "17000"},
+      {std::string(kInformationCaption), std::string(kAboutText), BoxKind::Information},
+      {std::string(kInformationCaption), std::string(kLanguageNextStartText), BoxKind::Information},
+      {std::string(kNoticeCaption), std::string(kEndGameQuestion), BoxKind::Plain,
+       BoxButtons::YesNo},
+      {error, std::string(net::kCannotConnectBox), BoxKind::Error},
+      {error, std::string(net::kDisconnectBox), BoxKind::Error},
+      {error, Tr(net::kCannotListenBox) + std::string(net::kSentenceGap) + cause, BoxKind::Error},
+      {error, net::CannotFindText("keelwar.example.org"), BoxKind::Error},
+      {app, std::string(kNotASavedGame), BoxKind::Error},
+      {app, std::string(net::kNotAnInternetGame), BoxKind::Error},
+      {app, Tr("File not found") + ".", BoxKind::Error},
+      {app, CannotLoadPictureText("Media\\NS_Pictures\\NS_Destroyer.bmp"), BoxKind::Error},
+  };
+  for (std::string_view fault : {net::kFaultFalseAnswer, net::kFaultBadOpening,
+                                 net::kFaultIllegalFleet, net::kFaultUnannouncedSink,
+                                 net::kFaultSilentDrop, net::kFaultMalformed, net::kRecordsDiffer})
+    boxes.push_back({error, std::string(fault), BoxKind::Error});
+  return boxes;
+}
+
+// The main window's status texts, with the long name where a name goes.
+std::vector<std::string> MainStatusTexts() {
+  const std::string name(kLongName), bob(kBattleBobName);
+  std::vector<std::string> texts;
+  for (std::string_view text : {kStartNewGameStatus,
+                                kSinglePlayerStatus,
+                                kSharpSinglePlayerStatus,
+                                kMultiPlayerStatus,
+                                kInternetGameStatus,
+                                kPlacedText,
+                                kPlaceAllText,
+                                kPressPlayText,
+                                kLetUsPlayText,
+                                kAlreadyShotText,
+                                kHitText,
+                                kMissedText,
+                                net::kDisconnectStatus,
+                                net::kCannotConnectStatus,
+                                net::kCannotListenStatus,
+                                net::kFaultFalseAnswer,
+                                net::kFaultBadOpening,
+                                net::kFaultIllegalFleet,
+                                net::kFaultUnannouncedSink,
+                                net::kFaultSilentDrop,
+                                net::kFaultMalformed,
+                                net::kRecordsDiffer})
+    texts.emplace_back(text);
+  for (const std::string& composed :
+       {PlaceYourShipsText(name), SelectShipFirstText(name), WaitingToPlaceText(name),
+        WaitingToFireText(name), net::WaitingForFriendText(name), net::WaitingForLoadText(name)})
+    texts.push_back(composed);
+  for (const ShipFacts& ship : kFleet) {
+    texts.push_back(SelectEndPointText(name, ship.name));
+    texts.push_back(SunkText(name, bob, ship.name));
+    texts.push_back(SunkText(bob, name, ship.name));
+  }
+  return texts;
+}
+
 class WindowZoomTest : public ShellFixture {
  protected:
   QRect Area() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -534,6 +671,43 @@ class WindowZoomTest : public ShellFixture {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     logic().Repaint();
   }
+
+  // Installs each shipped language in turn and runs the check in it, on the program built anew
+  // in that language.
+  void InEveryLanguage(const std::function<void()>& check) {
+    for (const char* code : kShippedLanguages) {
+      Language language(code);
+      if (!language.missing().empty()) {
+        if (kTranslationsBuilt) ADD_FAILURE() << language.missing();
+        continue;
+      }
+      EXPECT_EQ(language.failure(), "");
+      if (!language.failure().empty()) continue;
+      language_ = code;
+      SCOPED_TRACE(language_);
+      program_.reset();
+      program_ = std::make_unique<shell::Program>(media_.base(), loadNet_);
+      std::string error;
+      ASSERT_TRUE(program_->Build(error)) << error;
+      window().modalHook = [](QDialog& dialog) { dialog.close(); };
+      check();
+      program_.reset();
+    }
+  }
+  // Fails for each text of the window's controls that is cut, naming the language, the moment
+  // and the control. A window of fixed layout is measured as designed: a screen that draws it
+  // smaller draws its texts smaller with it.
+  void ExpectWhole(QWidget& w, const std::string& when) {
+    if (shell::ZoomOf(&w) != 1) {
+      shell::ZoomWindow(&w, 1);
+      Settle();
+    }
+    for (const std::string& cut : CutTexts(w))
+      ADD_FAILURE() << language_ << ", " << w.objectName().toStdString() << " " << when << ": "
+                    << cut;
+  }
+
+  std::string language_;  // the one installed
 };
 
 // Run by tests/CMakeLists.txt on a 1024 x 768 screen at Qt scale factors 1, 1.5 and 2, and on
@@ -727,6 +901,164 @@ TEST_F(WindowZoomTest, AZoomedGridDrawsCrisplyAndAClickOrTheCursorFindsTheCellDr
                     QPoint(column, row));
     }
   }
+}
+
+// ---- Every text in every language -----------------------------------------------------------
+// Run with the other zoom tests by tests/CMakeLists.txt, so at Qt scale factors 1, 1.5 and 2 too.
+
+TEST_F(WindowZoomTest, EveryControlShowsItsWholeTextInEveryLanguage) {
+  InEveryLanguage([this] {
+    shell::MainWindow& w = window();
+    w.modalHook = [this](QDialog& dialog) {
+      ExpectWhole(dialog, "up");
+      if (auto* newGame = dynamic_cast<shell::NewGameDialog*>(&dialog)) {
+        newGame->gameKinds->button(0)->click();
+        newGame->okButton->click();
+      } else if (auto* input = qobject_cast<QInputDialog*>(&dialog)) {
+        input->accept();  // the default name
+      } else {
+        dialog.close();
+      }
+    };
+    program_->Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ExpectWhole(w, "at the start");
+    // A game against Battle Bob: placing, placed, playing.
+    w.newGameItem->trigger();
+    ExpectWhole(w, "placing");
+    w.placeForMeButton->click();
+    w.donePlacingButton->click();
+    ExpectWhole(w, "placed");
+    w.playButton->click();
+    ExpectWhole(w, "playing");
+    // A dropped internet game waits for the friend, with the chat on.
+    for (Control c : {Control::TryNowButton, Control::GiveUpButton, Control::ChatButton})
+      w.SetVisible(c, true);
+    ExpectWhole(w, "waiting for the friend");
+    for (const std::string& status : MainStatusTexts()) {
+      w.SetStatus(status);
+      ExpectWhole(w, "telling");
+    }
+
+    shell::NewGameDialog newGame(&w);
+    newGame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&newGame));
+    ExpectWhole(newGame, "up");
+    newGame.hide();
+
+    shell::HighScoreDialog scores(logic().scores().record().Table());
+    scores.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scores));
+    scores.viewButton->click();
+    ExpectWhole(scores, "up");
+    scores.hide();
+
+    ChatWindow chat;
+    chat.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chat));
+    for (std::string_view status : {net::kChatOnline, net::kChatDisconnected, net::kChatWaiting}) {
+      chat.SetStatus(status);
+      ExpectWhole(chat, "telling");
+    }
+    chat.hide();
+
+    // The Internet Game dialog on each panel, as the game shows them, and each text it gives.
+    using C = InternetControl;
+    const std::vector<C> choice = {C::HostButton, C::JoinButton, C::ChoicePanel, C::CancelButton};
+    const std::vector<C> host = {C::YourAddressCaption, C::YourAddress, C::HostProgress,
+                                 C::HostAdvice,         C::BackButton,  C::RouterNote};
+    const std::vector<C> join = {C::FriendAddressCaption, C::JoinAdvice,     C::FriendAddress,
+                                 C::ConnectButton,        C::BackButton,     C::FoundGamesCaption,
+                                 C::FoundGames,           C::LocalSearchNote};
+    InternetDialog internet(&w);
+    internet.SetYourAddress("192.168.100.200");
+    internet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&internet));
+    const auto showPanel = [&internet](const std::vector<C>& controls) {
+      for (int c = 0; c < static_cast<int>(C::kCount); ++c)
+        internet.SetVisible(static_cast<C>(c), false);
+      for (C c : controls) internet.SetVisible(c, true);
+    };
+    showPanel(join);
+    ExpectWhole(internet, "joining");
+    showPanel(host);
+    for (std::string_view progress :
+         {net::kHostWaitingText, net::kHostPleaseWaitText, net::kHostCannotListenText}) {
+      internet.SetHostProgress(progress);
+      ExpectWhole(internet, "hosting");
+    }
+    showPanel(choice);
+    ExpectWhole(internet, "choosing");
+    std::vector<std::string> statuses = {
+        std::string(net::kStatusReady), std::string(net::kStatusListening),
+        std::string(net::kStatusEnterIp), std::string(net::kStatusConnecting),
+        std::string(net::kStatusCanceled)};
+    for (const net::WsaError& error :
+         {net::kWsaAccessDenied, net::kWsaMessageTooLong, net::kWsaNotSupported,
+          net::kWsaAddressInUse, net::kWsaAddressNotAvailable, net::kWsaConnectionAborted,
+          net::kWsaConnectionReset, net::kWsaNoBuffers, net::kWsaTimedOut, net::kWsaRefused,
+          net::kWsaHostUnreachable, net::kWsaHostNotFound})
+      statuses.push_back(std::to_string(error.number) + std::string(net::kErrorSeparator) +
+                         Tr(error.description));
+    for (const std::string& status : statuses) {
+      internet.SetStatus(status);
+      ExpectWhole(internet, "telling");
+    }
+    internet.Close();
+  });
+}
+
+TEST_F(WindowZoomTest, EveryBoxIsWideEnoughForItsWholeCaptionAndTextInEveryLanguage) {
+  InEveryLanguage([this] {
+    program_->Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    // The box as it came up: its width, its caption, whether its text shows whole.
+    int width = 0;
+    QString caption, text;
+    bool whole = false;
+    window().modalHook = [&](QDialog& dialog) {
+      width = dialog.width();
+      caption = dialog.windowTitle();
+      const QLabel* label = dialog.findChild<QLabel*>("qt_msgbox_label");
+      if (!label) label = dialog.findChild<QLabel*>();
+      text = label ? label->text() : QString();
+      whole = label && ShowsAll(label, text);
+      ExpectWhole(dialog, "up");
+      dialog.close();
+    };
+    const auto expectWide = [&](const std::string& what) {
+      EXPECT_GE(width, TitleNeed(caption))
+          << language_ << ", " << what << ": the caption \"" << caption.toStdString() << "\"";
+      EXPECT_TRUE(whole) << language_ << ", " << what << ": \"" << text.toStdString() << "\"";
+    };
+    for (const BoxText& b : BoxTexts()) {
+      window().ShowBox(b.text, b.caption, b.kind, b.buttons);
+      expectWide("the box");
+    }
+    const std::pair<std::string_view, std::string_view> inputs[] = {
+        {kYourNamePrompt, ""},
+        {kPlayerOneNamePrompt, ""},
+        {kPlayerTwoNamePrompt, ""},
+        {net::kNameCaption, net::kNamePrompt},
+        {net::kJoinAgainCaption, net::kJoinAgainPrompt},
+    };
+    for (const auto& [title, prompt] : inputs) {
+      window().AskText(title, prompt, kPlayer1Name);
+      expectWide("the name box");
+    }
+    // A file dialog lays itself out; its title needs the room all the same.
+    whole = true;
+    window().modalHook = [&](QDialog& dialog) {
+      width = dialog.width();
+      caption = dialog.windowTitle();
+      ExpectWhole(dialog, "up");
+      dialog.close();
+    };
+    window().AskSavePath(kSaveDialogTitle, kSavedGameFilter, kSavedGameExtension);
+    expectWide("the save dialog");
+    window().AskOpenPath(kOpenDialogTitle, kSavedGameFilter);
+    expectWide("the open dialog");
+  });
 }
 
 }  // namespace
