@@ -16,11 +16,6 @@ struct Lay {
   bool alongRow = false;
   int length = 0;
   int Cell(int k) const { return alongRow ? Index(column + k, row) : Index(column, row + k); }
-  bool Covers(int index) const {
-    for (int k = 0; k < length; ++k)
-      if (Cell(k) == index) return true;
-    return false;
-  }
 };
 
 template <typename Visit>

@@ -10,6 +10,7 @@
 #include "net/WireCodec.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/flow/Game.h"
+#include "ui/flow/ShipButtons.h"
 
 namespace kw {
 
@@ -21,10 +22,6 @@ constexpr int kOwnBoard = 2;  // the local fleet, on both machines
 constexpr int kListenAgainMs = 5000;
 // A waiting host asks a router that did not forward the port again after this long.
 constexpr int kAskRouterAgainMs = 30'000;
-
-constexpr Control kShipButtonsInOrder[] = {Control::AircraftCarrierButton, Control::CarrierButton,
-                                           Control::DestroyerButton, Control::SubmarineButton,
-                                           Control::KeelwarButton};
 
 }  // namespace
 
@@ -377,7 +374,7 @@ void Reconnection::Resume(const resume::ResumedGame& resumed,
   ui.SetVisible(Control::ChatButton, true);
   const bool bothDone = resumed.localDone && resumed.opponentDone;
   if (resumed.localDone) {
-    for (Control c : kShipButtonsInOrder) ui.SetEnabled(c, false);
+    for (Control c : kShipButtons) ui.SetEnabled(c, false);
     ui.SetVisible(Control::DonePlacingButton, false);
     ui.SetVisible(Control::PlaceForMeButton, false);
   } else {
