@@ -75,8 +75,10 @@ TEST(GameHistory, TheProofIsHmacSha256) {
   std::copy(jefe.begin(), jefe.end(), key.begin());
   // A key shorter than the block is padded with zeros, so the 32-byte key is the 4-byte one.
   const std::vector<std::uint8_t> binding(32, 0x42);
-  std::vector<std::uint8_t> message{'K', 'W', 'R', '1', ' ', 'p', 'r', 'o', 'o', 'f', 1};
-  message.insert(message.end(), binding.begin(), binding.end());
+  std::string text = "KWR1 proof";
+  text.push_back('\x01');  // the seat
+  text.append(binding.begin(), binding.end());
+  const std::vector<std::uint8_t> message(text.begin(), text.end());
   fair::Digest expected;
   crypto_auth_hmacsha256_state state;
   crypto_auth_hmacsha256_init(&state, key.data(), 4);
