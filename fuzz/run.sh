@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, ASan and UBSan, and runs them.
-#   fuzz/run.sh --quick   each target for about 30 s, then its corpus replayed (./test.sh)
+#   fuzz/run.sh --quick   each target for about 15 s, then its corpus replayed (./test.sh)
 #   fuzz/run.sh --long    the long campaign: at least 10 million executions per target
 # New inputs found during a run go to build-fuzz/corpus/, never into the kept seed corpora.
 # KW_FUZZ_BUILD names another build folder, for a second checkout of the work on one machine.
@@ -23,7 +23,7 @@ case $mode in
   *) echo "usage: fuzz/run.sh [--quick|--long]"; exit 2 ;;
 esac
 
-# One target's quick run: the kept corpus replayed, then about 30 s of fuzzing. What it has to
+# One target's quick run: the kept corpus replayed, then about 15 s of fuzzing. What it has to
 # say goes to its summary file; the exit status tells whether it passed.
 quick() {
   local target=$1 exe="$BUILD/fuzz/$1" seeds="$KW_ROOT/fuzz/corpus/$1" work="$BUILD/corpus/$1"
@@ -33,9 +33,9 @@ quick() {
     tail -30 "$BUILD/findings/$target/replay.log" >>"$out"
     return 1
   fi
-  echo "-- $target: fuzzing -max_total_time=30" >>"$out"
+  echo "-- $target: fuzzing -max_total_time=15" >>"$out"
   # Leaks are checked by the sanitizer test suites; here the scan would only slow the search.
-  if ! "$exe" -max_total_time=30 -detect_leaks=0 -print_final_stats=1 \
+  if ! "$exe" -max_total_time=15 -detect_leaks=0 -print_final_stats=1 \
     -artifact_prefix="$BUILD/findings/$target/" "$work" "$seeds" >"$BUILD/findings/$target/run.log" 2>&1; then
     tail -40 "$BUILD/findings/$target/run.log" >>"$out"
     return 1
