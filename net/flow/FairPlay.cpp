@@ -27,10 +27,7 @@ std::string_view FaultText(fair::Fault fault) {
 
 }  // namespace
 
-fair::Sha256 FairPlay::Hash() const {
-  FairCrypto* crypto = p_.crypto;
-  return [crypto](std::span<const std::uint8_t> bytes) { return crypto->Sha256(bytes); };
-}
+fair::Sha256 FairPlay::Hash() const { return Sha256Through(p_.crypto); }
 
 void FairPlay::Reset() {
   on_ = false;

@@ -31,10 +31,7 @@ int Reconnection::seat() const { return SeatOf(game_.internet().role()); }
 
 const std::string& Reconnection::friendName() const { return game_.match().name(3 - seat()); }
 
-fair::Sha256 Reconnection::Hash() const {
-  FairCrypto* crypto = p_.crypto;
-  return [crypto](std::span<const std::uint8_t> bytes) { return crypto->Sha256(bytes); };
-}
+fair::Sha256 Reconnection::Hash() const { return Sha256Through(p_.crypto); }
 
 void Reconnection::Begin() {
   Reset();
@@ -101,17 +98,18 @@ bool Reconnection::Incoming(std::string_view tag, std::string_view body, std::st
 
 bool Reconnection::OnLinkLost() {
   if (stage_ != Stage::Connected || !known_ || !p_.alarm || game_.fair().finished()) return false;
-  sentBeforeDrop_ = history_.sent();
-  waitingSince_ = p_.clock->MillisecondsOfDayUtc();
-  tries_ = 0;
-  p_.chat->SetStatus(net::kChatWaiting);
   game_.chat().Note(net::DroppedNote(friendName()));
   Wait(net::WaitingForFriendText(friendName()));
   return true;
 }
 
 void Reconnection::Wait(std::string_view status) {
+  // The window opens; what is sent from now on has not reached the friend.
   stage_ = Stage::Waiting;
+  sentBeforeDrop_ = history_.sent();
+  waitingSince_ = p_.clock->MillisecondsOfDayUtc();
+  tries_ = 0;
+  p_.chat->SetStatus(net::kChatWaiting);
   lastRefusal_.clear();
   trying_ = false;
   p_.ui->SetStatus(status);
@@ -403,10 +401,6 @@ void Reconnection::Resume(const resume::ResumedGame& resumed,
         answer && !answer->empty())
       address_ = *answer;
   }
-  stage_ = Stage::Connected;
-  sentBeforeDrop_ = history_.sent();
-  waitingSince_ = p_.clock->MillisecondsOfDayUtc();
-  tries_ = 0;
   Wait(net::WaitingForLoadText(friendName()));
 }
 

@@ -59,9 +59,7 @@ void SavedGames::LoadInternetGame(RegularFile& file, std::string bytes) {
   const std::optional<resume::SavedInternetGame> saved = resume::DecodeFile(bytes);
   std::optional<resume::ResumedGame> resumed;
   if (saved && p_.crypto && p_.net) {
-    FairCrypto* crypto = p_.crypto;
-    resumed = resume::Rebuild(
-        *saved, [crypto](std::span<const std::uint8_t> b) { return crypto->Sha256(b); });
+    resumed = resume::Rebuild(*saved, Sha256Through(p_.crypto));
   }
   if (!resumed) {
     p_.ui->ShowBox(net::kNotAnInternetGame, kAppTitle, BoxKind::Error, BoxButtons::Ok);

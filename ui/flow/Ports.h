@@ -160,6 +160,11 @@ class FairCrypto {
   virtual fair::Salt NewSalt() = 0;
 };
 
+// The port's SHA-256 as the pure fair-game rules take it.
+inline fair::Sha256 Sha256Through(FairCrypto* crypto) {
+  return [crypto](std::span<const std::uint8_t> bytes) { return crypto->Sha256(bytes); };
+}
+
 // Controls of the Internet Game dialog that the flow shows and hides.
 enum class InternetControl : std::uint8_t {
   ChoicePanel,
