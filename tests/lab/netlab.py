@@ -48,6 +48,8 @@ WAN_NETS = {"good": "11.77.0", "refusal": "11.77.0", "no-router": "11.77.0",
             "cannot-forward": "100.64.77"}
 VARIANTS = tuple(WAN_NETS)
 NFT_TABLE = "kwlab"
+# A chain of the lab's own, used only to see that nft monitor listens.
+PROBE_CHAIN = "monitor_probe"
 
 TOOLS = ("ip", "nft", "miniupnpd", "avahi-daemon", "dbus-daemon", "upnpc", "natpmpc",
          "avahi-browse", "avahi-publish", "mount", "conntrack")
@@ -421,6 +423,7 @@ deny 0-65535 0.0.0.0/0 0-65535
         the router from now on, as nft reports it: a mapping that lives for a moment only is
         seen too."""
         added = []
+        listening = threading.Event()
         # Line by line, so that each time is that of the rule.
         proc = subprocess.Popen(self.prefix("router") + ["stdbuf", "-oL", "nft", "monitor",
                                                          "rules"],
@@ -429,6 +432,9 @@ deny 0-65535 0.0.0.0/0 0-65535
 
         def read():
             for line in proc.stdout:
+                if PROBE_CHAIN in line:
+                    listening.set()
+                    continue
                 words = line.split()
                 if words[:5] == ["add", "rule", "inet", NFT_TABLE, "prerouting_miniupnpd"]:
                     mapping = _forward(line)
@@ -438,11 +444,27 @@ deny 0-65535 0.0.0.0/0 0-65535
         reader = threading.Thread(target=read, daemon=True)
         reader.start()
         try:
+            self._await_monitor(listening)
             yield added
         finally:
             proc.terminate()
             proc.wait()
             reader.join(timeout=5)
+
+    def _await_monitor(self, listening, timeout=10.0):
+        """nft monitor misses what happens before it has joined netlink, and it does not say
+        when that is: rules go into a chain of our own until it reports one."""
+        chain = ["inet", NFT_TABLE, PROBE_CHAIN]
+        self.run("router", ["nft", "add", "chain", *chain])
+        try:
+            deadline = time.monotonic() + timeout
+            while not listening.wait(0.1):
+                if time.monotonic() > deadline:
+                    raise LabError(f"nft monitor reported nothing in {timeout:.0f} s")
+                self.run("router", ["nft", "add", "rule", *chain, "counter"])
+        finally:
+            self.run("router", ["nft", "flush", "chain", *chain])
+            self.run("router", ["nft", "delete", "chain", *chain])
 
     # ---- a restart -----------------------------------------------------------------------
     def restart_router(self, down_for=4.0, meanwhile=None):
