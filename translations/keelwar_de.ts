@@ -568,6 +568,10 @@
             <translation>Das andere Programm hat einen anderen Stand dieses Spiels. Das Spiel ist beendet.</translation>
         </message>
         <message>
+            <source>The settings file cannot be written, so Keel War keeps its language.</source>
+            <translation>Die Einstellungsdatei kann nicht geschrieben werden, daher behält Keel War seine Sprache.</translation>
+        </message>
+        <message>
             <source>This file is not a Keel War saved game.</source>
             <translation>Diese Datei ist kein gespeichertes Spiel von Keel War.</translation>
         </message>

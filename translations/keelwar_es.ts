@@ -568,6 +568,10 @@
             <translation>El otro programa guarda otro registro de esta partida. La partida ha terminado.</translation>
         </message>
         <message>
+            <source>The settings file cannot be written, so Keel War keeps its language.</source>
+            <translation>No se puede escribir el archivo de configuración, así que Keel War mantiene su idioma.</translation>
+        </message>
+        <message>
             <source>This file is not a Keel War saved game.</source>
             <translation>Este archivo no es una partida guardada de Keel War.</translation>
         </message>

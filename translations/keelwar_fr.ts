@@ -568,6 +568,10 @@
             <translation>L'autre programme n'a pas le même historique de cette partie. La partie est terminée.</translation>
         </message>
         <message>
+            <source>The settings file cannot be written, so Keel War keeps its language.</source>
+            <translation>Le fichier de réglages ne peut pas être écrit : Keel War garde donc sa langue.</translation>
+        </message>
+        <message>
             <source>This file is not a Keel War saved game.</source>
             <translation>Ce fichier n'est pas une partie enregistrée de Keel War.</translation>
         </message>

@@ -568,6 +568,10 @@
             <translation>L'altro programma non ha la stessa cronologia di questa partita. La partita è finita.</translation>
         </message>
         <message>
+            <source>The settings file cannot be written, so Keel War keeps its language.</source>
+            <translation>Impossibile scrivere il file delle impostazioni, quindi Keel War mantiene la sua lingua.</translation>
+        </message>
+        <message>
             <source>This file is not a Keel War saved game.</source>
             <translation>Questo file non è una partita salvata di Keel War.</translation>
         </message>

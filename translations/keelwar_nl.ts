@@ -568,6 +568,10 @@
             <translation>Het andere programma heeft een andere stand van dit spel. Het spel is afgelopen.</translation>
         </message>
         <message>
+            <source>The settings file cannot be written, so Keel War keeps its language.</source>
+            <translation>Het instellingenbestand kan niet worden geschreven, dus Keel War houdt zijn taal.</translation>
+        </message>
+        <message>
             <source>This file is not a Keel War saved game.</source>
             <translation>Dit bestand is geen opgeslagen spel van Keel War.</translation>
         </message>

@@ -568,6 +568,10 @@
             <translation>Zapis tej gry w programie przeciwnika różni się od tutejszego. Koniec gry.</translation>
         </message>
         <message>
+            <source>The settings file cannot be written, so Keel War keeps its language.</source>
+            <translation>Nie można zapisać pliku ustawień, więc Keel War zachowuje swój język.</translation>
+        </message>
+        <message>
             <source>This file is not a Keel War saved game.</source>
             <translation>Ten plik nie jest zapisaną grą Keel War.</translation>
         </message>

@@ -568,6 +568,10 @@
             <translation>O registro deste jogo no outro programa é diferente do daqui. O jogo acabou.</translation>
         </message>
         <message>
+            <source>The settings file cannot be written, so Keel War keeps its language.</source>
+            <translation>Não é possível gravar o arquivo de configurações, então o Keel War mantém o idioma.</translation>
+        </message>
+        <message>
             <source>This file is not a Keel War saved game.</source>
             <translation>Este arquivo não é um jogo salvo do Keel War.</translation>
         </message>

@@ -44,6 +44,8 @@ inline constexpr std::string_view kLanguageMenu = KW_TR("&Language");
 inline constexpr std::string_view kDesktopLanguageItem = KW_TR("As the Desktop");
 inline constexpr std::string_view kLanguageNextStartText =
     KW_TR("Keel War speaks the language chosen from its next start.");
+inline constexpr std::string_view kLanguageNotKeptText =
+    KW_TR("The settings file cannot be written, so Keel War keeps its language.");
 // Ticked: the next single-player game is against the sharper Battle Bob.
 inline constexpr std::string_view kSharperBobItem = KW_TR("Sharper &Battle Bob");
 

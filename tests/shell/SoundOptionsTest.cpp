@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 
 #include "net/shell/NetModule.h"
 #include "tests/shell/TestMedia.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/flow/Game.h"
 #include "ui/flow/SoundSwitch.h"
 #include "ui/shell/MainWindow.h"
@@ -175,6 +177,35 @@ TEST_F(SoundOptionsTest, TheSharperBattleBobIsChosenFromTheMenuForTheNextGameAnd
   program->mainWindow().sharperBobItem->setChecked(false);
   EXPECT_EQ(program->logic().turns().chosenLevel(), BobLevel::Classic);
   EXPECT_EQ(shell::ReadBobLevel(), BobLevel::Classic);
+}
+
+// A language is kept for the next start, and a settings file that cannot take it says so
+// instead of promising it.
+TEST_F(SoundOptionsTest, TheLanguageChosenIsKeptOrTheBoxSaysItIsNot) {
+  for (const bool writable : {true, false}) {
+    SCOPED_TRACE(writable ? "a settings folder" : "a file in the folder's place");
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    if (!writable) {
+      QFile file(config.path() + "/keelwar");
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto program = Launch();
+    shell::MainWindow& w = program->mainWindow();
+    QString said;
+    w.modalHook = [&said](QDialog& dialog) {
+      if (auto* box = qobject_cast<QMessageBox*>(&dialog)) said = box->text();
+      dialog.close();
+    };
+    QAction* german = nullptr;
+    for (QAction* item : w.languageMenu->actions())
+      if (item->data().toString() == "de") german = item;
+    ASSERT_NE(german, nullptr);
+    german->trigger();
+    EXPECT_EQ(said.toStdString(),
+              std::string(writable ? kLanguageNextStartText : kLanguageNotKeptText));
+    EXPECT_EQ(shell::ReadLanguage(), writable ? "de" : "");
+  }
 }
 
 // Whatever is wrong with the settings file, the game starts with both on and goes on when they

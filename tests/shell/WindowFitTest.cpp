@@ -597,6 +597,7 @@ std::vector<BoxText> BoxTexts() {
       {app, "17000"},
       {std::string(kInformationCaption), std::string(kAboutText), BoxKind::Information},
       {std::string(kInformationCaption), std::string(kLanguageNextStartText), BoxKind::Information},
+      {std::string(kNoticeCaption), std::string(kLanguageNotKeptText), BoxKind::Error},
       {std::string(kNoticeCaption), std::string(kEndGameQuestion), BoxKind::Plain,
        BoxButtons::YesNo},
       {error, std::string(net::kCannotConnectBox), BoxKind::Error},

@@ -329,8 +329,10 @@ void MainWindow::BuildMenu() {
   }
   connect(languages, &QActionGroup::triggered, this, [this](QAction* action) {
     Enter([this, language = action->data().toString()] {
-      WriteLanguage(language);
-      ShowBox(kLanguageNextStartText, kInformationCaption, BoxKind::Information, BoxButtons::Ok);
+      if (WriteLanguage(language))
+        ShowBox(kLanguageNextStartText, kInformationCaption, BoxKind::Information, BoxButtons::Ok);
+      else
+        ShowBox(kLanguageNotKeptText, kNoticeCaption, BoxKind::Error, BoxButtons::Ok);
     });
   });
   helpMenu = bar->addMenu(T(KW_TR("Help")));
