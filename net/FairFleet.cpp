@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <string_view>
+#include <tuple>
+
+#include "game/Fleet.h"
 
 namespace kw::fair {
 
@@ -74,15 +77,8 @@ SecretFleet Conceal(const Boards& boards, int board, const SaltSource& salts) {
   for (int slot = 0; slot < kFleetSize; ++slot) {
     ShipOpening& ship = fleet.ships[slot];
     ship.type = kFleetTypes[slot];
-    bool found = false;
-    for (int column = 0; column < kGridSize && !found; ++column)
-      for (int row = 0; row < kGridSize && !found; ++row) {
-        const TCell& cell = boards(board, column, row);
-        if (cell.ShipType != ship.type) continue;
-        ship.first = {std::min(cell.StartCol, cell.EndCol), std::min(cell.StartRow, cell.EndRow)};
-        ship.last = {std::max(cell.StartCol, cell.EndCol), std::max(cell.StartRow, cell.EndRow)};
-        found = true;
-      }
+    if (const auto ends = ShipEnds(boards, board, ship.type))
+      std::tie(ship.first, ship.last) = *ends;
     ship.salt = salts();
   }
   return fleet;

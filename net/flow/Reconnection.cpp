@@ -325,19 +325,9 @@ resume::SavedInternetGame Reconnection::Saved() const {
   file.names = {std::string(), match.name(1), match.name(2)};
   file.address = address_;
   file.played = match.playing();
-  for (std::uint8_t type : kFleetTypes) {
-    bool found = false;
-    for (int column = 0; column < kGridSize && !found; ++column)
-      for (int row = 0; row < kGridSize && !found; ++row) {
-        const TCell& cell = match.cell(kOwnBoard, column, row);
-        if (cell.ShipType != type) continue;
-        found = true;
-        file.ships.push_back(
-            {type,
-             {std::min(cell.StartCol, cell.EndCol), std::min(cell.StartRow, cell.EndRow)},
-             {std::max(cell.StartCol, cell.EndCol), std::max(cell.StartRow, cell.EndRow)}});
-      }
-  }
+  for (std::uint8_t type : kFleetTypes)
+    if (const auto ends = ShipEnds(match.boards(), kOwnBoard, type))
+      file.ships.push_back({type, ends->first, ends->second});
   if (const std::optional<fair::SecretFleet>& own = game_.fair().ownFleet()) {
     auto& salts = file.salts.emplace();
     for (int i = 0; i < fair::kCells; ++i) salts[i] = own->cells[i].salt;
