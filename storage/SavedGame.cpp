@@ -213,9 +213,9 @@ SavedGameDecode DecodeSavedGame(const TSavedGame& r) {
   return {std::move(f), {}};
 }
 
-std::string SavedGameFileName(const std::string& dialogAnswer) {
+std::string SavedGameFileName(const std::string& dialogAnswer, std::string_view extension) {
   if (std::filesystem::path(dialogAnswer).has_extension()) return dialogAnswer;
-  return dialogAnswer + std::string(kSavedGameExtension);
+  return dialogAnswer + std::string(extension);
 }
 
 }  // namespace kw

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/Match.h"
+#include "storage/StorageTexts.h"
 
 namespace kw {
 
@@ -78,7 +80,9 @@ struct SavedGameDecode {
 // a game with shots fired and not over whose fleets are not whole or have no cell left to hit.
 SavedGameDecode DecodeSavedGame(const TSavedGame& record);
 
-// The name the save dialog returned, with ".kwr" added when its file name has no extension.
-std::string SavedGameFileName(const std::string& dialogAnswer);
+// The name the save dialog returned, with the extension (".kwr") added when its file name has
+// none.
+std::string SavedGameFileName(const std::string& dialogAnswer,
+                              std::string_view extension = kSavedGameExtension);
 
 }  // namespace kw

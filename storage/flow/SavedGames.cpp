@@ -1,7 +1,6 @@
 #include "storage/flow/SavedGames.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "game/Fleet.h"
@@ -38,8 +37,7 @@ void SavedGames::SaveInternetGame() {
   std::optional<std::string> answer =
       p_.ui->AskSavePath(kSaveDialogTitle, net::kInternetGameFilter, net::kInternetGameExtension);
   if (!answer || answer->empty()) return;
-  std::string path = *answer;
-  if (!std::filesystem::path(path).has_extension()) path += net::kInternetGameExtension;
+  const std::string path = SavedGameFileName(*answer, net::kInternetGameExtension);
   // The file holds the fleet's salts and the game's key: it is the player's alone.
   if (std::optional<std::string> error = ReplaceFile(path, text, FileAccess::OwnerOnly)) {
     ShowIoError(p_, *error);
