@@ -188,11 +188,9 @@ class Replay {
     }
     if (!game_.salts) return true;
     if (!WholeFleet(match.boards(), kOwnBoard)) return false;
-    fair::SecretFleet fleet;
     int next = 0;
-    fair::SaltSource salts = [this, &next] { return (*game_.salts)[next++]; };
-    fleet = fair::Conceal(match.boards(), kOwnBoard, salts);
-    out_.own = fleet;
+    out_.own =
+        fair::Conceal(match.boards(), kOwnBoard, [this, &next] { return (*game_.salts)[next++]; });
     return true;
   }
 

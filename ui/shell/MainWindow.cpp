@@ -40,6 +40,7 @@
 #include "ui/shell/WindowFit.h"
 
 namespace kw::shell {
+namespace {
 
 // The languages shipped, each by its own name; first the desktop's.
 constexpr std::pair<const char*, const char*> kLanguages[] = {
@@ -53,7 +54,6 @@ constexpr std::pair<const char*, const char*> kLanguages[] = {
     {"pl", "Polski"},
     {"pt_BR", "Português (Brasil)"},
 };
-namespace {
 
 constexpr int kInputMaxLength = 255;
 

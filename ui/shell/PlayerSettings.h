@@ -1,9 +1,9 @@
-// The player's options, the sound and Battle Bob's level, kept between runs in the user's own
-// configuration folder
-// (~/.config/keelwar/keelwar.conf, or below XDG_CONFIG_HOME), never in the game's folder, which
-// may be shared or read-only. A file that is missing, unreadable or damaged reads as the sound on
-// and Battle Bob as he has always been; one that cannot be written keeps the choice for this run
-// only. Neither stops the game.
+// The player's options (the sound, Battle Bob's level, the language) kept between runs in the
+// user's own configuration folder (~/.config/keelwar/keelwar.conf, or below XDG_CONFIG_HOME),
+// never in the game's folder, which may be shared or read-only. A file that is missing,
+// unreadable or damaged reads as the sound on, Battle Bob as he has always been and the
+// desktop's language; one that cannot be written keeps the choice for this run only. Neither
+// stops the game.
 #pragma once
 
 #include <QString>
