@@ -3,7 +3,8 @@
 #   1. unit, shell and package tests (build/)
 #   2. the same suites under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)
 #   3. the fuzz targets, briefly, and their corpora replayed (build-fuzz/, needs clang)
-#   4. end-to-end tests of the real program under Xvfb, one at a time (build/)
+#   4. end-to-end tests of the real program under Xvfb, one at a time, each in a network
+#      namespace with only loopback (build/; needs root, skipped otherwise)
 #   5. the lab: the program behind a real home router and beside real avahi-daemons, in network
 #      namespaces (build/; needs root, skipped otherwise)
 # Exits non-zero on any failure.

@@ -1,7 +1,8 @@
 """Drives the real keelwar program the way a player does: real X input with xdotool, and the
 widgets found by their accessible names over AT-SPI.
 
-A test script calls run_in_own_session() first: it re-runs the script inside its own D-Bus
+A test script calls run_in_own_session() first: it re-runs the script in a network namespace
+with only loopback, so that no packet leaves the machine, and there inside its own D-Bus
 session, where the accessibility registry is started on demand. XServer starts an Xvfb on a
 free display; each Game runs one keelwar process on it in its own working folder.
 
@@ -30,6 +31,7 @@ NOWHERE_IGD_URL = "http://127.0.0.1:1/rootDesc.xml"
 HERE = os.path.dirname(os.path.realpath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SKIP = 77  # CTest's SKIP_RETURN_CODE for these tests
+PRIVATE_NETWORK = os.path.join(ROOT, "tests", "in-private-network.sh")
 
 HIGHSCORE = "highscore.txt.txt"
 FLEET_CELLS = 17  # cells of the five ships: 5, 4, 3, 3 and 2
@@ -48,10 +50,15 @@ class E2EError(AssertionError):
 
 # ---- session ------------------------------------------------------------------------------
 
-def run_in_own_session():
-    """Re-executes the calling script under dbus-run-session, or exits with SKIP when a tool
-    the tests need is missing."""
+def run_in_own_session(private_network=True):
+    """Re-executes the calling script in a network namespace of its own with only loopback
+    (tests/in-private-network.sh), then under dbus-run-session, or exits with SKIP when a tool
+    the tests need is missing or no such namespace can be made. The lab passes
+    private_network=False: it puts each program into a namespace of the lab's own network."""
     global pyatspi
+    if private_network and os.environ.get("KW_PRIVATE_NETWORK") != "1":
+        sys.stdout.flush()
+        os.execv(PRIVATE_NETWORK, [PRIVATE_NETWORK, sys.executable, *sys.argv])
     if os.environ.get("KW_E2E_SESSION") != "1":
         missing = [t for t in ("dbus-run-session", "Xvfb", "xdotool", "import", "xprop")
                    if shutil.which(t) is None]

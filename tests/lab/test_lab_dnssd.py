@@ -16,7 +16,7 @@ netlab.skip_unless_possible()
 import labgame as lg  # noqa: E402
 from labgame import kd  # noqa: E402
 
-kd.run_in_own_session()
+kd.run_in_own_session(private_network=False)
 
 NAMES = ("Hanna Berg", "Jonas")  # host, joiner; a blank in the service name on purpose
 PORT = str(netlab.GAME_PORT)

@@ -18,7 +18,7 @@ import labgame as lg  # noqa: E402
 from labgame import kd  # noqa: E402
 import wirepeer  # noqa: E402
 
-kd.run_in_own_session()
+kd.run_in_own_session(private_network=False)
 
 PEER, PLAYER = "Vera", "Jonas"  # the hosting peer, the joining keelwar's player
 

@@ -34,7 +34,7 @@ netlab.skip_unless_possible()
 import labgame as lg  # noqa: E402
 from labgame import kd  # noqa: E402
 
-kd.run_in_own_session()
+kd.run_in_own_session(private_network=False)
 
 HOST, FRIEND = "Hanna", "Walt"
 VARIANTS = ("good", "fair", "restart") + tuple(v for v in netlab.VARIANTS if v != "good")

@@ -13,6 +13,9 @@ for need in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev xvfb-run:xvfb xauth:xauth xdot
   fi
 done
 
+# The game it starts stays on this machine: in a network namespace with only loopback.
+[ "${KW_PRIVATE_NETWORK:-}" = 1 ] || exec "$source/tests/in-private-network.sh" sh "$0" "$@"
+
 tmp=$(cd "$(mktemp -d)" && pwd -P) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 failures=0

@@ -15,6 +15,7 @@
 #include "net/Framing.h"
 #include "net/flow/NetEvents.h"
 #include "net/shell/SecureChannel.h"
+#include "shell/PrivateNetwork.h"
 #include "shell/NetLoopback.h"
 
 namespace kw::test {
@@ -150,6 +151,7 @@ class HandPeer : public QObject {
 // ---- The heartbeat and the watchdog ----
 
 TEST(DroppedLink, AQuietPrivateConnectionStaysUpAndItsHeartbeatsReachNoCore) {
+  KW_NEEDS_PRIVATE_NETWORK();
   // Many heartbeats to one silence wait, so that a busy machine cannot end the connection.
   const Waits waits{40, 1500};
   PrivatePair pair(waits);
@@ -185,6 +187,7 @@ TEST(DroppedLink, AQuietPrivateConnectionStaysUpAndItsHeartbeatsReachNoCore) {
 // as a reset would be told, but timed out. Its own heartbeats do not keep the transport's side
 // alive.
 TEST(DroppedLink, APeerThatFallsSilentIsLostAsTimedOutAfterItsLastMessage) {
+  KW_NEEDS_PRIVATE_NETWORK();
   struct Case {
     const char* what;
     bool transportHosts;
@@ -233,6 +236,7 @@ TEST(DroppedLink, APeerThatFallsSilentIsLostAsTimedOutAfterItsLastMessage) {
 // A peer of the documented protocol gets no heartbeat, and is never taken for lost because it
 // says nothing; a private pair beside it, with the same waits, is the clock.
 TEST(DroppedLink, TheDocumentedProtocolHasNoHeartbeatAndNoWatchdog) {
+  KW_NEEDS_PRIVATE_NETWORK();
   struct Case {
     const char* what;
     bool transportHosts;
@@ -280,6 +284,7 @@ TEST(DroppedLink, TheDocumentedProtocolHasNoHeartbeatAndNoWatchdog) {
 // ---- The binding ----
 
 TEST(DroppedLink, BothEndsOfAPrivateConnectionHaveTheSameBindingAndEachConnectionItsOwn) {
+  KW_NEEDS_PRIVATE_NETWORK();
   const Waits waits;
   PrivatePair first(waits), second(waits);
   ASSERT_TRUE(first.Meet());
@@ -309,6 +314,7 @@ TEST(DroppedLink, BothEndsOfAPrivateConnectionHaveTheSameBindingAndEachConnectio
 // The host's core listens again from inside the handler that is told of the drop; both ports
 // are there for the friend's next try, whichever port the lost connection was on.
 TEST(DroppedLink, AHostListensAgainAtOnceAfterADrop) {
+  KW_NEEDS_PRIVATE_NETWORK();
   enum class First { PrivateCloses, PrivateFallsSilent, DocumentedCloses };
   struct Case {
     const char* what;

@@ -15,6 +15,7 @@
 #include "net/Framing.h"
 #include "net/WireCodec.h"
 #include "net/shell/SecureChannel.h"
+#include "shell/PrivateNetwork.h"
 #include "shell/NetLoopback.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -51,6 +52,7 @@ bool Meet(LoopbackPair& pair) {
 }
 
 TEST(FairLink, TwoOfOursMeetPrivatelyAndShowTheSameCode) {
+  KW_NEEDS_PRIVATE_NETWORK();
   for (const char* typed : {"127.0.0.1", "localhost"}) {
     SCOPED_TRACE(typed);
     const quint16 port = FreePort();
@@ -88,6 +90,7 @@ TEST(FairLink, TwoOfOursMeetPrivatelyAndShowTheSameCode) {
 // A peer of the documented protocol sees exactly what it always has: no greeting, nothing it
 // does not know, though the host listens on the fair port too.
 TEST(FairLink, APeerOfTheDocumentedProtocolGetsTodaysBytesExactly) {
+  KW_NEEDS_PRIVATE_NETWORK();
   const quint16 port = FreePort();
   ASSERT_NE(port, 0);
   Side side(port);
@@ -136,6 +139,7 @@ class Impostor : public QObject {
 };
 
 TEST(FairLink, AJoinerFallsBackToTheDocumentedPortWhateverIsOnTheFairOne) {
+  KW_NEEDS_PRIVATE_NETWORK();
   // Only silence is waited out; anything else ends the try at once.
   struct Case {
     const char* what;
@@ -182,6 +186,7 @@ TEST(FairLink, AJoinerFallsBackToTheDocumentedPortWhateverIsOnTheFairOne) {
 // The first connection ready is the one peer: a handshake under way on the fair port loses to a
 // documented peer that gets there first.
 TEST(FairLink, AHalfDoneHandshakeLosesToTheDocumentedPeer) {
+  KW_NEEDS_PRIVATE_NETWORK();
   const quint16 port = FreePort();
   ASSERT_NE(port, 0);
   Side side(port, kPatienceMs, QHostAddress(QHostAddress::LocalHost), /*fairPort=*/0, kNeverMs);
@@ -290,6 +295,7 @@ class ManInTheMiddle : public Relay {
 };
 
 TEST(FairLink, AManInTheMiddleGivesEachSideAnotherCode) {
+  KW_NEEDS_PRIVATE_NETWORK();
   const quint16 port = FreePort();
   const quint16 hostFairPort = FreePortBesides(port);
   ASSERT_NE(port, 0);
@@ -351,6 +357,7 @@ class Spoiler : public Relay {
 };
 
 TEST(FairLink, AChangedFrameEndsTheConnectionAndNothingFromItOnIsDelivered) {
+  KW_NEEDS_PRIVATE_NETWORK();
   const quint16 port = FreePort();
   const quint16 hostFairPort = FreePortBesides(port);
   ASSERT_NE(port, 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/PrivateNetwork.h"
 #include "shell/NetLoopback.h"
 
 namespace kw::test {
@@ -31,6 +32,7 @@ FleetFlags PlacedShips(Game& g) {
 class LoopbackGame : public ::testing::Test {
  protected:
   void SetUp() override {
+    KW_NEEDS_PRIVATE_NETWORK();
     ASSERT_NE(port, 0);
     pair.Connect("Anna", "Bea");
     ASSERT_EQ(host.internet().seat(), 1);
@@ -166,6 +168,7 @@ void PrintTo(const JoinCase& c, std::ostream* out) { *out << '"' << c.typed << '
 class JoinByText : public ::testing::TestWithParam<JoinCase> {};
 
 TEST_P(JoinByText, TheJoinerReachesTheHostAndTheyPlayAGame) {
+  KW_NEEDS_PRIVATE_NETWORK();
   const QHostAddress listenOn(GetParam().hostListensOn);
   const quint16 port = FreePort(listenOn);
   if (port == 0)

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/shell/PrivateNetwork.h"
 #include "net/shell/InternetDialog.h"
 #include "net/shell/NetModule.h"
 #include "support/FakeInternet.h"
@@ -113,6 +114,7 @@ TEST_F(InternetWindow, ControlsHaveAccessibleNames) {
 }
 
 TEST_F(InternetWindow, ButtonsDriveTheFlowAndAConnectionClosesTheDialog) {
+  KW_NEEDS_PRIVATE_NETWORK();
   h.ui.inputAnswers.push_back(std::string("Bea"));
   bool joinShown = false;
   StartWith([&] {

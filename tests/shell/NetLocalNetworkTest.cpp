@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/shell/PrivateNetwork.h"
 #include "net/NetTexts.h"
 #include "net/shell/InternetDialog.h"
 #include "net/shell/LocalNetwork.h"
@@ -84,6 +85,7 @@ class LocalNetworkWindowWithFakeSearch : public LocalNetworkWindow {
 };
 
 TEST_F(LocalNetworkWindow, TheNewLinesSitBelowThePanelsWithTheirTexts) {
+  KW_NEEDS_PRIVATE_NETWORK();
   EXPECT_EQ(Child<QLabel>("lblRouter")->text(),
             "Your router did not open port 7543. Forward TCP port 7543 to this computer by hand.");
   EXPECT_EQ(Child<QLabel>("lblGames")->text(), "Games on your network:");
@@ -99,6 +101,7 @@ TEST_F(LocalNetworkWindow, TheNewLinesSitBelowThePanelsWithTheirTexts) {
 }
 
 TEST_F(LocalNetworkWindow, WithoutARouterTheHostKeepsListeningAndIsToldToForwardByHand) {
+  KW_NEEDS_PRIVATE_NETWORK();
   bool lineShown = false;
   QString status, yourAddress, lineName;
   StartWith([&] {
@@ -121,6 +124,7 @@ TEST_F(LocalNetworkWindow, WithoutARouterTheHostKeepsListeningAndIsToldToForward
 }
 
 TEST_F(LocalNetworkWindow, WithoutADaemonTheJoinPanelSaysTheSearchIsNotAvailable) {
+  KW_NEEDS_PRIVATE_NETWORK();
   QTemporaryDir nowhere;
   ASSERT_TRUE(nowhere.isValid());
   qputenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + nowhere.path() + "/socket").toUtf8());
@@ -147,6 +151,7 @@ TEST_F(LocalNetworkWindow, WithoutADaemonTheJoinPanelSaysTheSearchIsNotAvailable
 }
 
 TEST_F(LocalNetworkWindowWithFakeSearch, AGameIsChosenByMouseOrKeyboardAndJoined) {
+  KW_NEEDS_PRIVATE_NETWORK();
   h.ui.inputAnswers.push_back(std::string("Ben"));
   QStringList texts, spoken;
   QString byClick, byEnter, bySpace;
@@ -200,6 +205,7 @@ TEST_F(LocalNetworkWindowWithFakeSearch, AGameIsChosenByMouseOrKeyboardAndJoined
 class LibrariesOnFirstUse : public ShellFixture {};
 
 TEST_F(LibrariesOnFirstUse, StartUpLoadsNoneAndTheFirstRequestLoadsThem) {
+  KW_NEEDS_PRIVATE_NETWORK();
   if (RouterPortMapper::LibrariesLoaded() || AvahiLocalGames::LibrariesLoaded())
     GTEST_SKIP() << "an earlier test in this process loaded them; run this one alone";
   program_->Start();

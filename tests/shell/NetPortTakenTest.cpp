@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/shell/PrivateNetwork.h"
 #include "net/NetTexts.h"
 #include "net/shell/InternetDialog.h"
 #include "tests/shell/ShellFixture.h"
@@ -28,6 +29,7 @@ class PortTaken : public ShellFixture {
 };
 
 TEST_F(PortTaken, TheHostPanelStopsWaitingAndTheBoxNamesTheCause) {
+  KW_NEEDS_PRIVATE_NETWORK();
   QTcpServer occupant;
   if (!occupant.listen(QHostAddress::LocalHost, net::kGamePort))
     GTEST_SKIP() << "port " << net::kGamePort << " on 127.0.0.1 is already held by something "

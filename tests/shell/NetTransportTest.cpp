@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "net/Framing.h"
+#include "shell/PrivateNetwork.h"
 #include "shell/NetLoopback.h"
 
 namespace kw::test {
@@ -32,6 +33,7 @@ QByteArray Frame(const std::string& text) {
 class HostWithRawPeer : public ::testing::Test {
  protected:
   void SetUp() override {
+    KW_NEEDS_PRIVATE_NETWORK();
     ASSERT_NE(port, 0);
     side.h.ui.inputAnswers.push_back(std::string("Anna"));  // the host's name
     side.Host();
@@ -169,6 +171,7 @@ TEST_F(HostWithRawPeer, AFloodIsTakenInTurnsAndHoldsOnlyABoundedBuffer) {
 }
 
 TEST(Transport, ARefusedConnectReports10061AndCannotConnect) {
+  KW_NEEDS_PRIVATE_NETWORK();
   Side side(FreePort());
   side.Join();
   ASSERT_TRUE(WaitFor([&] { return !side.h.ui.boxes.empty(); }));
@@ -181,6 +184,7 @@ TEST(Transport, ARefusedConnectReports10061AndCannotConnect) {
 // What the joiner types is an address of either kind or a name; each way of not reaching
 // anybody is told apart in the dialog's status bar.
 TEST(Transport, AJoinThatReachesNobodySaysWhyInTheTermsOfWhatWasTyped) {
+  KW_NEEDS_PRIVATE_NETWORK();
   struct Row {
     const char* typed;
     const char* status;
@@ -204,6 +208,7 @@ TEST(Transport, AJoinThatReachesNobodySaysWhyInTheTermsOfWhatWasTyped) {
 }
 
 TEST(Transport, ARefusedConnectToTheIPv6LoopbackReports10061) {
+  KW_NEEDS_PRIVATE_NETWORK();
   const quint16 port = FreePort(QHostAddress(QHostAddress::LocalHostIPv6));
   if (port == 0) GTEST_SKIP() << "nothing can listen on ::1 here: this system has no IPv6";
   Side side(port);
@@ -215,11 +220,13 @@ TEST(Transport, ARefusedConnectToTheIPv6LoopbackReports10061) {
 
 // The program's host takes peers of both kinds on one dual-stack socket.
 TEST(Transport, TheProgramsHostListensOnEveryAddressOfBothKinds) {
+  KW_NEEDS_PRIVATE_NETWORK();
   TcpTransport transport(FreePort(), kPatienceMs);
   EXPECT_EQ(transport.listenAddress(), QHostAddress(QHostAddress::Any));
 }
 
 TEST(Transport, APortInUseIsReportedWithItsNumber) {
+  KW_NEEDS_PRIVATE_NETWORK();
   QTcpServer occupant;
   ASSERT_TRUE(occupant.listen(QHostAddress::LocalHost, 0));
   Side side(occupant.serverPort());
@@ -236,6 +243,7 @@ TEST(Transport, APortInUseIsReportedWithItsNumber) {
 // A listener whose backlog is full, that never accepts: the system does not answer further
 // attempts, so only the bounded wait ends them.
 TEST(Transport, AConnectThatGetsNoAnswerEndsWith10060) {
+  KW_NEEDS_PRIVATE_NETWORK();
   const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
   ASSERT_GE(listener, 0);
   sockaddr_in address{};

@@ -9,6 +9,7 @@
 #include "net/Framing.h"
 #include "net/shell/ChatWindow.h"
 #include "net/shell/InternetDialog.h"
+#include "shell/PrivateNetwork.h"
 #include "shell/NetLoopback.h"
 
 namespace kw::test {
@@ -36,6 +37,7 @@ struct Machine {
 };
 
 TEST(NetWindows, TwoMachinesConnectThroughTheirDialogsAndChat) {
+  KW_NEEDS_PRIVATE_NETWORK();
   const quint16 port = FreePort();
   ASSERT_NE(port, 0);
   const quint16 fairPort = FreePortBesides(port);
@@ -78,6 +80,7 @@ TEST(NetWindows, TwoMachinesConnectThroughTheirDialogsAndChat) {
 // The joiner tries first, while nobody listens, and joins once the host waits. Whatever the
 // failed try put on the screen is gone once the connection is made.
 TEST(NetWindows, AJoinAfterARefusedOneLeavesNothingSayingTheConnectionFailed) {
+  KW_NEEDS_PRIVATE_NETWORK();
   const quint16 port = FreePort();
   ASSERT_NE(port, 0);
   const quint16 fairPort = FreePortBesides(port);
@@ -116,6 +119,7 @@ TEST(NetWindows, AJoinAfterARefusedOneLeavesNothingSayingTheConnectionFailed) {
 // A frame over the limit, mid-game: the number goes to the Internet Game dialog's status bar,
 // and that dialog is closed by then, so the player reads only the box and the main status.
 TEST(NetWindows, AnOversizedFrameInAGameShowsTheBoxWhileItsNumberStaysInTheClosedDialog) {
+  KW_NEEDS_PRIVATE_NETWORK();
   const quint16 port = FreePort();
   ASSERT_NE(port, 0);
   Machine host(port, FreePortBesides(port));

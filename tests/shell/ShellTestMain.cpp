@@ -6,14 +6,18 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "shell/PrivateNetwork.h"
 #include "ui/shell/AppStyle.h"
 
 int main(int argc, char** argv) {
+  // Before any thread: the threads made later share the namespace.
+  kw::test::EnterPrivateNetwork();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
   // Hosting asks the router for the game port and the join panel searches the local network.
-  // Neither may reach past this machine: the router is looked for on a loopback port where
-  // nothing answers, and the system bus, with any avahi-daemon on it, is one that is not there.
+  // Even in the private network neither goes further than needed: the router is looked for on
+  // a loopback port where nothing answers, and the system bus, with any avahi-daemon on it, is
+  // one that is not there.
   if (!qEnvironmentVariableIsSet("KW_IGD_URL"))
     qputenv("KW_IGD_URL", "http://127.0.0.1:1/rootDesc.xml");
   if (!qEnvironmentVariableIsSet("KW_NATPMP_GATEWAY")) qputenv("KW_NATPMP_GATEWAY", "127.0.0.1");

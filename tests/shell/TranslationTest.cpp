@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/shell/PrivateNetwork.h"
 #include "net/NetTexts.h"
 #include "net/shell/ChatWindow.h"
 #include "net/shell/InternetDialog.h"
@@ -265,6 +266,7 @@ class TranslationTest : public ::testing::TestWithParam<const char*> {
   ASSERT_EQ(variable.failure(), "")
 
 TEST_P(TranslationTest, NothingIsShownInEnglishWhereTheLanguageHasATranslation) {
+  KW_NEEDS_PRIVATE_NETWORK();
   KW_IN_LANGUAGE(language);
   const std::vector<Source> sources = TranslatedSources(GetParam());
   ASSERT_FALSE(sources.empty()) << "the language translates no text of the game";

@@ -16,6 +16,7 @@
 #include "net/shell/InternetDialog.h"
 #include "net/shell/TcpTransport.h"
 #include "storage/HighScoreTable.h"
+#include "tests/shell/PrivateNetwork.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/flow/Game.h"
@@ -194,6 +195,7 @@ class WiringDeathTest : public ::testing::Test {
 constexpr const char* kNoLogic = "before the logic was attached";
 
 TEST_F(WiringDeathTest, AnEventBeforeTheLogicIsAttachedStopsTheProgram) {
+  KW_NEEDS_PRIVATE_NETWORK();  // one of the events is a transport's failure to listen
   struct Case {
     const char* name;
     std::function<void()> event;
