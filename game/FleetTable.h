@@ -46,6 +46,13 @@ inline constexpr std::array<ShipFacts, kFleetSize> kFleet = {{
      Picture::WE_Destroyer},
 }};
 
+// The cells the whole fleet covers: a board with this many hits has lost it.
+inline constexpr int kFleetCells = [] {
+  int cells = 0;
+  for (const ShipFacts& ship : kFleet) cells += ship.length;
+  return cells;
+}();
+
 // The ship types alone, in fleet order.
 inline constexpr std::array<std::uint8_t, kFleetSize> kFleetTypes = [] {
   std::array<std::uint8_t, kFleetSize> types{};

@@ -92,7 +92,17 @@ ShotOutcome Match::FireAnswered(int board, int column, int row, int shooter, boo
                                 const std::optional<PlacementOutcome>& sunk) {
   if (sunk) Place(board, sunk->type, sunk->first, sunk->last);
   const TCell ship{kCarrier};  // any ship: the answer said there is one
-  return Land(board, column, row, shooter, ResolveShot(hit ? ship : TCell{}));
+  ShotOutcome outcome = Land(board, column, row, shooter, ResolveShot(hit ? ship : TCell{}));
+  // The fleet is down once every cell of it has been answered as a ship, each sinking said or
+  // not: the check of the opened fleet then names the one left unsaid.
+  int hits = 0;
+  for (int c = 0; c < kGridSize; ++c)
+    for (int r = 0; r < kGridSize; ++r) hits += boards_(board, c, r).State == kHit;
+  if (!outcome.fleetDown && hits >= kFleetCells) {
+    outcome.fleetDown = true;
+    outcome.next = 0;
+  }
+  return outcome;
 }
 
 ShotOutcome Match::Land(int board, int column, int row, int shooter, const ShotResult& shot) {

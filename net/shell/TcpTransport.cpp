@@ -24,9 +24,15 @@ std::string_view View(const QByteArray& bytes) {
   return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
+// Hands the bytes to the system at once: left in the socket's buffer, they would wait for the
+// event loop's next look at the socket, which a box, a waiting sound or a busy window can hold
+// back for as long as they last.
 bool WriteAll(QTcpSocket& socket, const std::string& bytes) {
-  return socket.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-         static_cast<qint64>(bytes.size());
+  if (socket.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+      static_cast<qint64>(bytes.size()))
+    return false;
+  socket.flush();
+  return true;
 }
 
 // Null where libsodium cannot start: that side then does without the private channel.

@@ -151,6 +151,37 @@ TEST_F(FairGameTest, AShotLandsWhenItsAnswerChecksOut) {
   EXPECT_EQ(g.match().onTurn(), 1);
 }
 
+// The shooter's click is silent until the answer comes: it goes out before the shot's sounds
+// hold this window, and so does the fleet's opening with the shot that sinks it.
+TEST_F(FairGameTest, ThePeersShotIsAnsweredBeforeItsSoundsPlay) {
+  BothReady(hostFleet);
+  const std::vector<Cell> targets = BeasShips();
+  const std::vector<Cell> water = HostWater();
+  std::set<Cell> hits;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    h.log.clear();
+    HostFires(targets[i].first, targets[i].second);
+    const bool last = i + 1 == targets.size();
+    std::vector<std::string> before;  // what went out before the first sound
+    bool sounded = false;
+    for (const Event& e : h.log) {
+      if (e.what == "sound") sounded = true;
+      if (e.what == "send" && !sounded) before.push_back(std::string(wire::SplitTag(e.text).tag));
+    }
+    EXPECT_TRUE(sounded) << i;
+    const std::vector<std::string> expected =
+        last ? std::vector<std::string>{std::string(wire::kAnswerTag),
+                                        std::string(wire::kOpenTag)}
+             : std::vector<std::string>{std::string(wire::kAnswerTag)};
+    EXPECT_EQ(before, expected) << "shot " << i;
+    EXPECT_EQ(Sent(wire::kAnswerTag).size(), i + 1);
+    if (last) break;
+    BeaFires(water[i].first, water[i].second);
+    FromHost(HonestAnswer(water[i].first, water[i].second, hits));
+  }
+  EXPECT_TRUE(g.match().over());
+}
+
 TEST_F(FairGameTest, TheWinCountsOnlyOnceTheLosersFleetIsOpenedAndChecked) {
   BothReady(hostFleet);
   std::set<Cell> hits;
@@ -231,6 +262,34 @@ TEST_F(FairGameTest, EachCheatEndsTheGameWithItsTextAndNoScore) {
          fair::CellOpening last = t.hostFleet.cells[fair::CellIndex({7, 9})];
          t.FromHost(wire::EncodeAnswer({last, std::nullopt}));
          t.HostSinksBea();
+         t.FromHost(wire::EncodeOpening(t.hostFleet));
+       },
+       net::kFaultUnannouncedSink},
+      {"the shooter's win with a sinking left unannounced",
+       [](Table& t) {
+         // Bea hits all 17 cells; the Destroyer's two are answered as ship, never as sunk.
+         t.BothReady(t.hostFleet);
+         std::set<Cell> hits;
+         std::vector<Cell> water;  // on Bea's board, for the host's shots between hers
+         for (int c = 0; c < kGridSize; ++c)
+           for (int r = 0; r < kGridSize; ++r)
+             if (t.g.match().cell(2, c, r).ShipType == kNoShip) water.emplace_back(c, r);
+         std::size_t w = 0;
+         for (const fair::CellOpening& cell : t.hostFleet.cells) {
+           if (!cell.ship) continue;
+           t.HostFires(water[w].first, water[w].second);
+           ++w;
+           t.BeaFires(cell.cell.column, cell.cell.row);
+           const fair::ShipOpening& destroyer = t.hostFleet.ships[FleetSlot(kDestroyer)];
+           const bool onDestroyer = cell.cell.column >= destroyer.first.column &&
+                                    cell.cell.column <= destroyer.last.column &&
+                                    cell.cell.row >= destroyer.first.row &&
+                                    cell.cell.row <= destroyer.last.row;
+           if (onDestroyer)
+             t.FromHost(wire::EncodeAnswer({cell, std::nullopt}));
+           else
+             t.FromHost(t.HonestAnswer(cell.cell.column, cell.cell.row, hits));
+         }
          t.FromHost(wire::EncodeOpening(t.hostFleet));
        },
        net::kFaultUnannouncedSink},

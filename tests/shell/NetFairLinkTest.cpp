@@ -17,6 +17,7 @@
 #include "net/shell/SecureChannel.h"
 #include "shell/PrivateNetwork.h"
 #include "shell/NetLoopback.h"
+#include "support/Sodium.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace kw::test {
@@ -84,6 +85,34 @@ TEST(FairLink, TwoOfOursMeetPrivatelyAndShowTheSameCode) {
 
     pair.joiner.game.gate().Run([&] { pair.joiner.game.internet().Close(); });
     EXPECT_TRUE(pair.joiner.transport.PrivateCode().empty()) << "only while connected";
+  }
+}
+
+// Every message leaves as it is written: the first ones of a fair game (the host's identity and
+// name, the joiner's name) arrive long before the first heartbeat could carry them, in a fresh
+// window and in the next game in the same one.
+TEST(FairLink, TheFirstMessagesOfAGameArriveWellBeforeTheFirstHeartbeat) {
+  constexpr int kWellBeforeMs = 2000;  // a bound: the heartbeat comes after 5 s
+  static_assert(kWellBeforeMs < net::kHeartbeatMs);
+  const quint16 port = FreePort();
+  ASSERT_NE(port, 0);
+  const quint16 fair = FreePortBesides(port);
+  SodiumCrypto crypto;
+  LoopbackPair pair(port, FairPorts{fair, fair}, QHostAddress(QHostAddress::LocalHost),
+                    "127.0.0.1", &crypto);
+  for (const char* game : {"a fresh window", "the next game"}) {
+    SCOPED_TRACE(game);
+    pair.Start("Anna", "Bea");
+    ASSERT_TRUE(WaitFor([&] { return Connected(pair.host) && Connected(pair.joiner); }));
+    ASSERT_TRUE(pair.host.game.fair().on());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return pair.host.game.match().name(2) == "Bea" &&
+                 pair.joiner.game.match().name(1) == "Anna" &&
+                 pair.joiner.game.reconnection().CanSave();
+        },
+        kWellBeforeMs));
+    EXPECT_EQ(pair.host.transport.heartbeatsSent() + pair.joiner.transport.heartbeatsSent(), 0);
   }
 }
 

@@ -39,14 +39,15 @@ inline bool WaitFor(const std::function<bool()>& done) {
 }
 
 // A core with a real transport that listens on a loopback address; its fair port is a free one
-// of its own unless given.
+// of its own unless given. With a crypto port, a game on the private channel is a fair one.
 struct Side {
   explicit Side(quint16 port, int connectTimeoutMs = kPatienceMs,
                 const QHostAddress& listenOn = QHostAddress(QHostAddress::LocalHost),
-                quint16 fairPort = 0, int fairWaitMs = net::kFairWaitMs)
+                quint16 fairPort = 0, int fairWaitMs = net::kFairWaitMs,
+                FairCrypto* crypto = nullptr)
       : transport(port, connectTimeoutMs, listenOn,
                   fairPort ? fairPort : FreePortBesides(port, listenOn), fairWaitMs),
-        h(&transport) {
+        h(&transport, crypto) {
     transport.Attach(h.game.internet());
     // The dialog stays up, as its modal loop would, until a connection event closes it.
     h.internet.whileOpen = [this] { WaitFor([this] { return !h.internet.open; }); };
@@ -89,14 +90,19 @@ struct LoopbackPair {
       : LoopbackPair(port, SameFairPort(port, hostListensOn), hostListensOn, std::move(typed)) {}
   LoopbackPair(quint16 port, FairPorts fair,
                const QHostAddress& hostListensOn = QHostAddress(QHostAddress::LocalHost),
-               std::string typed = "127.0.0.1")
-      : host(port, kPatienceMs, hostListensOn, fair.host),
+               std::string typed = "127.0.0.1", FairCrypto* crypto = nullptr)
+      : host(port, kPatienceMs, hostListensOn, fair.host, net::kFairWaitMs, crypto),
         joiner(port, kPatienceMs, QHostAddress(QHostAddress::LocalHost), fair.joiner,
-               fair.joinerWaitMs) {
+               fair.joinerWaitMs, crypto) {
     joiner.h.internet.friendAddress = std::move(typed);
   }
 
   void Connect(std::string hostName, std::string joinerName) {
+    Start(std::move(hostName), std::move(joinerName));
+    Settle();
+  }
+  // Both choose an internet game and the joiner connects; nothing is waited for after that.
+  void Start(std::string hostName, std::string joinerName) {
     host.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
     host.h.ui.inputAnswers.push_back(std::move(hostName));
     joiner.h.ui.newGameAnswers.push_back({GameKind::Internet, false});
@@ -110,7 +116,6 @@ struct LoopbackPair {
       joiner.game.gate().Run([this] { joiner.game.internet().OnConnect(); });
     };
     host.game.gate().Run([this] { host.game.NewGame(); });
-    Settle();
   }
 
   // Until each side has taken every message the other has sent.

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -52,6 +53,20 @@ class HostWithRawPeer : public ::testing::Test {
   Side side{port};
   QTcpSocket peer;
 };
+
+// A message goes out as it is written, not when the event loop next looks at the socket: a
+// box, a waiting sound or a busy window may hold the loop for seconds.
+TEST_F(HostWithRawPeer, AMessageIsOnTheWireWhenItsSendReturns) {
+  for (const std::string& text : {"=MSG=first=", "=MSG=second="}) {
+    ASSERT_TRUE(side.transport.Send(text));
+    pollfd ready{static_cast<int>(peer.socketDescriptor()), POLLIN, 0};
+    ASSERT_EQ(::poll(&ready, 1, 2000), 1) << text << " is still held in the sending program";
+    const QByteArray frame = Frame(text);
+    std::string arrived(static_cast<std::size_t>(frame.size()), '\0');
+    ASSERT_EQ(::recv(ready.fd, arrived.data(), arrived.size(), MSG_WAITALL), frame.size());
+    EXPECT_EQ(QByteArray::fromStdString(arrived), frame);
+  }
+}
 
 TEST_F(HostWithRawPeer, MessagesArriveWholeWhenSentByteByByte) {
   const Strings lines = {"one", "two = three", "vier\r\nfünf"};

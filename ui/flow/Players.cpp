@@ -11,7 +11,7 @@ void PersonSharingMachine::BeforeTurn(int seat) { game_.turns().HandOver(seat); 
 
 void BattleBobPlayer::OnTurn() { game_.turns().BattleBobTurn(); }
 
-void PersonOnline::FiredAt(int board, int column, int row) {
+void PersonOnline::Answer(int board, int column, int row) {
   game_.fair().Answer(board, column, row);
 }
 

@@ -15,7 +15,10 @@ class Player {
   virtual void BeforeTurn(int seat) { (void)seat; }
   // The turn is this player's now.
   virtual void OnTurn() {}
-  // A shot has landed on this player's fleet, on the board given.
+  // A shot has landed on this player's fleet, on the board given, before any of its sounds: what
+  // the shooter waits for goes now, not after the sounds have held this window.
+  virtual void Answer(int board, int column, int row) { (void)board, (void)column, (void)row; }
+  // The same shot once its sounds and marks are done.
   virtual void FiredAt(int board, int column, int row) { (void)board, (void)column, (void)row; }
 };
 
@@ -27,7 +30,7 @@ class PersonAtMachine final : public Player {};
 class PersonOnline final : public Player {
  public:
   explicit PersonOnline(Game& game) : game_(game) {}
-  void FiredAt(int board, int column, int row) override;
+  void Answer(int board, int column, int row) override;
 
  private:
   Game& game_;

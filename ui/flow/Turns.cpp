@@ -27,11 +27,13 @@ void Turns::FireAnswered(int board, int column, int row, bool hit,
 void Turns::Land(int board, int column, int row, const ShotOutcome& shot) {
   Match& match = game_.match();
   const int seat = game_.internet().seat();
+  Player& owner = PlayerAt(BoardOwner(board, seat));
+  owner.Answer(board, column, row);
   p_.sounds->PlaySound(media::kMissile, SoundMode::Wait);
   p_.ui->SetStatus(shot.hit ? kHitText : kMissedText);
   p_.sounds->PlaySound(shot.hit ? media::kHit : media::kMiss, SoundMode::Background);
   game_.painter().PaintMarks(board, GridOf(match, seat, handOverShowing_, board));
-  PlayerAt(BoardOwner(board, seat)).FiredAt(board, column, row);
+  owner.FiredAt(board, column, row);
   for (std::uint8_t type : shot.sunk) {
     if (board == 1 && seat == 0 && match.kind() == GameKind::SinglePlayer)
       bobsSinkings_.push_back({type, Coord{column, row}});
