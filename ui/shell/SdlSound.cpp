@@ -167,7 +167,8 @@ struct SdlSound::Tune {
     if (file >= 0) ::close(file);
   }
 
-  // Called by the mixer only, frame after frame.
+  // Called by the mixer only, frame after frame, under its lock: a read is 4096 frames from
+  // the page cache once in some 0.19 s, short beside the callback's 46 ms.
   int Sample(std::size_t frame) {
     if (decoded) return decoded->Sample(frame);
     if (frame < chunkStart || frame >= chunkStart + chunkFrames) Read(frame);
