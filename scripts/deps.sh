@@ -7,6 +7,9 @@ libminiupnpc-dev libnatpmp-dev libavahi-client-dev libsodium-dev"
 KW_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth \
 xdotool x11-utils openbox python3 python3-pyatspi at-spi2-core dbus imagemagick dpkg-dev fakeroot file \
 desktop-file-utils appstream"
+# bench/run-all.sh's: bench/startup.py runs Xvfb and a session bus, and a PulseAudio server of
+# its own for the figures with a sound server.
+KW_BENCH_PACKAGES="xvfb dbus python3 pulseaudio"
 # The lab's daemons and their clients; it runs them itself, inside network namespaces.
 KW_LAB_PACKAGES="iproute2 nftables conntrack miniupnpd-nftables miniupnpc natpmpc avahi-daemon avahi-utils \
 dbus util-linux procps"

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <vector>
@@ -47,6 +48,15 @@ class SoundOutputTest : public ::testing::Test {
   void TearDown() override {
     qputenv("SDL_AUDIODRIVER", "dummy");
     qunsetenv("SDL_DISKAUDIOFILE");
+  }
+
+  std::vector<qint16> Samples() const {
+    QFile file(output_);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    std::vector<qint16> samples(static_cast<std::size_t>(bytes.size() / 2));
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    return samples;
   }
 
   // The output cut into windows, each with the amplitude of every frequency asked for.
@@ -263,6 +273,62 @@ TEST_F(SoundOutputTest, EffectsOfOtherFormatsPlayAtTheirOwnPitchAndLength) {
           << "window " << i;
       EXPECT_LT(windows[i].unexplained, 0.05) << "window " << i;
     }
+  }
+}
+
+TEST_F(SoundOutputTest, TheTunePlaysEverySampleOfItsFileInOrderEachTimeItLoops) {
+  // Samples that are never silent and never repeat a pattern, over several of the parts the tune
+  // is read in, 8-bit as the game's own and 16-bit; the first time round starts where the tune
+  // was sought to.
+  constexpr int kFrames = 26460;  // 1.2 s
+  constexpr int kSeekMs = 500;
+  constexpr std::size_t kSeekFrame = kSeekMs * kRate / 1000;
+  for (const int bits : {8, 16}) {
+    SCOPED_TRACE(bits);
+    QByteArray data;
+    std::vector<qint16> heard;  // each sample as the mixer puts it out
+    std::uint32_t random = 12345;
+    for (int i = 0; i < kFrames; ++i) {
+      random = random * 1103515245u + 12345u;
+      if (bits == 8) {
+        int value = 1 + static_cast<int>((random >> 16) % 255);
+        if (value == 128) value = 129;
+        data.append(static_cast<char>(value));
+        heard.push_back(static_cast<qint16>((value - 128) * 256));
+      } else {
+        const int magnitude = 1 + static_cast<int>((random >> 16) % 20000);
+        const qint16 value = static_cast<qint16>(random & 1 ? magnitude : -magnitude);
+        char bytes[2];
+        qToLittleEndian(value, bytes);
+        data.append(bytes, 2);
+        heard.push_back(value);
+      }
+    }
+    WriteWave(media_.File(media::kTune), {.bits = bits}, data);
+    {
+      SdlSound sound(media_.base());
+      std::string error;
+      ASSERT_TRUE(sound.OpenTune(media::kTune, error)) << error;
+      int ends = 0;
+      sound.SetTuneFinished([&] {
+        if (++ends > 1) return;
+        sound.SeekTune(0);  // as the game loops it
+        sound.PlayTune();
+      });
+      sound.SeekTune(kSeekMs);
+      sound.PlayTune();
+      QTRY_COMPARE_WITH_TIMEOUT(ends, 2, 10000);
+      ASSERT_EQ(sound.output(), SdlSound::Output::Device);
+    }
+
+    // Silence before, between and after; the tune's own samples are never silent.
+    std::vector<qint16> played;
+    for (qint16 sample : Samples())
+      if (sample != 0) played.push_back(sample);
+    std::vector<qint16> expected(heard.begin() + kSeekFrame, heard.end());
+    expected.insert(expected.end(), heard.begin(), heard.end());
+    ASSERT_EQ(played.size(), expected.size());
+    EXPECT_TRUE(played == expected);
   }
 }
 

@@ -25,6 +25,34 @@ inline QRgb BodyColour(Picture picture) {
   return qRgb(20 + 15 * i, 200 - 12 * i, 40 + (i % 3) * 60);
 }
 
+// A PCM wave file around samples already laid out as the header says.
+struct WaveFormat {
+  int rate = 22050;
+  int channels = 1;
+  int bits = 16;
+};
+
+inline void WriteWave(const QString& path, const WaveFormat& format, const QByteArray& data) {
+  auto le32 = [](quint32 v) {
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+  };
+  auto le16 = [](quint16 v) {
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+  };
+  const int blockAlign = format.channels * format.bits / 8;
+  QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVE" + "fmt " + le32(16) + le16(1) +
+                   le16(format.channels) + le32(format.rate) + le32(format.rate * blockAlign) +
+                   le16(blockAlign) + le16(format.bits) + "data" + le32(data.size()) + data;
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(wav);
+}
+
 // A sine tone as a PCM wave file: 8-bit (unsigned) or 16-bit samples, the same in every channel.
 struct Tone {
   int milliseconds = 200;
@@ -51,24 +79,7 @@ inline void WriteTone(const QString& path, const Tone& tone) {
       }
     }
   }
-  auto le32 = [](quint32 v) {
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-  };
-  auto le16 = [](quint16 v) {
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-  };
-  const int blockAlign = tone.channels * bytesPerSample;
-  QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVE" + "fmt " + le32(16) + le16(1) +
-                   le16(tone.channels) + le32(tone.rate) + le32(tone.rate * blockAlign) +
-                   le16(blockAlign) + le16(tone.bits) + "data" + le32(data.size()) + data;
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  file.write(wav);
+  WriteWave(path, {.rate = tone.rate, .channels = tone.channels, .bits = tone.bits}, data);
 }
 
 // 16-bit mono at 22050 Hz, like the program's own effects.

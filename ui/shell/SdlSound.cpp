@@ -1,13 +1,16 @@
 #include "ui/shell/SdlSound.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "net/shell/Dlopen.h"
@@ -22,6 +25,7 @@ namespace {
 constexpr int kFrequency = 22050;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr int kBufferFrames = 1024;
+constexpr std::size_t kTuneChunkFrames = 4096;  // read from the tune's file at a time
 constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
 constexpr const char* kNotAWaveFile = "not a readable wave file";
 
@@ -143,6 +147,75 @@ struct SdlSound::Clip {
   }
 };
 
+// The tune plays for minutes, so where its file is already in the mixer's format it is read
+// as it plays, a few thousand frames at a time, rather than held whole (0.66 MB for the game's
+// own); any other format is decoded whole, as an effect is.
+struct SdlSound::Tune {
+  std::unique_ptr<Clip> decoded;
+  int file = -1;
+  std::uint64_t dataOffset = 0;
+  bool eightBit = false;
+  std::size_t frames = 0;
+  std::vector<Uint8> chunk;
+  std::size_t chunkStart = 0;
+  std::size_t chunkFrames = 0;
+
+  Tune() = default;
+  Tune(const Tune&) = delete;
+  Tune& operator=(const Tune&) = delete;
+  ~Tune() {
+    if (file >= 0) ::close(file);
+  }
+
+  // Called by the mixer only, frame after frame, under its lock: a read is 4096 frames from
+  // the page cache once in some 0.19 s, short beside the callback's 46 ms.
+  int Sample(std::size_t frame) {
+    if (decoded) return decoded->Sample(frame);
+    if (frame < chunkStart || frame >= chunkStart + chunkFrames) Read(frame);
+    const std::size_t i = frame - chunkStart;
+    if (eightBit) return (chunk[i] - 128) * 256;
+    std::int16_t sample;
+    std::memcpy(&sample, chunk.data() + 2 * i, 2);
+    return sample;
+  }
+
+  // A part that cannot be read plays as silence, so the tune keeps its length.
+  void Read(std::size_t frame) {
+    const std::size_t bytesPerFrame = eightBit ? 1 : 2;
+    chunkStart = frame;
+    chunkFrames = std::min(kTuneChunkFrames, frames - frame);
+    const std::size_t wanted = chunkFrames * bytesPerFrame;
+    std::size_t got = 0;
+    while (got < wanted) {
+      const ssize_t n = ::pread(file, chunk.data() + got, wanted - got,
+                                static_cast<off_t>(dataOffset + frame * bytesPerFrame + got));
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    std::memset(chunk.data() + got, eightBit ? 128 : 0, wanted - got);
+  }
+
+  static std::unique_ptr<Tune> Open(const SdlApi& sdl, const std::filesystem::path& path,
+                                    std::string& error) {
+    auto tune = std::make_unique<Tune>();
+    const std::optional<WavLayout> layout = ReadWavLayout(path);
+    const bool streamed = layout && layout->format == 1 && layout->channels == 1 &&
+                          layout->rate == kFrequency && (layout->bits == 8 || layout->bits == 16);
+    if (streamed) tune->file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (tune->file < 0) {
+      tune->decoded = Clip::Load(sdl, path, error);
+      if (!tune->decoded) return nullptr;
+      tune->frames = tune->decoded->frames;
+      return tune;
+    }
+    tune->eightBit = layout->bits == 8;
+    tune->dataOffset = layout->dataOffset;
+    tune->frames = layout->dataBytes / (tune->eightBit ? 1 : 2);
+    tune->chunk.resize(kTuneChunkFrames * (tune->eightBit ? 1 : 2));
+    return tune;
+  }
+};
+
 SdlSound::SdlSound(std::filesystem::path mediaBase, Start start,
                    std::function<bool()> outputMayExist)
     : base_(std::move(mediaBase)), outputMayExist_(std::move(outputMayExist)) {
@@ -232,7 +305,7 @@ void SdlSound::OpenAudio() {
     tunePath = tunePath_;
   }
   std::string error;
-  std::unique_ptr<Clip> tune = Clip::Load(*sdl, tunePath, error);
+  std::unique_ptr<Tune> tune = Tune::Open(*sdl, tunePath, error);
   if (!tune) {
     qWarning("Sound: cannot decode %s: %s", tunePath.c_str(), error.c_str());
     QMetaObject::invokeMethod(

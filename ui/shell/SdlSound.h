@@ -3,7 +3,7 @@
 //
 // SDL is loaded and the audio device opened on a thread of their own, so that the first frame
 // waits neither for the library nor for the device (finding none can take a tenth of a second);
-// the tune file is decoded there too. The program starts that thread once its window is on the
+// the tune file is opened there too, and read as it plays where it is in the mixer's format. The program starts that thread once its window is on the
 // screen, since loading a score of libraries holds the dynamic loader's lock, which the UI thread
 // needs to start a thread or load a plugin. The tune starts as soon as the audio is up. A waiting
 // effect runs a nested event loop that lets only repaints and timers through, for the sound's whole
@@ -53,7 +53,7 @@ class SdlSound : public QObject, public Sounds {
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  // Opens the tune file, reading its header here and leaving the decoding to the audio thread;
+  // Opens the tune file, reading its header here and leaving the rest to the audio thread;
   // false with the failure's text when it is not a wave file that can be read.
   bool OpenTune(std::string_view name, std::string& error);
   // Called on the UI thread each time the tune has played to its end.
@@ -79,6 +79,7 @@ class SdlSound : public QObject, public Sounds {
   bool TunePlaying() const;  // heard, not just asked for
 
   struct Clip;  // samples in the mixer's format
+  struct Tune;  // the tune's samples, read from its file as they play
 
  private:
   struct Effect {
@@ -114,7 +115,7 @@ class SdlSound : public QObject, public Sounds {
   Output output_ = Output::Silent;
   std::string driver_;
   std::uint32_t device_ = 0;
-  std::filesystem::path tunePath_;  // handed to the audio thread for decoding
+  std::filesystem::path tunePath_;  // handed to the audio thread
   std::thread starter_;
 
   // Shared with the audio callback.
@@ -123,7 +124,7 @@ class SdlSound : public QObject, public Sounds {
   std::size_t effectFrame_ = 0;
   unsigned generation_ = 0;
   Steady::time_point effectAsked_;  // when an effect was started before the audio was up
-  std::unique_ptr<Clip> tune_;
+  std::unique_ptr<Tune> tune_;
   std::size_t tuneFrame_ = 0;
   bool tunePlaying_ = false;
 
