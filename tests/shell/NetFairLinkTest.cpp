@@ -92,6 +92,7 @@ TEST(FairLink, TwoOfOursMeetPrivatelyAndShowTheSameCode) {
 // name, the joiner's name) arrive long before the first heartbeat could carry them, in a fresh
 // window and in the next game in the same one.
 TEST(FairLink, TheFirstMessagesOfAGameArriveWellBeforeTheFirstHeartbeat) {
+  KW_NEEDS_PRIVATE_NETWORK();
   constexpr int kWellBeforeMs = 2000;  // a bound: the heartbeat comes after 5 s
   static_assert(kWellBeforeMs < net::kHeartbeatMs);
   const quint16 port = FreePort();
