@@ -28,6 +28,8 @@ void SavedGames::SaveToFile() {
     ShowIoError(p_, *error);
     return;
   }
+  // Said once it is so: not for a dialog cancelled or a write refused.
+  game_.chat().Post(kGameSavedNote);
   game_.chat().Post(Tr(kFileSavedAsNote) + path);
 }
 
@@ -103,9 +105,7 @@ TSavedGame SavedGames::Save() {
   fields.LocalDonePlacing = internet.localDonePlacing();
   fields.handOverShowing = game_.turns().handOverShowing();
   fields.Disconnected = internet.disconnected();
-  TSavedGame record = EncodeSavedGame(fields);
-  game_.chat().Post(kGameSavedNote);
-  return record;
+  return EncodeSavedGame(fields);
 }
 
 void SavedGames::Load(const TSavedGame& record) {
