@@ -22,6 +22,9 @@ inline constexpr std::string_view kSavedGameFilter = "KeelWar Files|*.kwr";
 // A filter's description, as a file dialog shows it in the player's language.
 inline constexpr std::string_view kSavedGameFilesName = KW_TR("KeelWar Files");
 inline constexpr std::string_view kSavedGameExtension = ".kwr";
+// Load Game's first filter: both kinds of saved game, the classic and the internet game's.
+inline constexpr std::string_view kAnySavedGameFilter = "KeelWar Games|*.kwr;*.kwi";
+inline constexpr std::string_view kAnySavedGameFilesName = KW_TR("KeelWar Games");
 
 // Shown when a file holds values no saved game can hold.
 inline constexpr std::string_view kNotASavedGame = KW_TR("This file is not a Keel War saved game.");

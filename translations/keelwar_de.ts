@@ -352,6 +352,10 @@
             <translation>KeelWar-Dateien</translation>
         </message>
         <message>
+            <source>KeelWar Games</source>
+            <translation>KeelWar-Spiele</translation>
+        </message>
+        <message>
             <source>KeelWar Internet Games</source>
             <translation>KeelWar-Internetspiele</translation>
         </message>

@@ -352,6 +352,10 @@
             <translation>Archivos de KeelWar</translation>
         </message>
         <message>
+            <source>KeelWar Games</source>
+            <translation>Partidas de KeelWar</translation>
+        </message>
+        <message>
             <source>KeelWar Internet Games</source>
             <translation>Partidas online de KeelWar</translation>
         </message>

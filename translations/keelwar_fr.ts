@@ -352,6 +352,10 @@
             <translation>Fichiers KeelWar</translation>
         </message>
         <message>
+            <source>KeelWar Games</source>
+            <translation>Parties KeelWar</translation>
+        </message>
+        <message>
             <source>KeelWar Internet Games</source>
             <translation>Parties Internet KeelWar</translation>
         </message>

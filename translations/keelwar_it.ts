@@ -352,6 +352,10 @@
             <translation>File di KeelWar</translation>
         </message>
         <message>
+            <source>KeelWar Games</source>
+            <translation>Partite di KeelWar</translation>
+        </message>
+        <message>
             <source>KeelWar Internet Games</source>
             <translation>Partite online di KeelWar</translation>
         </message>

@@ -352,6 +352,10 @@
             <translation>KeelWar-bestanden</translation>
         </message>
         <message>
+            <source>KeelWar Games</source>
+            <translation>KeelWar-spellen</translation>
+        </message>
+        <message>
             <source>KeelWar Internet Games</source>
             <translation>KeelWar-internetspellen</translation>
         </message>

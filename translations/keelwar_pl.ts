@@ -352,6 +352,10 @@
             <translation>Pliki KeelWar</translation>
         </message>
         <message>
+            <source>KeelWar Games</source>
+            <translation>Gry KeelWar</translation>
+        </message>
+        <message>
             <source>KeelWar Internet Games</source>
             <translation>Gry sieciowe KeelWar</translation>
         </message>

@@ -352,6 +352,10 @@
             <translation>Arquivos do KeelWar</translation>
         </message>
         <message>
+            <source>KeelWar Games</source>
+            <translation>Jogos do KeelWar</translation>
+        </message>
+        <message>
             <source>KeelWar Internet Games</source>
             <translation>Jogos online do KeelWar</translation>
         </message>

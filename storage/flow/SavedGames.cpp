@@ -70,9 +70,9 @@ void SavedGames::LoadInternetGame(RegularFile& file, std::string bytes) {
 }
 
 void SavedGames::LoadFromFile() {
-  std::optional<std::string> answer =
-      p_.ui->AskOpenPath(kOpenDialogTitle, std::string(kSavedGameFilter) + "|" +
-                                               std::string(net::kInternetGameFilter));
+  std::optional<std::string> answer = p_.ui->AskOpenPath(
+      kOpenDialogTitle, std::string(kAnySavedGameFilter) + "|" + std::string(kSavedGameFilter) +
+                            "|" + std::string(net::kInternetGameFilter));
   if (!answer || answer->empty()) return;
   RegularFile file;
   if (std::optional<std::string> error = file.Open(*answer)) {

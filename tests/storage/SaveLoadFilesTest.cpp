@@ -78,7 +78,7 @@ TEST_F(SaveLoadFiles, ASavedGameLoadsBackInAnotherRun) {
   ASSERT_EQ(second.game.match().tally(2), 9);
   Load(second, path);
   EXPECT_EQ(second.Only("open-dialog"),
-            Lines{"Open Ship Data|KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"});
+            Lines{"Open Ship Data|KeelWar Games|*.kwr;*.kwi|KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"});
   EXPECT_EQ(second.chat.lines,
             (Lines{"FilePos at open: 0", "FilePos at end of read: 1", "Game Loaded."}));
   EXPECT_TRUE(second.ui.boxes.empty());
@@ -373,7 +373,7 @@ TEST_F(SaveLoadFiles, CancellingTheOpenDialogDoesNothing) {
   EXPECT_EQ(
       h.log,
       (std::vector<test::Event>{
-          {"open-dialog", "Open Ship Data|KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"}}));
+          {"open-dialog", "Open Ship Data|KeelWar Games|*.kwr;*.kwi|KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"}}));
 }
 
 }  // namespace
