@@ -77,8 +77,8 @@ TEST_F(SaveLoadFiles, ASavedGameLoadsBackInAnotherRun) {
   ASSERT_EQ(second.game.match().tally(1), 9);
   ASSERT_EQ(second.game.match().tally(2), 9);
   Load(second, path);
-  EXPECT_EQ(second.Only("open-dialog"),
-            Lines{"Open Ship Data|KeelWar Games|*.kwr;*.kwi|KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"});
+  EXPECT_EQ(second.Only("open-dialog"), Lines{"Open Ship Data|KeelWar Games|*.kwr;*.kwi|"
+                                              "KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"});
   EXPECT_EQ(second.chat.lines,
             (Lines{"FilePos at open: 0", "FilePos at end of read: 1", "Game Loaded."}));
   EXPECT_TRUE(second.ui.boxes.empty());
@@ -267,8 +267,7 @@ TEST_F(SaveLoadFiles, AReadOnlyFolderTakesNoSaveAndNoSaveIsSaid) {
   test::ChildEnd end = test::RunInChild([&] {
     if (!test::BecomeOrdinaryUser()) return 99;
     Save(h, folder + "/harbour");
-    return BoxTexts(h) == Lines{"File access denied."} &&
-                   h.chat.lines == Lines{"Saving Game..."}
+    return BoxTexts(h) == Lines{"File access denied."} && h.chat.lines == Lines{"Saving Game..."}
                ? 0
                : 1;
   });
@@ -370,10 +369,10 @@ TEST_F(SaveLoadFiles, AFileThatIsNoSavedGameIsRefusedAfterTheNotes) {
 TEST_F(SaveLoadFiles, CancellingTheOpenDialogDoesNothing) {
   Harness h;
   h.game.saves().LoadFromFile();
-  EXPECT_EQ(
-      h.log,
-      (std::vector<test::Event>{
-          {"open-dialog", "Open Ship Data|KeelWar Games|*.kwr;*.kwi|KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"}}));
+  EXPECT_EQ(h.log,
+            (std::vector<test::Event>{{"open-dialog",
+                                       "Open Ship Data|KeelWar Games|*.kwr;*.kwi|"
+                                       "KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"}}));
 }
 
 }  // namespace

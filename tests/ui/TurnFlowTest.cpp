@@ -367,8 +367,7 @@ TEST_F(TurnFlow, PlayHandsTheScreenToPlayerOneAtOneMachine) {
     bool boardsShownDuringBox = false;
     h.ui.onBox = [&] {
       drawnBeforeBox = h.ui.pics;
-      boardsShownDuringBox =
-          h.ui.isVisible(Control::Board1) && h.ui.isVisible(Control::Board2);
+      boardsShownDuringBox = h.ui.isVisible(Control::Board1) && h.ui.isVisible(Control::Board2);
     };
     h.ui.ClearDrawing();
     h.log.clear();
