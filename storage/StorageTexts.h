@@ -1,6 +1,7 @@
 // The fixed texts and names of saved games and the high-score table.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/Translate.h"
@@ -31,5 +32,12 @@ inline constexpr std::string_view kNotASavedGame = KW_TR("This file is not a Kee
 
 // The high-score file, in the working directory.
 inline constexpr std::string_view kHighScoreFile = "highscore.txt.txt";
+
+// The first write of a win that fails: the file, the error, and what becomes of the win.
+inline std::string ScoreFileNotWrittenText(std::string_view file, std::string_view error) {
+  return TrFill(
+      KW_TR("Cannot write the score file \"%1\" (%2). The win is kept only until Keel War closes."),
+      {file, error});
+}
 
 }  // namespace kw
