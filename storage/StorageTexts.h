@@ -1,6 +1,7 @@
 // The fixed texts and names of saved games and the high-score table.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/Translate.h"
@@ -22,11 +23,21 @@ inline constexpr std::string_view kSavedGameFilter = "KeelWar Files|*.kwr";
 // A filter's description, as a file dialog shows it in the player's language.
 inline constexpr std::string_view kSavedGameFilesName = KW_TR("KeelWar Files");
 inline constexpr std::string_view kSavedGameExtension = ".kwr";
+// Load Game's first filter: both kinds of saved game, the classic and the internet game's.
+inline constexpr std::string_view kAnySavedGameFilter = "KeelWar Games|*.kwr;*.kwi";
+inline constexpr std::string_view kAnySavedGameFilesName = KW_TR("KeelWar Games");
 
 // Shown when a file holds values no saved game can hold.
 inline constexpr std::string_view kNotASavedGame = KW_TR("This file is not a Keel War saved game.");
 
 // The high-score file, in the working directory.
 inline constexpr std::string_view kHighScoreFile = "highscore.txt.txt";
+
+// The first write of a win that fails: the file, the error, and what becomes of the win.
+inline std::string ScoreFileNotWrittenText(std::string_view file, std::string_view error) {
+  return TrFill(
+      KW_TR("Cannot write the score file \"%1\" (%2). The win is kept only until Keel War closes."),
+      {file, error});
+}
 
 }  // namespace kw

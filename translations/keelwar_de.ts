@@ -156,6 +156,10 @@
             <translation>Es kann nicht auf die Verbindung deines Gegners gewartet werden.</translation>
         </message>
         <message>
+            <source>Cannot write the score file "%1" (%2). The win is kept only until Keel War closes.</source>
+            <translation>Die Punktedatei „%1“ kann nicht geschrieben werden (%2). Der Sieg bleibt nur erhalten, bis Keel War beendet wird.</translation>
+        </message>
+        <message>
             <source>Carrier</source>
             <translation>Helikopterträger</translation>
         </message>
@@ -350,6 +354,10 @@
         <message>
             <source>KeelWar Files</source>
             <translation>KeelWar-Dateien</translation>
+        </message>
+        <message>
+            <source>KeelWar Games</source>
+            <translation>KeelWar-Spiele</translation>
         </message>
         <message>
             <source>KeelWar Internet Games</source>

@@ -156,6 +156,10 @@
             <translation>No se puede esperar a que tu rival se conecte.</translation>
         </message>
         <message>
+            <source>Cannot write the score file "%1" (%2). The win is kept only until Keel War closes.</source>
+            <translation>No se puede escribir el archivo de puntuaciones "%1" (%2). La victoria solo se guarda hasta que se cierre Keel War.</translation>
+        </message>
+        <message>
             <source>Carrier</source>
             <translation>Portahelicópteros</translation>
         </message>
@@ -350,6 +354,10 @@
         <message>
             <source>KeelWar Files</source>
             <translation>Archivos de KeelWar</translation>
+        </message>
+        <message>
+            <source>KeelWar Games</source>
+            <translation>Partidas de KeelWar</translation>
         </message>
         <message>
             <source>KeelWar Internet Games</source>

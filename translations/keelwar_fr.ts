@@ -156,6 +156,10 @@
             <translation>Impossible d'attendre la connexion de votre adversaire.</translation>
         </message>
         <message>
+            <source>Cannot write the score file "%1" (%2). The win is kept only until Keel War closes.</source>
+            <translation>Impossible d'écrire le fichier des scores "%1" (%2). La victoire n'est gardée que jusqu'à la fermeture de Keel War.</translation>
+        </message>
+        <message>
             <source>Carrier</source>
             <translation>Transporteur</translation>
         </message>
@@ -350,6 +354,10 @@
         <message>
             <source>KeelWar Files</source>
             <translation>Fichiers KeelWar</translation>
+        </message>
+        <message>
+            <source>KeelWar Games</source>
+            <translation>Parties KeelWar</translation>
         </message>
         <message>
             <source>KeelWar Internet Games</source>

@@ -156,6 +156,10 @@
             <translation>Impossibile attendere la connessione dell'avversario.</translation>
         </message>
         <message>
+            <source>Cannot write the score file "%1" (%2). The win is kept only until Keel War closes.</source>
+            <translation>Impossibile scrivere il file dei punteggi "%1" (%2). La vittoria resta solo finché Keel War non viene chiuso.</translation>
+        </message>
+        <message>
             <source>Carrier</source>
             <translation>Nave da trasporto</translation>
         </message>
@@ -350,6 +354,10 @@
         <message>
             <source>KeelWar Files</source>
             <translation>File di KeelWar</translation>
+        </message>
+        <message>
+            <source>KeelWar Games</source>
+            <translation>Partite di KeelWar</translation>
         </message>
         <message>
             <source>KeelWar Internet Games</source>

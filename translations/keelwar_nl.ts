@@ -156,6 +156,10 @@
             <translation>Kan niet wachten tot je tegenstander verbinding maakt.</translation>
         </message>
         <message>
+            <source>Cannot write the score file "%1" (%2). The win is kept only until Keel War closes.</source>
+            <translation>Het scorebestand "%1" kan niet worden geschreven (%2). De overwinning blijft alleen bewaard tot Keel War sluit.</translation>
+        </message>
+        <message>
             <source>Carrier</source>
             <translation>Helikopterschip</translation>
         </message>
@@ -350,6 +354,10 @@
         <message>
             <source>KeelWar Files</source>
             <translation>KeelWar-bestanden</translation>
+        </message>
+        <message>
+            <source>KeelWar Games</source>
+            <translation>KeelWar-spellen</translation>
         </message>
         <message>
             <source>KeelWar Internet Games</source>

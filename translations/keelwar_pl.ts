@@ -156,6 +156,10 @@
             <translation>Nie można czekać na połączenie od przeciwnika.</translation>
         </message>
         <message>
+            <source>Cannot write the score file "%1" (%2). The win is kept only until Keel War closes.</source>
+            <translation>Nie można zapisać pliku wyników „%1” (%2). Zwycięstwo zostanie zachowane tylko do zamknięcia Keel War.</translation>
+        </message>
+        <message>
             <source>Carrier</source>
             <translation>Śmigłowcowiec</translation>
         </message>
@@ -350,6 +354,10 @@
         <message>
             <source>KeelWar Files</source>
             <translation>Pliki KeelWar</translation>
+        </message>
+        <message>
+            <source>KeelWar Games</source>
+            <translation>Gry KeelWar</translation>
         </message>
         <message>
             <source>KeelWar Internet Games</source>

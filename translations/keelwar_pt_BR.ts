@@ -156,6 +156,10 @@
             <translation>Não é possível aguardar a conexão do seu adversário.</translation>
         </message>
         <message>
+            <source>Cannot write the score file "%1" (%2). The win is kept only until Keel War closes.</source>
+            <translation>Não é possível gravar o arquivo de pontuações "%1" (%2). A vitória só fica guardada até o Keel War ser fechado.</translation>
+        </message>
+        <message>
             <source>Carrier</source>
             <translation>Porta-helicópteros</translation>
         </message>
@@ -350,6 +354,10 @@
         <message>
             <source>KeelWar Files</source>
             <translation>Arquivos do KeelWar</translation>
+        </message>
+        <message>
+            <source>KeelWar Games</source>
+            <translation>Jogos do KeelWar</translation>
         </message>
         <message>
             <source>KeelWar Internet Games</source>

@@ -15,6 +15,28 @@
 
 namespace kw {
 
+namespace {
+
+// A game won at this machine leaves the next one behind, reset but still marked over until a
+// New Game: no shot on either board, no ship sunk. Saved then, it is that next game, and it
+// goes on with its placement; loaded as over, it would offer a Done Placing that does nothing.
+bool NextGameAfterAWin(const MatchRecord& record) {
+  if (!record.over || record.playing) return false;
+  for (int player = 1; player <= 2; ++player)
+    if (std::find(record.sunk[player].begin(), record.sunk[player].end(), true) !=
+        record.sunk[player].end())
+      return false;
+  for (int board = 1; board <= 2; ++board)
+    for (int column = 0; column < kGridSize; ++column)
+      for (int row = 0; row < kGridSize; ++row) {
+        const std::uint8_t state = record.boards(board, column, row).State;
+        if (state == kHit || state == kMiss) return false;
+      }
+  return true;
+}
+
+}  // namespace
+
 void SavedGames::SaveToFile() {
   // A fair internet game under way keeps what the record cannot: its secrets and its history.
   if (game_.reconnection().CanSave()) return SaveInternetGame();
@@ -28,6 +50,8 @@ void SavedGames::SaveToFile() {
     ShowIoError(p_, *error);
     return;
   }
+  // Said once it is so: not for a dialog cancelled or a write refused.
+  game_.chat().Post(kGameSavedNote);
   game_.chat().Post(Tr(kFileSavedAsNote) + path);
 }
 
@@ -68,9 +92,9 @@ void SavedGames::LoadInternetGame(RegularFile& file, std::string bytes) {
 }
 
 void SavedGames::LoadFromFile() {
-  std::optional<std::string> answer =
-      p_.ui->AskOpenPath(kOpenDialogTitle, std::string(kSavedGameFilter) + "|" +
-                                               std::string(net::kInternetGameFilter));
+  std::optional<std::string> answer = p_.ui->AskOpenPath(
+      kOpenDialogTitle, std::string(kAnySavedGameFilter) + "|" + std::string(kSavedGameFilter) +
+                            "|" + std::string(net::kInternetGameFilter));
   if (!answer || answer->empty()) return;
   RegularFile file;
   if (std::optional<std::string> error = file.Open(*answer)) {
@@ -103,9 +127,7 @@ TSavedGame SavedGames::Save() {
   fields.LocalDonePlacing = internet.localDonePlacing();
   fields.handOverShowing = game_.turns().handOverShowing();
   fields.Disconnected = internet.disconnected();
-  TSavedGame record = EncodeSavedGame(fields);
-  game_.chat().Post(kGameSavedNote);
-  return record;
+  return EncodeSavedGame(fields);
 }
 
 void SavedGames::Load(const TSavedGame& record) {
@@ -128,7 +150,9 @@ void SavedGames::Load(const TSavedGame& record) {
   game_.internet().TakeSeat(InternetRole::None);
   if (p_.net && p_.net->IsOpen()) p_.net->Close();
 
-  match.Restore(f.match);
+  MatchRecord restored = f.match;
+  if (NextGameAfterAWin(restored)) restored.over = false;
+  match.Restore(restored);
   // Against Battle Bob, the level chosen; nothing is known of the shots that sank his ships.
   game_.turns().BeginGame();
   game_.placement().Deselect();

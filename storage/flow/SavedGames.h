@@ -19,7 +19,7 @@ class SavedGames {
 
   void SaveToFile();
   void LoadFromFile();
-  // The record of the game as it stands; the chat log notes the save.
+  // The record of the game as it stands; the chat log notes that saving begins.
   TSavedGame Save();
   // The record's game goes on at this machine; a record no game could have left is refused.
   void Load(const TSavedGame& record);

@@ -18,15 +18,17 @@ class TopScores {
   const HighScoreRecord& record() const { return record_; }
 
   void Load();   // the error box on failure
-  void Write();  // the error box on failure
-  // The win goes into the table and is written without a word on failure: it reaches the file
-  // as soon as it is shown, and the write at close, which reports, tries again.
+  void Write();  // the error box on failure, unless a win's write has told it already
+  // The win goes into the table and reaches the file as soon as it is shown. The first such
+  // write that fails says which file and that the win lasts only as long as the program; the
+  // write at close tries again.
   void EnterWin(const std::string& name, std::int32_t score);
   void Show();
 
  private:
   Ports p_;
   HighScoreRecord record_;
+  bool toldNotWritten_ = false;  // the player knows the file takes no win: said once a run
 };
 
 // The error box of a file operation: the text and a period.

@@ -76,6 +76,13 @@ def body(steps, servers, games, args):
     with steps("Play"):
         game.click_name("Play", "push button")
         game.wait_status("'Let us Play'", lambda s: s == "Let us Play")
+    with steps("Play hands the screen to player 1"):
+        box = kd.wait_for("the 'End Turn' box", lambda: next(
+            (w for w in game.top_windows() if kd.name_of(w) == "End Turn"), None))
+        text = game.box_text(box)
+        if text != f"{NAMES[1]} are you ready?":
+            raise kd.E2EError(f"hand-over box reads {text!r}")
+        game.close_box(box, "End Turn")
         grids = {n: game.wait(f"Board{n}") for n in (1, 2)}
 
     shooters = {1: Hunter(seed=6), 2: Knower(fleets[1])}

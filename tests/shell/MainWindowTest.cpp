@@ -458,6 +458,22 @@ TEST_F(MainWindowTest, FileDialogsUseTitleFilterAndDefaultExtension) {
   EXPECT_EQ(window().AskOpenPath("Open Ship Data", "KeelWar Files|*.kwr"), std::nullopt);
 }
 
+// Load Game opens on both kinds of saved game; each kind alone stays in the list after it.
+TEST_F(MainWindowTest, LoadGameShowsBothKindsOfSavedGameFirst) {
+  QStringList filters;
+  QString selected;
+  window().modalHook = [&](QDialog& dialog) {
+    auto& box = dynamic_cast<QFileDialog&>(dialog);
+    filters = box.nameFilters();
+    selected = box.selectedNameFilter();
+    dialog.reject();
+  };
+  window().loadGameItem->trigger();
+  EXPECT_EQ(filters, (QStringList{"KeelWar Games (*.kwr *.kwi)", "KeelWar Files (*.kwr)",
+                                  "KeelWar Internet Games (*.kwi)"}));
+  EXPECT_EQ(selected, "KeelWar Games (*.kwr *.kwi)");
+}
+
 TEST_F(MainWindowTest, NewGameDialogIsMadeAfreshForEachCall) {
   QPointer<QDialog> first;
   window().modalHook = [&](QDialog& dialog) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -347,6 +348,11 @@ class HighScoreFile : public testing::Test {
   }
   // ShutDown's part.
   void Shutdown() { h.game.scores().Write(); }
+  // The warning of the first write that fails.
+  static std::string NotWritten(const std::string& file, const std::string& cause) {
+    return "Cannot write the score file \"" + file + "\" (" + cause +
+           "). The win is kept only until Keel War closes.";
+  }
   const HighScoreTable& Table() { return h.game.scores().record().Table(); }
   // A win of this run, as a won game enters it: into the table and at once into the file.
   void Win(const std::string& name, std::int32_t score, const std::string& when = "now") {
@@ -475,10 +481,10 @@ TEST_F(HighScoreFile, AFailedWriteKeepsTheFileAndTheWinForTheNextWrite) {
   h.game.scores().Load();
   {
     test::FileSizeLimit limit(32);
-    Win("New", 800);  // its own write fails without a word
-    Shutdown();
+    Win("New", 800);  // its own write fails, and says so
+    Shutdown();       // and the close's says nothing more
   }
-  EXPECT_EQ(Boxes(), Lines{"Disk full."});
+  EXPECT_EQ(Boxes(), Lines{NotWritten(path, "Disk full")});
   EXPECT_EQ(ReadAll(path), old);
   EXPECT_EQ(dir.Names(), Lines{"highscore.txt.txt"});
   EXPECT_EQ(Table()[1], (Thighscore{"New", 800, "now"}));
@@ -529,8 +535,8 @@ TEST_F(HighScoreFile, WhatIsNoRegularFileIsRefusedAtBothEnds) {
 }
 
 // A won game reaches the file once its score box is closed, not only when the program closes:
-// a crash or a kill after it loses nothing. A failure then is not reported; the close's write
-// tries again and reports.
+// a crash or a kill after it loses nothing. A failure then is told at once, after the win's
+// boxes; the close's write tries again.
 TEST_F(HighScoreFile, AWinIsWrittenOnceItsScoreBoxIsClosed) {
   h.game.scores().Load();
   h.clock.nowText = "noon";
@@ -545,8 +551,55 @@ TEST_F(HighScoreFile, AWinIsWrittenOnceItsScoreBoxIsClosed) {
   std::filesystem::create_directory(path);
   const std::size_t boxes = h.ui.boxes.size();
   WinSinglePlayerGame(3);
-  EXPECT_EQ(h.ui.boxes.size(), boxes + 2) << "the win's two boxes and no error box";
+  ASSERT_EQ(h.ui.boxes.size(), boxes + 3) << "the win's two boxes and the warning";
+  EXPECT_EQ(h.ui.boxes[boxes + 1].text, "3000");
+  EXPECT_EQ(h.ui.boxes.back().text, NotWritten(path, "File access denied"));
   EXPECT_EQ(h.game.scores().record().Unsaved(), 1u);
+}
+
+// A folder that takes no file: the first win whose write fails says which file, and that the
+// win lasts only as long as the program; the next win and the close say nothing more. The win
+// shows under Top Scores all the same.
+TEST_F(HighScoreFile, AnUnwritableFileIsToldOnceAtTheFirstWin) {
+  const Lines expected = {NotWritten(path, "File access denied")};
+  const std::string table = WriteHighScores(Scores({900}));
+  WriteAll(path, table);
+  // Permissions do not bind root: the run is a child that is an ordinary user.
+  std::filesystem::permissions(
+      dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                      std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                      std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  test::ChildEnd end = test::RunInChild([&] {
+    if (!test::BecomeOrdinaryUser()) return 99;
+    h.game.scores().Load();
+    Win("Anna", 4000);
+    Win("Carl", 3000);
+    Shutdown();
+    const bool shown = Table()[0] == Thighscore{"Anna", 4000, "now"} &&
+                       Table()[1] == Thighscore{"Carl", 3000, "now"};
+    if (Boxes() != expected || !shown) {
+      for (const std::string& box : Boxes()) std::fprintf(stderr, "box: %s\n", box.c_str());
+      return 1;
+    }
+    return 0;
+  });
+  if (end.code == 99) GTEST_SKIP() << "cannot become an ordinary user, so nothing binds root";
+  EXPECT_TRUE(end.exited && end.code == 0) << "other boxes or table, or killed by " << end.signal;
+  EXPECT_EQ(ReadAll(path), table);
+}
+
+// The same where no permission is asked, so that it holds for root too: the file's folder is a
+// regular file.
+TEST_F(HighScoreFile, AFileInAFilesFolderIsToldOnceAtTheFirstWin) {
+  WriteAll(dir / "plain", "x");
+  const std::string inFile = dir / "plain/highscore.txt.txt";
+  h.game.scores().record() = HighScoreRecord(inFile);
+  Win("Anna", 4000);
+  Win("Carl", 3000);
+  Shutdown();
+  EXPECT_EQ(Boxes(), Lines{NotWritten(inFile, "Invalid filename")});
+  EXPECT_EQ(Table()[0], (Thighscore{"Anna", 4000, "now"}));
+  EXPECT_EQ(h.game.scores().record().Unsaved(), 2u);
 }
 
 // The program's own start and close, not only the two calls they make: StartUp reads the file

@@ -12,6 +12,7 @@
 #include "tests/storage/SavedGameSample.h"
 #include "tests/storage/StorageFixtures.h"
 #include "tests/support/ExpectedView.h"
+#include "tests/support/FakeInternet.h"
 #include "tests/support/FakePorts.h"
 #include "tests/support/Fleets.h"
 #include "tests/support/Position.h"
@@ -590,6 +591,67 @@ TEST(LoadGame, AGameInPlayWithNoShotYetPlaysOn) {
       EXPECT_EQ(m.onTurn(), 1) << "Battle Bob answered and handed back";
       EXPECT_EQ(test::CellsWithState(h.game, 1, kUntouched).size(), 99u);
     }
+  }
+}
+
+// A game won at this machine leaves the next game behind, reset and over, with its ship buttons
+// and Save Game enabled. What is saved then loads as that game's placement: Anna places, Done
+// Placing hands on, and Play starts the shooting; no button is left that does nothing.
+TEST(LoadGame, AGameSavedAfterAWinGoesOnWithTheNextPlacement) {
+  struct Row {
+    const char* what;
+    GameKind type;
+    bool shipPlacedAfterTheWin;
+  };
+  const Row rows[] = {
+      {"single player", GameKind::SinglePlayer, false},
+      {"multi player", GameKind::MultiPlayer, false},
+      {"multi player, a ship placed after the win", GameKind::MultiPlayer, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Harness won;
+    test::Position position = test::InPlay(row.type);
+    const std::vector<test::Cell> ships = test::ShipCells(test::kFleetB);
+    for (std::size_t i = 0; i + 1 < ships.size(); ++i)
+      position.ShotBy(1, 2, ships[i].first, ships[i].second);
+    won.game.match() = position;
+    won.game.turns().Fire(2, ships.back().first, ships.back().second);
+    ASSERT_TRUE(won.game.match().over()) << "Anna has won";
+    if (row.shipPlacedAfterTheWin) {
+      won.game.placement().Choose(Control::DestroyerButton);
+      won.game.OnBoardClick(Control::Board1, test::CellX(2), test::CellY(2));
+      won.game.OnBoardClick(Control::Board1, test::CellX(3), test::CellY(2));
+      ASSERT_EQ(won.game.match().cell(1, 2, 2).ShipType, kDestroyer);
+    }
+
+    Harness h;
+    h.game.saves().Load(won.game.saves().Save());
+    ASSERT_TRUE(h.ui.boxes.empty()) << h.ui.boxes[0].text;
+    const Match& m = h.game.match();
+    EXPECT_TRUE(m.placing());
+    EXPECT_FALSE(m.over()) << "the game loaded is the next one, not the one won";
+    EXPECT_EQ(m.onTurn(), 1);
+    EXPECT_EQ(h.ui.status(), "Anna place your ships.");
+    EXPECT_TRUE(h.ui.isVisible(Control::DonePlacingButton));
+    EXPECT_TRUE(h.ui.isVisible(Control::PlaceForMeButton));
+    EXPECT_EQ(h.game.placement().placed(kDestroyer), row.shipPlacedAfterTheWin);
+    EXPECT_EQ(h.ui.isEnabled(Control::DestroyerButton), !row.shipPlacedAfterTheWin);
+
+    h.game.placement().PlaceForMe();
+    h.game.OnDonePlacing();
+    if (row.type == GameKind::MultiPlayer) {
+      EXPECT_EQ(h.ui.status(), "Carl place your ships.");
+      h.game.placement().PlaceForMe();
+      h.game.OnDonePlacing();
+    }
+    EXPECT_EQ(h.ui.status(), "Press Play to start the game.");
+    EXPECT_EQ(test::FleetFault(h.game, 1), "");
+    EXPECT_EQ(test::FleetFault(h.game, 2), "");
+    h.game.Play();
+    EXPECT_TRUE(m.playing());
+    h.game.OnBoardClick(Control::Board2, test::CellX(0), test::CellY(0));
+    EXPECT_NE(m.cell(2, 0, 0).State, kUntouched) << "the shooting goes on";
   }
 }
 

@@ -77,8 +77,8 @@ TEST_F(SaveLoadFiles, ASavedGameLoadsBackInAnotherRun) {
   ASSERT_EQ(second.game.match().tally(1), 9);
   ASSERT_EQ(second.game.match().tally(2), 9);
   Load(second, path);
-  EXPECT_EQ(second.Only("open-dialog"),
-            Lines{"Open Ship Data|KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"});
+  EXPECT_EQ(second.Only("open-dialog"), Lines{"Open Ship Data|KeelWar Games|*.kwr;*.kwi|"
+                                              "KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"});
   EXPECT_EQ(second.chat.lines,
             (Lines{"FilePos at open: 0", "FilePos at end of read: 1", "Game Loaded."}));
   EXPECT_TRUE(second.ui.boxes.empty());
@@ -152,11 +152,12 @@ TEST_F(SaveLoadFiles, ANameWithAnExtensionIsKept) {
   EXPECT_EQ(dir.Names(), Lines{"harbour.sav"});
 }
 
-TEST_F(SaveLoadFiles, CancellingTheSaveDialogWritesNothingAfterTheNotes) {
+// "Game Saved." is said once the file is written, and only then.
+TEST_F(SaveLoadFiles, CancellingTheSaveDialogWritesNothingAndSaysNoSave) {
   Harness h;
   ASSERT_TRUE(test::LoadQuietly(h, test::SampleGame()));
   h.game.saves().SaveToFile();
-  EXPECT_EQ(h.chat.lines, (Lines{"Saving Game...", "Game Saved."}));
+  EXPECT_EQ(h.chat.lines, Lines{"Saving Game..."});
   EXPECT_TRUE(h.ui.boxes.empty());
   EXPECT_TRUE(dir.Names().empty());
 }
@@ -182,7 +183,7 @@ TEST_F(SaveLoadFiles, AFailedWriteLeavesTheExistingFileAsItWas) {
   EXPECT_EQ(ReadAll(path), old);
   EXPECT_EQ(dir.Names(), Lines{"old.kwr"});
   EXPECT_EQ(BoxTexts(h), Lines{"Disk full."});
-  EXPECT_EQ(h.chat.lines, (Lines{"Saving Game...", "Game Saved."}));
+  EXPECT_EQ(h.chat.lines, Lines{"Saving Game..."});
 }
 
 // The program as started: the file-size limit is met with the signal's default action, which
@@ -231,7 +232,7 @@ TEST_F(SaveLoadFiles, SaveFailuresNameTheirCause) {
     Harness h;
     Save(h, row.answer);
     EXPECT_EQ(BoxTexts(h), Lines{row.box});
-    EXPECT_EQ(h.chat.lines, (Lines{"Saving Game...", "Game Saved."}));
+    EXPECT_EQ(h.chat.lines, Lines{"Saving Game..."});
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_TRUE(std::filesystem::is_empty(folder));
@@ -252,6 +253,27 @@ TEST_F(SaveLoadFiles, AReadOnlyFileIsNotReplaced) {
   ASSERT_NE(end.code, 99) << "cannot become an ordinary user";
   EXPECT_TRUE(end.exited && end.code == 0) << "no or other boxes, or killed by " << end.signal;
   EXPECT_EQ(ReadAll(path), "kept");
+}
+
+TEST_F(SaveLoadFiles, AReadOnlyFolderTakesNoSaveAndNoSaveIsSaid) {
+  const std::string folder = dir / "shelf";
+  std::filesystem::create_directory(folder);
+  std::filesystem::permissions(
+      folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                  std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                  std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  Harness h;
+  // Permissions do not bind root: the save is made by a child that is an ordinary user.
+  test::ChildEnd end = test::RunInChild([&] {
+    if (!test::BecomeOrdinaryUser()) return 99;
+    Save(h, folder + "/harbour");
+    return BoxTexts(h) == Lines{"File access denied."} && h.chat.lines == Lines{"Saving Game..."}
+               ? 0
+               : 1;
+  });
+  if (end.code == 99) GTEST_SKIP() << "cannot become an ordinary user, so nothing binds root";
+  EXPECT_TRUE(end.exited && end.code == 0) << "other boxes or notes, or killed by " << end.signal;
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST_F(SaveLoadFiles, SavingThroughALinkReplacesTheFileItNames) {
@@ -347,10 +369,10 @@ TEST_F(SaveLoadFiles, AFileThatIsNoSavedGameIsRefusedAfterTheNotes) {
 TEST_F(SaveLoadFiles, CancellingTheOpenDialogDoesNothing) {
   Harness h;
   h.game.saves().LoadFromFile();
-  EXPECT_EQ(
-      h.log,
-      (std::vector<test::Event>{
-          {"open-dialog", "Open Ship Data|KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"}}));
+  EXPECT_EQ(h.log,
+            (std::vector<test::Event>{{"open-dialog",
+                                       "Open Ship Data|KeelWar Games|*.kwr;*.kwi|"
+                                       "KeelWar Files|*.kwr|KeelWar Internet Games|*.kwi"}}));
 }
 
 }  // namespace

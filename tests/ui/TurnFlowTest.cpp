@@ -344,6 +344,56 @@ TEST_F(TurnFlow, PlayStartsTheShootingInOrderAndEnablesSaving) {
                                        {"enable", "SaveGameItem"}}));
 }
 
+// Two people at one machine: Play hands the screen to player 1 as every turn does, so player
+// 2, who pressed it, sees neither fleet; against Battle Bob the screen is player 1's already.
+TEST_F(TurnFlow, PlayHandsTheScreenToPlayerOneAtOneMachine) {
+  struct Case {
+    GameKind type;
+    Strings boxes;
+  };
+  const Case cases[] = {{GameKind::MultiPlayer, {"End Turn: Anna are you ready?"}},
+                        {GameKind::SinglePlayer, {}}};
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(int(tc.type));
+    Player1Placed(tc.type);
+    g.OnDonePlacing();
+    if (tc.type == GameKind::MultiPlayer) {
+      for (const ShipAt& ship : kFleetB) PlaceByClicks(Control::Board2, ship);
+      g.OnDonePlacing();
+    }
+    ASSERT_EQ(g.placement().round(), 3);
+    ASSERT_EQ(g.match().onTurn(), 1);
+    std::vector<DrawnPic> drawnBeforeBox;
+    bool boardsShownDuringBox = false;
+    h.ui.onBox = [&] {
+      drawnBeforeBox = h.ui.pics;
+      boardsShownDuringBox = h.ui.isVisible(Control::Board1) && h.ui.isVisible(Control::Board2);
+    };
+    h.ui.ClearDrawing();
+    h.log.clear();
+    g.Play();
+    h.ui.onBox = nullptr;
+
+    EXPECT_EQ(h.Only("box"), tc.boxes);
+    EXPECT_FALSE(g.turns().handOverShowing());
+    if (!tc.boxes.empty()) {
+      EXPECT_TRUE(boardsShownDuringBox);
+      for (const DrawnPic& pic : drawnBeforeBox)
+        EXPECT_FALSE(IsShipPicture(pic.picture)) << "a ship of player " << pic.player;
+    }
+    // Afterwards the screen is player 1's: their own fleet and no other.
+    EXPECT_TRUE(std::any_of(h.ui.pics.begin(), h.ui.pics.end(), [&](const DrawnPic& p) {
+      return p.player == 1 && IsShipPicture(p.picture);
+    }));
+    for (const DrawnPic& pic : h.ui.pics)
+      if (IsShipPicture(pic.picture)) {
+        EXPECT_EQ(pic.player, 1);
+      }
+    EXPECT_EQ(g.match().onTurn(), 1);
+    EXPECT_TRUE(h.ui.isEnabled(Control::SaveGameItem));
+  }
+}
+
 TEST_F(TurnFlow, WhileDisconnectedClicksAndButtonsDoNothing) {
   StartPlaying(g, GameKind::MultiPlayer);
   g.internet().Send("MSG hello");  // no connection takes it: the send fails

@@ -252,6 +252,10 @@ void Game::Play() {
   ui.SetStatus(kLetUsPlayText);
   ui.SetVisible(Control::Board1, true);
   ui.SetVisible(Control::Board2, true);
+  // Whoever pressed Play, the first turn is handed over as every other: two people at one
+  // machine see neither fleet until the player on turn is ready.
+  const int first = match_.onTurn();
+  turns_.PlayerAt(first).BeforeTurn(first);
   Repaint();
   ui.SetEnabled(Control::SaveGameItem, true);
 }
