@@ -72,6 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (split.tag == wire::kDigestTag) {
     if (auto digest = wire::ParseDigest(split.body))
       if (wire::EncodeDigest(*digest) != prefix + std::string(split.body)) std::abort();
+  } else if (split.tag == wire::kLeaveTag) {
+    if (auto saved = wire::ParseLeave(split.body))
+      if (wire::EncodeLeave(*saved) != prefix + std::string(split.body)) std::abort();
   }
   return 0;
 }

@@ -8,7 +8,7 @@
 //   'F' bytes from the peer   'P' Place for me   'D' Done Placing   'Y' Play
 //   'C' a click: grid (0 Board1, else Board2), column, row   'M' a chat line
 //   'X' the connection drops   'R' both alarms ring, the joiner's first   'T' Try Now
-//   'G' Give Up, and the New Game dialog cancelled
+//   'G' Give Up, and the New Game dialog cancelled   'Q' the host quits, with its notice
 // Bytes from the peer come only while the joiner has a connection, and each new connection is
 // framed afresh. After 'R' and 'T' an odd first byte holds the wire once the joiner has spoken
 // on a new connection: what the host answers comes after the next record, so bytes from the peer
@@ -100,6 +100,11 @@ inline int PlayWireInput(const std::uint8_t* data, std::size_t size, FairCrypto*
         }
         break;
       case 'G': g.gate().Run([&g] { g.reconnection().OnGiveUp(); }); break;
+      case 'Q': {
+        Game& host = pair.host.game;
+        host.gate().Run([&host] { host.ShutDown(); });
+        break;
+      }
       default: break;
     }
     if (!held) pair.link.PumpAll();  // the host answers what the joiner sent

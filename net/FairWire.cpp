@@ -237,4 +237,13 @@ std::optional<fair::Digest> ParseDigest(std::string_view body) {
   return digest;
 }
 
+std::string EncodeLeave(bool saved) { return saved ? "=BYE=1=" : "=BYE=0="; }
+
+std::optional<bool> ParseLeave(std::string_view body) {
+  Fields fields(body);
+  const std::optional<std::string_view> flag = fields.Next();
+  if (!flag || (*flag != "0" && *flag != "1") || !fields.Done()) return std::nullopt;
+  return *flag == "1";
+}
+
 }  // namespace kw::wire

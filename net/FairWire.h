@@ -12,6 +12,8 @@
 //   =GID=id=key=                   the host's, first of a fair game: its identity and key
 //   =RSM=id=proof=received=        each side's, first on a new connection of the same game
 //   =DIG=digest=                   each side's, once the other's RSM has been checked
+//   =BYE=saved=                    the last of a side that quits: 1 when the game was saved
+//                                  since its last message, so that it can be loaded again
 #pragma once
 
 #include <optional>
@@ -29,6 +31,7 @@ inline constexpr std::string_view kOpenTag = "OPN";
 inline constexpr std::string_view kIdentityTag = "GID";
 inline constexpr std::string_view kResumeTag = "RSM";
 inline constexpr std::string_view kDigestTag = "DIG";
+inline constexpr std::string_view kLeaveTag = "BYE";
 
 // A history longer than any game has is no game's.
 inline constexpr int kMaxHistory = 100000;
@@ -62,5 +65,8 @@ std::optional<resume::Identity> ParseIdentity(std::string_view body);
 // The count is decimal, with no sign and no leading zero, at most kMaxHistory.
 std::optional<Resume> ParseResume(std::string_view body);
 std::optional<fair::Digest> ParseDigest(std::string_view body);
+std::string EncodeLeave(bool saved);
+// The flag is the one digit 0 or 1.
+std::optional<bool> ParseLeave(std::string_view body);
 
 }  // namespace kw::wire

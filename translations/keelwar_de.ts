@@ -12,8 +12,16 @@
             <translation>%1 ist zurück. Das Spiel geht weiter.</translation>
         </message>
         <message>
+            <source>%1 left the game.</source>
+            <translation>%1 hat das Spiel verlassen.</translation>
+        </message>
+        <message>
             <source>%1 place your ships.</source>
             <translation>%1, setze deine Schiffe.</translation>
+        </message>
+        <message>
+            <source>%1 saved the game and left.</source>
+            <translation>%1 hat das Spiel gespeichert und verlassen.</translation>
         </message>
         <message>
             <source>%1 select the end point for your %2.</source>
@@ -578,6 +586,10 @@
         <message>
             <source>The settings file cannot be written, so Keel War keeps its language.</source>
             <translation>Die Einstellungsdatei kann nicht geschrieben werden, daher behält Keel War seine Sprache.</translation>
+        </message>
+        <message>
+            <source>This file holds %1's side of the game: %2 is the host, %3 the joiner.</source>
+            <translation>Diese Datei enthält die Seite von %1: %2 ist der Gastgeber, %3 der Mitspieler.</translation>
         </message>
         <message>
             <source>This file is not a Keel War saved game.</source>

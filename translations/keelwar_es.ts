@@ -12,8 +12,16 @@
             <translation>%1 ha vuelto. La partida continúa.</translation>
         </message>
         <message>
+            <source>%1 left the game.</source>
+            <translation>%1 ha dejado la partida.</translation>
+        </message>
+        <message>
             <source>%1 place your ships.</source>
             <translation>%1, coloca tus barcos.</translation>
+        </message>
+        <message>
+            <source>%1 saved the game and left.</source>
+            <translation>%1 ha guardado la partida y se ha ido.</translation>
         </message>
         <message>
             <source>%1 select the end point for your %2.</source>
@@ -578,6 +586,10 @@
         <message>
             <source>The settings file cannot be written, so Keel War keeps its language.</source>
             <translation>No se puede escribir el archivo de configuración, así que Keel War mantiene su idioma.</translation>
+        </message>
+        <message>
+            <source>This file holds %1's side of the game: %2 is the host, %3 the joiner.</source>
+            <translation>Este archivo tiene el lado de %1: %2 es el anfitrión, %3 el invitado.</translation>
         </message>
         <message>
             <source>This file is not a Keel War saved game.</source>

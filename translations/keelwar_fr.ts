@@ -12,8 +12,16 @@
             <translation>%1 est de retour. La partie continue.</translation>
         </message>
         <message>
+            <source>%1 left the game.</source>
+            <translation>%1 a quitté la partie.</translation>
+        </message>
+        <message>
             <source>%1 place your ships.</source>
             <translation>%1, placez vos navires.</translation>
+        </message>
+        <message>
+            <source>%1 saved the game and left.</source>
+            <translation>%1 a enregistré la partie et l'a quittée.</translation>
         </message>
         <message>
             <source>%1 select the end point for your %2.</source>
@@ -578,6 +586,10 @@
         <message>
             <source>The settings file cannot be written, so Keel War keeps its language.</source>
             <translation>Le fichier de réglages ne peut pas être écrit : Keel War garde donc sa langue.</translation>
+        </message>
+        <message>
+            <source>This file holds %1's side of the game: %2 is the host, %3 the joiner.</source>
+            <translation>Ce fichier contient le côté de %1 : %2 est l'hôte, %3 l'invité.</translation>
         </message>
         <message>
             <source>This file is not a Keel War saved game.</source>

@@ -12,8 +12,16 @@
             <translation>%1 è di nuovo in linea. La partita continua.</translation>
         </message>
         <message>
+            <source>%1 left the game.</source>
+            <translation>%1 ha lasciato la partita.</translation>
+        </message>
+        <message>
             <source>%1 place your ships.</source>
             <translation>%1, posiziona le tue navi.</translation>
+        </message>
+        <message>
+            <source>%1 saved the game and left.</source>
+            <translation>%1 ha salvato la partita ed è uscito.</translation>
         </message>
         <message>
             <source>%1 select the end point for your %2.</source>
@@ -578,6 +586,10 @@
         <message>
             <source>The settings file cannot be written, so Keel War keeps its language.</source>
             <translation>Impossibile scrivere il file delle impostazioni, quindi Keel War mantiene la sua lingua.</translation>
+        </message>
+        <message>
+            <source>This file holds %1's side of the game: %2 is the host, %3 the joiner.</source>
+            <translation>Questo file contiene la parte di %1: %2 è l'host, %3 l'ospite.</translation>
         </message>
         <message>
             <source>This file is not a Keel War saved game.</source>

@@ -12,8 +12,16 @@
             <translation>%1 is terug. Het spel gaat verder.</translation>
         </message>
         <message>
+            <source>%1 left the game.</source>
+            <translation>%1 heeft het spel verlaten.</translation>
+        </message>
+        <message>
             <source>%1 place your ships.</source>
             <translation>%1, plaats je schepen.</translation>
+        </message>
+        <message>
+            <source>%1 saved the game and left.</source>
+            <translation>%1 heeft het spel opgeslagen en is weggegaan.</translation>
         </message>
         <message>
             <source>%1 select the end point for your %2.</source>
@@ -578,6 +586,10 @@
         <message>
             <source>The settings file cannot be written, so Keel War keeps its language.</source>
             <translation>Het instellingenbestand kan niet worden geschreven, dus Keel War houdt zijn taal.</translation>
+        </message>
+        <message>
+            <source>This file holds %1's side of the game: %2 is the host, %3 the joiner.</source>
+            <translation>Dit bestand bevat de kant van %1: %2 is de host, %3 de deelnemer.</translation>
         </message>
         <message>
             <source>This file is not a Keel War saved game.</source>

@@ -12,8 +12,16 @@
             <translation>%1 wraca. Gramy dalej.</translation>
         </message>
         <message>
+            <source>%1 left the game.</source>
+            <translation>%1 opuścił grę.</translation>
+        </message>
+        <message>
             <source>%1 place your ships.</source>
             <translation>%1, ustaw swoje statki.</translation>
+        </message>
+        <message>
+            <source>%1 saved the game and left.</source>
+            <translation>%1 zapisał grę i wyszedł.</translation>
         </message>
         <message>
             <source>%1 select the end point for your %2.</source>
@@ -578,6 +586,10 @@
         <message>
             <source>The settings file cannot be written, so Keel War keeps its language.</source>
             <translation>Nie można zapisać pliku ustawień, więc Keel War zachowuje swój język.</translation>
+        </message>
+        <message>
+            <source>This file holds %1's side of the game: %2 is the host, %3 the joiner.</source>
+            <translation>Ten plik zawiera stronę gracza %1: %2 jest gospodarzem, %3 dołączającym.</translation>
         </message>
         <message>
             <source>This file is not a Keel War saved game.</source>

@@ -12,8 +12,16 @@
             <translation>%1 voltou. O jogo continua.</translation>
         </message>
         <message>
+            <source>%1 left the game.</source>
+            <translation>%1 saiu do jogo.</translation>
+        </message>
+        <message>
             <source>%1 place your ships.</source>
             <translation>%1, posicione seus navios.</translation>
+        </message>
+        <message>
+            <source>%1 saved the game and left.</source>
+            <translation>%1 salvou o jogo e saiu.</translation>
         </message>
         <message>
             <source>%1 select the end point for your %2.</source>
@@ -578,6 +586,10 @@
         <message>
             <source>The settings file cannot be written, so Keel War keeps its language.</source>
             <translation>Não é possível gravar o arquivo de configurações, então o Keel War mantém o idioma.</translation>
+        </message>
+        <message>
+            <source>This file holds %1's side of the game: %2 is the host, %3 the joiner.</source>
+            <translation>Este arquivo tem o lado de %1: %2 é o anfitrião, %3 o convidado.</translation>
         </message>
         <message>
             <source>This file is not a Keel War saved game.</source>

@@ -247,7 +247,8 @@ void InternetSession::TCPClientDataArrival(std::string_view text) {
 }
 
 void InternetSession::TCPServerError(int number, std::string_view description) {
-  if (game_.reconnection().waiting()) return game_.reconnection().OnAttemptFailed();
+  if (game_.reconnection().waiting())
+    return game_.reconnection().OnAttemptFailed(number, description);
   const std::string cause = Cause(number, description);
   p_.internet->SetStatus(cause);
   if (link_ != Link::Listening) return DisconnectError();
@@ -262,7 +263,8 @@ void InternetSession::TCPServerError(int number, std::string_view description) {
 }
 
 void InternetSession::TCPClientError(int number, std::string_view description) {
-  if (game_.reconnection().waiting()) return game_.reconnection().OnAttemptFailed();
+  if (game_.reconnection().waiting())
+    return game_.reconnection().OnAttemptFailed(number, description);
   // Whatever ends an attempt before it is answered (refused, timed out, unreachable) means
   // the opponent could not be reached, not that a connection was lost.
   const bool connecting = link_ == Link::Connecting;

@@ -63,6 +63,9 @@ void Reconnection::Reset() {
   identity_ = {};
   history_.Clear();
   address_.clear();
+  early_.clear();
+  savedSent_ = -1;
+  friendLeft_ = false;
 }
 
 // ---- Messages ------------------------------------------------------------------------------
@@ -78,7 +81,15 @@ bool Reconnection::Incoming(std::string_view tag, std::string_view body, std::st
     MeetAgain(tag, body);
     return true;
   }
-  if (!recording_) return false;
+  const bool meeting = tag == wire::kResumeTag || tag == wire::kDigestTag;
+  if (stage_ == Stage::Waiting && meeting) {
+    // The friend spoke first on a connection this side has not been told of yet: its meeting
+    // reads it once it has.
+    if (p_.net && p_.net->IsOpen()) early_.emplace_back(tag, body);
+    return true;
+  }
+  // What the friend's program still says of a game of ours that has ended.
+  if (!recording_) return game_.fair().on() && (meeting || tag == wire::kLeaveTag);
   if (tag == wire::kIdentityTag) {
     if (!hosting() && !known_) {
       if (const std::optional<resume::Identity> identity = wire::ParseIdentity(body)) {
@@ -89,7 +100,12 @@ bool Reconnection::Incoming(std::string_view tag, std::string_view body, std::st
     return true;
   }
   // Only a meeting again has them.
-  if (tag == wire::kResumeTag || tag == wire::kDigestTag) return true;
+  if (meeting) return true;
+  if (tag == wire::kLeaveTag) {
+    if (stage_ == Stage::Connected && known_ && !game_.fair().finished())
+      if (const std::optional<bool> saved = wire::ParseLeave(body)) FriendLeft(*saved);
+    return true;
+  }
   if (!game_.fair().finished()) history_.Received(text);
   return false;
 }
@@ -97,6 +113,11 @@ bool Reconnection::Incoming(std::string_view tag, std::string_view body, std::st
 // ---- Waiting -------------------------------------------------------------------------------
 
 bool Reconnection::OnLinkLost() {
+  if (friendLeft_) {
+    // The friend said goodbye first: the link's end is no problem to report.
+    p_.chat->SetStatus(net::kChatDisconnected);
+    return true;
+  }
   if (stage_ != Stage::Connected || !known_ || !p_.alarm || game_.fair().finished()) return false;
   game_.chat().Note(net::DroppedNote(friendName()));
   Wait(net::WaitingForFriendText(friendName()));
@@ -111,6 +132,8 @@ void Reconnection::Wait(std::string_view status) {
   tries_ = 0;
   p_.chat->SetStatus(net::kChatWaiting);
   lastRefusal_.clear();
+  listenFailNoted_ = false;
+  early_.clear();
   trying_ = false;
   p_.ui->SetStatus(status);
   ShowWaitingButtons(true);
@@ -123,9 +146,15 @@ void Reconnection::Wait(std::string_view status) {
   ScheduleAlarm();
 }
 
-int Reconnection::Elapsed() const {
+int Reconnection::Since(std::uint32_t start) const {
   const std::uint32_t now = p_.clock->MillisecondsOfDayUtc();
-  return static_cast<int>((now + kDayMs - waitingSince_) % kDayMs);
+  return static_cast<int>((now + kDayMs - start) % kDayMs);
+}
+
+int Reconnection::Elapsed() const { return Since(waitingSince_); }
+
+bool Reconnection::meeting() const {
+  return stage_ == Stage::Meeting || stage_ == Stage::Comparing;
 }
 
 void Reconnection::ScheduleAlarm() {
@@ -137,12 +166,15 @@ void Reconnection::ScheduleAlarm() {
   }
   if (stage_ == Stage::Waiting && hosting() && !listening_) next = std::min(next, kListenAgainMs);
   if (stage_ == Stage::Waiting && hosting()) next = std::min(next, kAskRouterAgainMs);
+  if (meeting()) next = std::min(next, std::max(0, net::kMeetingMs - Since(meetingSince_)));
   p_.alarm->Set(next);
 }
 
 void Reconnection::OnAlarm() {
   if (!waiting()) return;
   if (Elapsed() >= net::kResumeWindowMs) return Expire();
+  // A meeting that does not come to an end is given up as a dropped connection.
+  if (meeting() && Since(meetingSince_) >= net::kMeetingMs) return WaitAgain();
   if (stage_ == Stage::Waiting && !hosting() && !trying_) {
     Attempt();
   } else if (stage_ == Stage::Waiting && hosting()) {
@@ -168,18 +200,34 @@ void Reconnection::OnGiveUp() {
 void Reconnection::Attempt() {
   trying_ = true;
   ++tries_;
-  p_.net->Connect(address_);
+  // The friend's program is found on the private channel or not at all: on the documented port
+  // it could not prove who it is, and each side would refuse the other as a stranger.
+  p_.net->ConnectPrivately(address_);
 }
 
-void Reconnection::OnAttemptFailed() {
+void Reconnection::OnAttemptFailed(int number, std::string_view description) {
   // A connection made and lost again is waited for as before; a port that could not be had is
   // asked for again later.
   const bool met = stage_ != Stage::Waiting;
   stage_ = Stage::Waiting;
   trying_ = false;
+  early_.clear();
   if (hosting()) {
     listening_ = met;
-    if (met) p_.net->Listen();
+    if (met) {
+      p_.net->Listen();
+    } else if (!listenFailNoted_) {
+      // Said once a wait, as a new hosted game says it: another program may hold the port, and
+      // the friend cannot come in until it is free.
+      listenFailNoted_ = true;
+      const std::string box = Tr(net::kCannotListenBox) + std::string(net::kSentenceGap) +
+                              std::to_string(number) + std::string(net::kErrorSeparator) +
+                              Tr(description);
+      p_.sounds->Beep();
+      p_.ui->SetStatus(net::kCannotListenStatus);
+      game_.chat().Note(box);
+      p_.ui->ShowBox(box, net::kErrorCaption, BoxKind::Error, BoxButtons::Ok);
+    }
   }
   ScheduleAlarm();
 }
@@ -191,19 +239,32 @@ void Reconnection::OnConnected() {
   if (p_.net->PrivateCode().empty() || binding.empty() || !p_.crypto)
     return Refuse(net::kStrangerRefused);
   stage_ = Stage::Meeting;
+  meetingSince_ = p_.clock->MillisecondsOfDayUtc();
+  ScheduleAlarm();
   const wire::Resume resume{identity_.id, resume::Proof(identity_.key, seat(), binding, Hash()),
                             history_.received()};
-  if (!p_.net->Send(wire::EncodeResume(resume))) OnAttemptFailed();
+  if (!p_.net->Send(wire::EncodeResume(resume))) return WaitAgain();
+  // What the friend said before this side heard of the connection.
+  const std::vector<std::pair<std::string, std::string>> early = std::move(early_);
+  early_.clear();
+  for (const auto& [tag, body] : early)
+    if (meeting()) MeetAgain(tag, body);
 }
 
 void Reconnection::Refuse(std::string_view text) {
   // The status bar goes on saying that the game waits; the same refusal again is not repeated.
   if (text != lastRefusal_) game_.chat().Note(text);
   lastRefusal_ = std::string(text);
+  WaitAgain();
+}
+
+void Reconnection::WaitAgain() {
+  // As after a drop: the host's port waits for the friend again, the joiner tries again later;
+  // the program on the other end is cut off.
   stage_ = Stage::Waiting;
   trying_ = false;
+  early_.clear();
   if (hosting()) {
-    // The same port waits for the friend again; the other program is cut off.
     listening_ = true;
     p_.net->Listen();
   } else {
@@ -220,12 +281,15 @@ void Reconnection::MeetAgain(std::string_view tag, std::string_view body) {
     if (resume->id != identity_.id) return Refuse(net::kOtherGameRefused);
     if (resume->proof != resume::Proof(identity_.key, 3 - seat(), p_.net->ChannelBinding(), Hash()))
       return Refuse(net::kStrangerRefused);
-    // It is the friend's program: from here on, what differs ends the game.
-    if (resume->received > history_.sent()) return RecordsDiffer();
-    peerReceived_ = resume->received;
+    // It is the friend's program: from here on, what differs ends the game, on both sides. A
+    // friend who holds more of our messages than we sent tells of a game we did not play; our
+    // digest still goes, counting what we did send, so that the friend finds it differs too.
+    const bool tooMany = resume->received > history_.sent();
+    peerReceived_ = std::min(resume->received, history_.sent());
     expected_ = history_.SharedDigest(seat(), peerReceived_, Hash());
     stage_ = Stage::Comparing;
-    if (!p_.net->Send(wire::EncodeDigest(expected_))) OnAttemptFailed();
+    if (!p_.net->Send(wire::EncodeDigest(expected_))) return WaitAgain();
+    if (tooMany) RecordsDiffer();
     return;
   }
   const std::optional<fair::Digest> digest =
@@ -268,15 +332,50 @@ void Reconnection::RecordsDiffer() {
   stage_ = Stage::Off;
   recording_ = false;
   known_ = false;
+  early_.clear();
   p_.chat->SetStatus(net::kChatOnline);
   p_.sounds->Beep();
-  p_.ui->ShowBox(net::kRecordsDiffer, net::kErrorCaption, BoxKind::Error, BoxButtons::Ok);
+  // The status first: it tells while the box waits for its OK.
   p_.ui->SetStatus(net::kRecordsDiffer);
   game_.chat().Post(net::kRecordsDiffer);
+  p_.ui->ShowBox(net::kRecordsDiffer, net::kErrorCaption, BoxKind::Error, BoxButtons::Ok);
   Match& match = game_.match();
   match.End();
   match.EndShooting();
   game_.Repaint();
+}
+
+void Reconnection::Leave() {
+  if (stage_ != Stage::Connected || !known_ || !p_.net || game_.fair().finished()) return;
+  // Like the meeting's, this message is no part of the game's history.
+  p_.net->Send(wire::EncodeLeave(savedSent_ == history_.sent()));
+  p_.net->Close();
+}
+
+void Reconnection::FriendLeft(bool saved) {
+  // The link's end follows at once; nothing is waited for.
+  friendLeft_ = true;
+  if (saved) {
+    // Kept as it stands, for this side's own file: both load theirs to go on.
+    stage_ = Stage::Parked;
+    const std::string text = net::SavedAndLeftText(friendName());
+    p_.ui->SetStatus(text);
+    game_.chat().Post(text);
+    return;
+  }
+  stage_ = Stage::Off;
+  recording_ = false;
+  known_ = false;
+  // A check that was due is named as the fair game names it; otherwise the friend simply left.
+  if (game_.fair().OnLinkLost()) return;
+  const std::string text = net::LeftText(friendName());
+  p_.ui->SetStatus(text);
+  game_.chat().Post(text);
+  Match& match = game_.match();
+  match.End();
+  match.EndShooting();
+  game_.Repaint();
+  p_.ui->ShowBox(text, kAppTitle, BoxKind::Information, BoxButtons::Ok);
 }
 
 void Reconnection::Expire() {
@@ -338,6 +437,8 @@ resume::SavedInternetGame Reconnection::Saved() const {
   return file;
 }
 
+void Reconnection::OnSaved() { savedSent_ = history_.sent(); }
+
 void Reconnection::Resume(const resume::ResumedGame& resumed,
                           const resume::SavedInternetGame& file) {
   Reset();
@@ -355,6 +456,7 @@ void Reconnection::Resume(const resume::ResumedGame& resumed,
   history_ = resumed.history;
   address_ = file.address;
   recording_ = known_ = true;
+  savedSent_ = history_.sent();  // the file holds it all
 
   // The screen as the game left it.
   GameUi& ui = *p_.ui;
@@ -381,6 +483,8 @@ void Reconnection::Resume(const resume::ResumedGame& resumed,
   }
   for (const std::string& line : resumed.chat) game_.chat().Note(line);
   game_.Repaint();
+  // Before anything else is asked: a player who picked the friend's file sees it here.
+  game_.chat().Post(net::FileSideText(match.name(file.seat), match.name(1), match.name(2)));
 
   // The friend loads the game too; the joiner may find the host at another address now.
   p_.ui->SetStatus(net::WaitingForLoadText(friendName()));

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "net/GameHistory.h"
 #include "net/SavedInternetGame.h"
@@ -43,19 +45,28 @@ class Reconnection final : public ReconnectionEvents {
 
   // The connection is gone: true when the game waits for the friend instead of ending.
   bool OnLinkLost();
-  bool waiting() const { return stage_ != Stage::Off && stage_ != Stage::Connected; }
-  // While waiting: a connection was made, or an attempt to make one failed.
+  bool waiting() const {
+    return stage_ == Stage::Waiting || stage_ == Stage::Meeting || stage_ == Stage::Comparing;
+  }
+  // While waiting: a connection was made, or an attempt to make one failed (a host's listen
+  // among them).
   void OnConnected();
-  void OnAttemptFailed();
+  void OnAttemptFailed(int number, std::string_view description);
+
+  // The program quits: the friend is told, before the link closes, whether the game can be
+  // loaded again.
+  void Leave();
 
   // Save Game keeps a fair game that is under way in a file of its own; Load Game goes on with
   // it, waiting for the friend to load it too.
   bool CanSave() const;
   resume::SavedInternetGame Saved() const;
+  void OnSaved();  // the file was written
   void Resume(const resume::ResumedGame& resumed, const resume::SavedInternetGame& file);
 
  private:
-  enum class Stage : std::uint8_t { Off, Connected, Waiting, Meeting, Comparing };
+  // Parked: the friend saved the game and quit; it is kept for its own file.
+  enum class Stage : std::uint8_t { Off, Connected, Waiting, Meeting, Comparing, Parked };
 
   int seat() const;
   bool hosting() const { return seat() == 1; }
@@ -63,9 +74,13 @@ class Reconnection final : public ReconnectionEvents {
   void Wait(std::string_view status);
   void Attempt();
   void ScheduleAlarm();
+  int Since(std::uint32_t start) const;
   int Elapsed() const;
+  bool meeting() const;
   void Refuse(std::string_view text);
+  void WaitAgain();
   void MeetAgain(std::string_view tag, std::string_view body);
+  void FriendLeft(bool saved);
   void GoOn();
   void RecordsDiffer();
   void Expire();
@@ -89,6 +104,12 @@ class Reconnection final : public ReconnectionEvents {
   std::string lastRefusal_;  // noted in the chat, once while it repeats
   int peerReceived_ = 0;
   fair::Digest expected_{};
+  std::uint32_t meetingSince_ = 0;
+  // What came on a new connection before this side had heard of it: the meeting reads it then.
+  std::vector<std::pair<std::string, std::string>> early_;
+  bool listenFailNoted_ = false;  // a host's failed listen is said once a wait
+  int savedSent_ = -1;            // the own messages when the game was last saved or loaded
+  bool friendLeft_ = false;       // the friend quit: the link's end that follows says nothing
 };
 
 }  // namespace kw

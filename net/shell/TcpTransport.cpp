@@ -147,9 +147,14 @@ void TcpTransport::Listen() {
   fairServer_.listen(listenAddress_, fairPort_);
 }
 
-void TcpTransport::Connect(std::string_view host) {
+void TcpTransport::Connect(std::string_view host) { Join(host, /*privateOnly=*/false); }
+
+void TcpTransport::ConnectPrivately(std::string_view host) { Join(host, /*privateOnly=*/true); }
+
+void TcpTransport::Join(std::string_view host, bool privateOnly) {
   Close();
   side_ = Side::Join;
+  privateOnly_ = privateOnly;
   const QString typed =
       QString::fromUtf8(host.data(), static_cast<qsizetype>(host.size())).trimmed();
   if (typed.isEmpty()) {
@@ -186,6 +191,7 @@ void TcpTransport::Close() {
   addresses_.clear();
   side_ = Side::None;
   attempt_ = Attempt::None;
+  privateOnly_ = false;
 }
 
 void TcpTransport::Adopt(QTcpSocket* socket) {
@@ -358,8 +364,10 @@ void TcpTransport::DropSocket(bool graceful) {
   socket_ = nullptr;
   socket->disconnect(this);
   if (graceful && socket->state() == QAbstractSocket::ConnectedState) {
-    // Lets what was written reach the peer before the connection closes.
+    // Lets what was written reach the peer before the connection closes, even when the program
+    // ends right after (a quit's last notice): the bytes go to the system now.
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    socket->flush();
     socket->disconnectFromHost();
     if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
   } else {
@@ -542,6 +550,12 @@ void TcpTransport::FallBack() {
   if (attempt_ != Attempt::Fair) return;
   fairTimer_.stop();
   DropFair();
+  if (privateOnly_) {
+    // No program of ours answered on the private channel: for the friend, nobody is there yet.
+    attempt_ = Attempt::None;
+    ReportError(net::kWsaRefused);
+    return;
+  }
   attempt_ = Attempt::Documented;
   addressIndex_ = 0;
   connectTimer_.start(connectLeftMs_);

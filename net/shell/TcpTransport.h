@@ -57,6 +57,8 @@ class TcpTransport : public QObject, public Network {
   // A name is looked up once, off the UI thread, for both ports; the lookup and the attempts on
   // the documented port share the connect wait, the private channel has a wait of its own.
   void Connect(std::string_view host) override;
+  // A friend coming back to a fair game: the private channel or nothing.
+  void ConnectPrivately(std::string_view host) override;
   void Close() override;
   std::string PrivateCode() const override;
   std::vector<std::uint8_t> ChannelBinding() const override;
@@ -106,6 +108,7 @@ class TcpTransport : public QObject, public Network {
   void DropHandshake(QTcpSocket* socket);
   void DropHandshakes();
   // The joiner's.
+  void Join(std::string_view host, bool privateOnly);
   void OnLookedUp(const QHostInfo& info);
   void TryFair(const QList<QHostAddress>& addresses);
   void TryFairAt(qsizetype index);
@@ -154,6 +157,7 @@ class TcpTransport : public QObject, public Network {
   int connectLeftMs_ = 0;  // the connect wait the lookup left for the documented port
   Side side_ = Side::None;
   Attempt attempt_ = Attempt::None;
+  bool privateOnly_ = false;  // join: no fall back to the documented port
   bool connected_ = false;
   int generation_ = 0;  // counts closes; events of an older connection are dropped
   bool pumpQueued_ = false;

@@ -68,6 +68,7 @@ void SavedGames::SaveInternetGame() {
     return;
   }
   // Said once it is so.
+  game_.reconnection().OnSaved();
   game_.chat().Post(kGameSavedNote);
   game_.chat().Post(Tr(kFileSavedAsNote) + path);
 }

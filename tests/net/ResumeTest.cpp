@@ -357,6 +357,93 @@ TEST(Resume, GivingUpIsANewGame) {
   EXPECT_EQ(f.joiner.alarm.delay, -1);
 }
 
+// A program of ours that connects while the game waits but never shows who it is: the meeting
+// is given up as a drop after its bound, and the game waits on.
+TEST(Resume, AMeetingThatDoesNotFinishEndsAsADrop) {
+  for (const bool hostStalls : {false, true}) {
+    SCOPED_TRACE(hostStalls ? "the host says nothing" : "the joiner says nothing");
+    Friends f;
+    f.PlaceBoth();
+    f.Drop();
+    NetHarness silent(hostStalls ? &f.link.a : &f.link.b);
+    NetHarness& waiting = hostStalls ? f.joiner : f.host;
+    (hostStalls ? f.link.a : f.link.b).owner = &silent.game;
+    silent.game.gate().Run([&] {});  // a program that never meets
+    if (hostStalls) {
+      f.link.a.listening = true;
+      f.Ring(f.joiner);
+    } else {
+      f.link.b.Connect(net::kDefaultHostIp);
+      f.link.PumpAll();
+    }
+    ASSERT_TRUE(f.link.a.connected);
+    ASSERT_TRUE(waiting.game.reconnection().waiting());
+    ASSERT_LE(waiting.alarm.delay, net::kMeetingMs);
+    for (int i = 0; i < 5 && f.link.a.connected; ++i) f.Ring(waiting);
+    EXPECT_FALSE(f.link.a.connected) << "the connection is given up";
+    EXPECT_TRUE(waiting.game.reconnection().waiting());
+    EXPECT_TRUE(waiting.ui.boxes.empty());
+    EXPECT_LT(waiting.clock.now, static_cast<std::uint32_t>(net::kResumeWindowMs));
+    if (!hostStalls) EXPECT_TRUE(f.link.a.listening) << "the host waits on its port again";
+    if (hostStalls) EXPECT_GE(f.joiner.alarm.delay, 0) << "the joiner tries again";
+  }
+}
+
+// What the friend's program says on a new connection before this side has been told of the
+// connection is read once it has.
+TEST(Resume, AMeetingReadsWhatCameBeforeItsOwnConnection) {
+  for (const bool joinerHearsFirst : {false, true}) {
+    SCOPED_TRACE(joinerHearsFirst ? "the joiner hears first" : "the host hears first");
+    Friends f;
+    f.PlaceBoth();
+    f.Drop();
+    f.link.joinerHearsFirst = joinerHearsFirst;
+    // The joiner's try connects; the one told first speaks before the other is told.
+    f.Ring(f.joiner);
+    EXPECT_FALSE(f.host.game.reconnection().waiting());
+    EXPECT_FALSE(f.joiner.game.reconnection().waiting());
+    EXPECT_TRUE(Has(f.host.chat.lines, net::BackText("Bea")));
+  }
+  // The data itself may overtake the connection's event: the joiner's meeting message reaches
+  // the host's core first.
+  Friends f;
+  f.PlaceBoth();
+  f.Drop();
+  f.link.a.listening = true;
+  NetHarness& host = f.host;
+  f.link.b.owner = &f.joiner.game;
+  f.link.joinerHearsFirst = true;
+  f.joiner.game.gate().Run([&] { f.joiner.game.reconnection().OnTryNow(); });
+  ASSERT_TRUE(f.link.PumpOne());  // the joiner is told, and sends its meeting message
+  // The host's connection event waits behind the joiner's words.
+  ASSERT_EQ(f.link.wire.size(), 2u);
+  std::swap(f.link.wire[0], f.link.wire[1]);
+  f.link.PumpAll();
+  EXPECT_FALSE(host.game.reconnection().waiting());
+  EXPECT_FALSE(f.joiner.game.reconnection().waiting());
+  EXPECT_FALSE(Has(host.chat.lines, net::kStrangerRefused));
+}
+
+// With the private port out of reach the joiner's tries stay off the documented one, where the
+// two programs could not tell each other from strangers; once it is reachable they meet.
+TEST(Resume, TheJoinerComesBackOnThePrivateChannelOnly) {
+  Friends f;
+  f.PlaceBoth();
+  f.Drop();
+  f.link.a.fairPortBlocked = true;
+  for (int i = 0; i < 4; ++i) f.Ring(f.joiner);
+  EXPECT_GE(f.link.b.privateConnects, 4);
+  EXPECT_EQ(f.link.connections, 1) << "no connection on the documented port";
+  for (NetHarness* h : {&f.host, &f.joiner}) {
+    EXPECT_FALSE(Has(h->chat.lines, net::kStrangerRefused));
+    EXPECT_TRUE(h->game.reconnection().waiting());
+  }
+  f.link.a.fairPortBlocked = false;
+  f.ComeBack();
+  EXPECT_FALSE(f.host.game.reconnection().waiting());
+  EXPECT_TRUE(Has(f.joiner.chat.lines, net::BackText("Anna")));
+}
+
 // ---- Saved, quit and loaded again ----
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -505,6 +592,190 @@ TEST_F(SavedFriends, AFileThatNoGameLeftIsRefused) {
     EXPECT_EQ(h.game.internet().seat(), c.loads ? 1 : 0);
   }
 }
+
+// The friend's own file, loaded on the friend's machine: it says whose side it holds, and the
+// second host that it makes cannot listen there and says so, once however often it tries.
+TEST_F(SavedFriends, LoadingSaysWhoseSideTheFileHoldsAndAFailedListenIsTold) {
+  Friends f(/*connect=*/false);
+  LoadFrom(f.host, hostFile);
+  f.link.b.portTaken = true;  // the first program holds the ports
+  LoadFrom(f.joiner, hostFile);
+  f.link.PumpAll();
+  EXPECT_TRUE(Has(f.host.chat.lines, net::FileSideText("Anna", "Anna", "Bea")));
+  EXPECT_TRUE(Has(f.joiner.chat.lines, net::FileSideText("Anna", "Anna", "Bea")));
+  const std::string box = Tr(net::kCannotListenBox) + std::string(net::kSentenceGap) + "10048" +
+                          std::string(net::kErrorSeparator) + "Address already in use";
+  EXPECT_TRUE(Shown(f.joiner, box));
+  EXPECT_EQ(f.joiner.ui.status(), net::kCannotListenStatus);
+  for (int i = 0; i < 3; ++i) f.Ring(f.joiner);
+  EXPECT_EQ(std::count_if(f.joiner.ui.boxes.begin(), f.joiner.ui.boxes.end(),
+                          [&](const ShownBox& b) { return b.text == box; }),
+            1);
+  EXPECT_FALSE(Shown(f.host, box));
+}
+
+TEST_F(SavedFriends, EachFileSaysWhoseSideItHolds) {
+  Friends f(/*connect=*/false);
+  LoadBoth(f);
+  EXPECT_TRUE(Has(f.host.chat.lines, net::FileSideText("Anna", "Anna", "Bea")));
+  EXPECT_TRUE(Has(f.joiner.chat.lines, net::FileSideText("Bea", "Anna", "Bea")));
+}
+
+// A player quits a fair game: the friend reads that they left, saved or not, and does not wait.
+TEST(Resume, QuittingTellsTheFriend) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("kw_quit_" + std::to_string(::getpid()) + ".kwi");
+  for (const bool savedLast : {true, false}) {
+    SCOPED_TRACE(savedLast ? "saved since the last message" : "a shot after the save");
+    Friends f;
+    f.PlaceBoth();
+    Play(f.host.game);
+    Play(f.joiner.game);
+    const std::vector<Cell> targets = f.JoinersShips(), water = f.HostsWater();
+    Fire(f.host.game, targets[0].first, targets[0].second);
+    f.link.PumpAll();
+    Fire(f.joiner.game, water[0].first, water[0].second);
+    f.link.PumpAll();
+    SaveTo(f.host, file);
+    if (!savedLast) {
+      Fire(f.host.game, targets[1].first, targets[1].second);
+      f.link.PumpAll();
+    }
+    f.host.game.gate().Run([&] { f.host.game.ShutDown(); });
+    f.link.PumpAll();
+    EXPECT_EQ(f.link.a.sent.back(), wire::EncodeLeave(savedLast));
+    NetHarness& bea = f.joiner;
+    EXPECT_FALSE(bea.game.reconnection().waiting());
+    EXPECT_FALSE(Shown(bea, net::kDisconnectBox));
+    EXPECT_NE(bea.ui.status(), net::WaitingForFriendText("Anna"));
+    EXPECT_EQ(bea.chat.status, net::kChatDisconnected);
+    EXPECT_EQ(bea.alarm.delay, -1);
+    if (savedLast) {
+      EXPECT_EQ(bea.ui.status(), net::SavedAndLeftText("Anna"));
+      EXPECT_TRUE(Has(bea.chat.lines, net::SavedAndLeftText("Anna")));
+      EXPECT_FALSE(bea.game.match().over());
+      EXPECT_TRUE(bea.game.reconnection().CanSave()) << "Bea saves her side too";
+    } else {
+      EXPECT_EQ(bea.ui.status(), net::LeftText("Anna"));
+      EXPECT_TRUE(Shown(bea, net::LeftText("Anna")));
+      EXPECT_TRUE(bea.game.match().over());
+      EXPECT_FALSE(bea.game.reconnection().CanSave());
+      EXPECT_FALSE(Shown(bea, WinnerText("Bea")));
+    }
+    EXPECT_FALSE(Has(bea.chat.lines, net::kInvalidMessageNote));
+  }
+  std::filesystem::remove(file);
+}
+
+// A quit notice means something only inside a fair game: a documented peer's is refused.
+TEST(Resume, AQuitNoticeOnTheDocumentedProtocolIsNoMessage) {
+  MemoryPair pair;
+  pair.Connect("Anna", "Bea");
+  pair.link.b.Send(wire::EncodeLeave(true));
+  pair.link.PumpAll();
+  EXPECT_TRUE(Has(pair.host.chat.lines, net::kInvalidMessageNote));
+  EXPECT_FALSE(pair.host.game.match().over());
+}
+
+// ---- Two files of one game that do not tell the same game ----
+
+struct Differing {
+  const char* name;
+  int hostRounds;    // Anna saves after this many rounds of shots
+  int joinerRounds;  // and Bea after this many
+  const char* file;  // whose file has a chat line changed: "host", "joiner" or none
+  const char* line;  // the line changed
+};
+
+struct Arrival {
+  bool joinerLoadsFirst;
+  bool joinerHearsFirst;
+};
+
+class FilesThatDiffer : public ::testing::TestWithParam<std::tuple<Differing, Arrival>> {
+ protected:
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("kw_differ_" + std::to_string(::getpid()));
+  void SetUp() override { std::filesystem::create_directories(folder); }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+};
+
+TEST_P(FilesThatDiffer, BothProgramsSaySoAndTheGameEnds) {
+  const auto& [c, arrival] = GetParam();
+  const std::filesystem::path hostFile = folder / "anna.kwi", joinerFile = folder / "bea.kwi";
+  {
+    Friends f;
+    f.PlaceBoth();
+    Play(f.host.game);
+    Play(f.joiner.game);
+    const std::vector<Cell> targets = f.JoinersShips(), water = f.HostsWater();
+    for (int i = 0; i < std::max(c.hostRounds, c.joinerRounds); ++i) {
+      if (i == c.hostRounds) SaveTo(f.host, hostFile);
+      if (i == c.joinerRounds) SaveTo(f.joiner, joinerFile);
+      if (i == 1) {
+        Chat(f.host.game, "back after lunch");
+        Chat(f.joiner.game, "see you then");
+        f.link.PumpAll();
+      }
+      Fire(f.host.game, targets[i].first, targets[i].second);
+      f.link.PumpAll();
+      Fire(f.joiner.game, water[i].first, water[i].second);
+      f.link.PumpAll();
+    }
+    if (c.hostRounds == std::max(c.hostRounds, c.joinerRounds)) SaveTo(f.host, hostFile);
+    if (c.joinerRounds == std::max(c.hostRounds, c.joinerRounds)) SaveTo(f.joiner, joinerFile);
+  }
+  if (std::string_view(c.file) != "") {
+    const std::filesystem::path& changed = std::string_view(c.file) == "host" ? hostFile : joinerFile;
+    std::string text = ReadAll(changed);
+    const std::string said = hex::OfText(c.line), other = hex::OfText("xxxxxxxxxxxx");
+    const std::size_t at = text.find(said);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, said.size(), other);
+    std::ofstream(changed, std::ios::binary | std::ios::trunc) << text;
+  }
+  Friends f(/*connect=*/false);
+  f.link.joinerHearsFirst = arrival.joinerHearsFirst;
+  f.joiner.ui.inputAnswers.push_back(std::string(net::kDefaultHostIp));
+  if (arrival.joinerLoadsFirst) {
+    LoadFrom(f.joiner, joinerFile);
+    f.link.PumpAll();
+    f.Ring(f.joiner);
+    LoadFrom(f.host, hostFile);
+  } else {
+    LoadFrom(f.host, hostFile);
+    LoadFrom(f.joiner, joinerFile);
+  }
+  f.link.PumpAll();
+  f.ComeBack();
+  f.link.PumpAll();
+  for (NetHarness* h : {&f.host, &f.joiner}) {
+    SCOPED_TRACE(h == &f.host ? "host" : "joiner");
+    EXPECT_TRUE(Shown(*h, net::kRecordsDiffer));
+    EXPECT_EQ(h->ui.status(), net::kRecordsDiffer);
+    EXPECT_FALSE(h->game.reconnection().waiting());
+    EXPECT_FALSE(Has(h->chat.lines, net::kStrangerRefused));
+    EXPECT_FALSE(Has(h->chat.lines, net::kInvalidMessageNote));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FilesThatDiffer,
+    ::testing::Combine(
+        ::testing::Values(Differing{"BeaSavedLater", 3, 4, "", ""},
+                          Differing{"AnnaSavedLater", 4, 3, "", ""},
+                          Differing{"AnnasLineInBeasFile", 4, 4, "joiner", "back after lunch"},
+                          Differing{"BeasLineInBeasFile", 4, 4, "joiner", "see you then"},
+                          Differing{"BeasLineInAnnasFile", 4, 4, "host", "see you then"},
+                          Differing{"AnnasLineInAnnasFile", 4, 4, "host", "back after lunch"}),
+        ::testing::Values(Arrival{false, false}, Arrival{false, true}, Arrival{true, false},
+                          Arrival{true, true})),
+    [](const auto& info) {
+      const Arrival& a = std::get<1>(info.param);
+      return std::string(std::get<0>(info.param).name) +
+             (a.joinerLoadsFirst ? "_BeaLoadsFirst" : "_AnnaLoadsFirst") +
+             (a.joinerHearsFirst ? "_BeaHearsFirst" : "_AnnaHearsFirst");
+    });
 
 }  // namespace
 }  // namespace kw::test

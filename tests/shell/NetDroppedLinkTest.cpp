@@ -387,5 +387,50 @@ TEST(DroppedLink, AHostListensAgainAtOnceAfterADrop) {
   }
 }
 
+// ---- A friend coming back ----
+
+// A joiner that comes back to a fair game tries the private channel alone: with its port out of
+// reach the attempt fails, and the documented port, where the host could not tell the friend
+// from a stranger, is never tried.
+TEST(DroppedLink, APrivateOnlyJoinFailsRatherThanFallBack) {
+  const quint16 port = FreePort();
+  ASSERT_NE(port, 0);
+  const quint16 hostFair = FreePortBesides(port);
+  End host(port, hostFair, Waits{});
+  host.transport.Listen();
+  End joiner(port, FreePortBesides(hostFair), Waits{});  // nothing listens there
+  joiner.transport.ConnectPrivately("127.0.0.1");
+  ASSERT_TRUE(WaitFor([&] { return !joiner.events.events.empty(); }));
+  EXPECT_EQ(joiner.events.events, (Strings{"join error 10061 Connection refused"}));
+  QTest::qWait(50);
+  EXPECT_EQ(host.events.Count("host connected"), 0);
+  // The same join on the private channel that is there meets the host.
+  End friendly(port, hostFair, Waits{});
+  friendly.transport.ConnectPrivately("127.0.0.1");
+  ASSERT_TRUE(WaitFor([&] { return friendly.events.Count("join connected") == 1; }));
+  EXPECT_FALSE(friendly.transport.PrivateCode().empty());
+}
+
+// A program that quits sends its last notice and closes, and its transport goes with the program
+// at once: the notice still reaches the friend, before the end of the connection.
+TEST(DroppedLink, TheLastMessageBeforeAQuitReachesThePeer) {
+  const quint16 port = FreePort();
+  ASSERT_NE(port, 0);
+  const quint16 fairPort = FreePortBesides(port);
+  auto host = std::make_unique<End>(port, fairPort, Waits{});
+  End joiner(port, fairPort, Waits{});
+  host->transport.Listen();
+  joiner.transport.Connect("127.0.0.1");
+  ASSERT_TRUE(WaitFor([&] {
+    return host->events.Count("host connected") == 1 && joiner.events.Count("join connected") == 1;
+  }));
+  ASSERT_TRUE(host->transport.Send("=BYE=1="));
+  host->transport.Close();
+  host.reset();  // no turn of the event loop in between
+  ASSERT_TRUE(WaitFor([&] { return joiner.events.events.size() >= 3; }));
+  EXPECT_EQ(joiner.events.events[1], "join data =BYE=1=");
+  EXPECT_EQ(joiner.events.events[2].rfind("join error", 0), 0u) << joiner.events.events[2];
+}
+
 }  // namespace
 }  // namespace kw::test

@@ -35,16 +35,23 @@ class MemoryLink {
     bool connected = false;
     bool hosting = false;
     bool portTaken = false;  // another program holds the port: listening fails
+    // A host's: its private port cannot be reached, so a joiner of ours lands on the documented
+    // one, as a documented peer does.
+    bool fairPortBlocked = false;
+    bool documented = false;  // this connection is on the documented port
+    int privateConnects = 0;  // the joiner's attempts on the private channel alone
     int generation = 0;
     std::vector<std::string> sent;
 
     bool IsOpen() const override { return connected; }
     // Set: the link is the private channel of two Keel War programs.
     std::string privateCode;
-    std::string PrivateCode() const override { return connected ? privateCode : std::string(); }
+    std::string PrivateCode() const override {
+      return connected && !documented ? privateCode : std::string();
+    }
     // Both ends of one private channel see the same binding; a new connection another.
     std::vector<std::uint8_t> ChannelBinding() const override {
-      if (!connected || privateCode.empty()) return {};
+      if (!connected || documented || privateCode.empty()) return {};
       return std::vector<std::uint8_t>(32, static_cast<std::uint8_t>(link->connections));
     }
     bool Send(std::string_view text) override {
@@ -80,9 +87,29 @@ class MemoryLink {
       }
       peer->listening = false;  // one peer only
       peer->connected = connected = true;
+      peer->documented = documented = peer->fairPortBlocked || privateCode.empty();
       ++link->connections;
-      link->Deliver(*peer, [peer = peer] { peer->owner->internet().TCPServerConnectionRequest(); });
-      link->Deliver(*this, [this] { owner->internet().TCPClientConnect(); });
+      // Each end learns of the connection on its own: either may be first to speak.
+      auto hostHears = [peer = peer] { peer->owner->internet().TCPServerConnectionRequest(); };
+      auto joinerHears = [this] { owner->internet().TCPClientConnect(); };
+      if (link->joinerHearsFirst) {
+        link->Deliver(*this, joinerHears);
+        link->Deliver(*peer, hostHears);
+      } else {
+        link->Deliver(*peer, hostHears);
+        link->Deliver(*this, joinerHears);
+      }
+    }
+    void ConnectPrivately(std::string_view ip) override {
+      hosting = false;
+      ++privateConnects;
+      if (privateCode.empty() || peer->fairPortBlocked) {
+        link->Deliver(*this, [this] {
+          owner->internet().TCPClientError(net::kWsaRefused.number, net::kWsaRefused.description);
+        });
+        return;
+      }
+      Connect(ip);
     }
     void Close() override {
       ++generation;
@@ -103,6 +130,7 @@ class MemoryLink {
   End a, b;
   std::deque<std::function<void()>> wire;
   int connections = 0;
+  bool joinerHearsFirst = false;  // the joiner's end learns of a new connection before the host's
 
   // The network between the two fails: what was on its way is lost, and each end is told that
   // its connection is gone.

@@ -63,6 +63,8 @@ void Game::OnTuneEnded() {
 void Game::ShutDown() {
   if (closed_) return;
   closed_ = true;
+  // A friend in a fair game is told that this side left, and whether it can be loaded again.
+  reconnection_.Leave();
   // The router's port and the announcement must not outlive the program.
   reach_.StopHosting();
   reach_.StopBrowsing();

@@ -134,6 +134,9 @@ class Network {
   virtual void Listen() = 0;                     // host; failures come back as error events
   // The friend's address as typed: a host name, an IPv4 or an IPv6 address.
   virtual void Connect(std::string_view host) = 0;
+  // The same, on the private channel only: a friend who comes back to a fair game never lands on
+  // the documented port, where the host could not tell it from a stranger.
+  virtual void ConnectPrivately(std::string_view host) { Connect(host); }
   virtual void Close() = 0;  // stops listening, connecting or the open connection; reports nothing
   // The code both players compare, "123 456", while the connection is the private channel of two
   // Keel War programs (a fair game); empty on the documented protocol.

@@ -142,6 +142,12 @@ class Program::TransportOnFirstUse final : public Network {
     else
       Unsupported(/*hosting=*/false);
   }
+  void ConnectPrivately(std::string_view host) override {
+    if (Network* transport = Get())
+      transport->ConnectPrivately(host);
+    else
+      Unsupported(/*hosting=*/false);
+  }
   void Close() override {
     if (transport_) transport_->Close();
   }
