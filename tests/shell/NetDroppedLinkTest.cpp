@@ -393,6 +393,7 @@ TEST(DroppedLink, AHostListensAgainAtOnceAfterADrop) {
 // reach the attempt fails, and the documented port, where the host could not tell the friend
 // from a stranger, is never tried.
 TEST(DroppedLink, APrivateOnlyJoinFailsRatherThanFallBack) {
+  KW_NEEDS_PRIVATE_NETWORK();
   const quint16 port = FreePort();
   ASSERT_NE(port, 0);
   const quint16 hostFair = FreePortBesides(port);
@@ -414,6 +415,7 @@ TEST(DroppedLink, APrivateOnlyJoinFailsRatherThanFallBack) {
 // A program that quits sends its last notice and closes, and its transport goes with the program
 // at once: the notice still reaches the friend, before the end of the connection.
 TEST(DroppedLink, TheLastMessageBeforeAQuitReachesThePeer) {
+  KW_NEEDS_PRIVATE_NETWORK();
   const quint16 port = FreePort();
   ASSERT_NE(port, 0);
   const quint16 fairPort = FreePortBesides(port);
