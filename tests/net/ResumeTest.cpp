@@ -384,8 +384,11 @@ TEST(Resume, AMeetingThatDoesNotFinishEndsAsADrop) {
     EXPECT_TRUE(waiting.game.reconnection().waiting());
     EXPECT_TRUE(waiting.ui.boxes.empty());
     EXPECT_LT(waiting.clock.now, static_cast<std::uint32_t>(net::kResumeWindowMs));
-    if (!hostStalls) EXPECT_TRUE(f.link.a.listening) << "the host waits on its port again";
-    if (hostStalls) EXPECT_GE(f.joiner.alarm.delay, 0) << "the joiner tries again";
+    if (hostStalls) {
+      EXPECT_GE(f.joiner.alarm.delay, 0) << "the joiner tries again";
+    } else {
+      EXPECT_TRUE(f.link.a.listening) << "the host waits on its port again";
+    }
   }
 }
 

@@ -57,7 +57,7 @@ class HostWithRawPeer : public ::testing::Test {
 // A message goes out as it is written, not when the event loop next looks at the socket: a
 // box, a waiting sound or a busy window may hold the loop for seconds.
 TEST_F(HostWithRawPeer, AMessageIsOnTheWireWhenItsSendReturns) {
-  for (const std::string& text : {"=MSG=first=", "=MSG=second="}) {
+  for (const std::string text : {"=MSG=first=", "=MSG=second="}) {
     ASSERT_TRUE(side.transport.Send(text));
     pollfd ready{static_cast<int>(peer.socketDescriptor()), POLLIN, 0};
     ASSERT_EQ(::poll(&ready, 1, 2000), 1) << text << " is still held in the sending program";
