@@ -32,7 +32,7 @@ void SavedGames::SaveToFile() {
 }
 
 void SavedGames::SaveInternetGame() {
-  game_.chat().Post(kSavingGameNote);
+  game_.chat().Post(Tr(kSavingGameNote));
   const std::string text = resume::EncodeFile(game_.reconnection().Saved());
   std::optional<std::string> answer =
       p_.ui->AskSavePath(kSaveDialogTitle, net::kInternetGameFilter, net::kInternetGameExtension);
@@ -44,7 +44,7 @@ void SavedGames::SaveInternetGame() {
     return;
   }
   // Said once it is so.
-  game_.chat().Post(kGameSavedNote);
+  game_.chat().Post(Tr(kGameSavedNote));
   game_.chat().Post(Tr(kFileSavedAsNote) + path);
 }
 
@@ -64,7 +64,7 @@ void SavedGames::LoadInternetGame(RegularFile& file, std::string bytes) {
     return;
   }
   game_.reconnection().Resume(*resumed, *saved);
-  game_.chat().Post(kGameLoadedNote);
+  game_.chat().Post(Tr(kGameLoadedNote));
 }
 
 void SavedGames::LoadFromFile() {
@@ -95,7 +95,7 @@ void SavedGames::LoadFromFile() {
 }
 
 TSavedGame SavedGames::Save() {
-  game_.chat().Post(kSavingGameNote);
+  game_.chat().Post(Tr(kSavingGameNote));
   const InternetSession& internet = game_.internet();
   SavedGameFields fields;
   fields.match = game_.match().Record();
@@ -104,7 +104,7 @@ TSavedGame SavedGames::Save() {
   fields.handOverShowing = game_.turns().handOverShowing();
   fields.Disconnected = internet.disconnected();
   TSavedGame record = EncodeSavedGame(fields);
-  game_.chat().Post(kGameSavedNote);
+  game_.chat().Post(Tr(kGameSavedNote));
   return record;
 }
 
@@ -149,7 +149,7 @@ void SavedGames::Load(const TSavedGame& record) {
   ui.SetVisible(Control::TurnMarker2, match.onTurn() == 2);
   // Neither placing nor playing, such a game would have no way on.
   if (!match.playing() && !match.over()) ResumePlacement();
-  game_.chat().Post(kGameLoadedNote);
+  game_.chat().Post(Tr(kGameLoadedNote));
   game_.Repaint();
 }
 

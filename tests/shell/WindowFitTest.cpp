@@ -627,6 +627,7 @@ std::vector<std::string> MainStatusTexts() {
                                 kInternetGameStatus,
                                 kPlacedText,
                                 kPlaceAllText,
+                                kAllPlacedText,
                                 kPressPlayText,
                                 kLetUsPlayText,
                                 kAlreadyShotText,

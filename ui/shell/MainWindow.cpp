@@ -192,11 +192,11 @@ void MainWindow::BuildControls() {
   Board1 = new BoardGrid(1, client);
   Board1->setObjectName("Board1");
   Board1->move(20, 104);
-  Board1->setAccessibleName("Board1");
+  Board1->setAccessibleName(T(KW_TR("Player 1's board")));
   Board2 = new BoardGrid(2, client);
   Board2->setObjectName("Board2");
   Board2->move(440, 104);
-  Board2->setAccessibleName("Board2");
+  Board2->setAccessibleName(T(KW_TR("Player 2's board")));
   connect(Board1, &BoardGrid::mouseDown, this, [this](int x, int y) {
     Enter([this, x, y] { logic_->OnBoardClick(Control::Board1, x, y); });
   });
