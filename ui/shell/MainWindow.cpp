@@ -560,9 +560,11 @@ void MainWindow::CloseFromOutside() {
 
 // ---- Window events -----------------------------------------------------------------------
 
+// The menu bar is no control: a menu closed with Escape leaves it holding the keys, highlighted,
+// and F8 still belongs to the window.
 bool MainWindow::NoControlHasFocus() const {
   const QWidget* focus = QApplication::focusWidget();
-  return focus == nullptr || focus == this;
+  return focus == nullptr || focus == this || focus == menuBar();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -594,6 +596,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   // control has the focus.
   const int code = KeyCode(event->key());
   if (code != 0 && NoControlHasFocus()) {
+    // Taking the focus back lets the bar leave its keyboard mode, as a second Escape would.
+    if (QApplication::focusWidget() == menuBar()) setFocus();
     if (keyDownObserver) keyDownObserver(code);
     Enter([this, code] { logic_->KeyDown(code); });
     return;
