@@ -908,6 +908,43 @@ TEST_F(WindowZoomTest, AZoomedGridDrawsCrisplyAndAClickOrTheCursorFindsTheCellDr
 // ---- Every text in every language -----------------------------------------------------------
 // Run with the other zoom tests by tests/CMakeLists.txt, so at Qt scale factors 1, 1.5 and 2 too.
 
+// The box around the ink of a widget's own drawing: its pixels darker than mid-grey.
+QRect InkOf(QWidget& w) {
+  const QImage image = w.grab().toImage();
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 100) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+// A name shows whole in its label, one of three times what a saved game keeps too: drawn smaller
+// where it needs to be, it never runs past the label's edges, on either side.
+TEST_F(WindowZoomTest, EveryNameShowsWholeInItsLabelEvenALongOne) {
+  ShowPlaying();
+  shell::MainWindow& w = window();
+  const QString names[] = {"Ann", "Bérénice-Françoise", QString(20, 'W'), QString(20, 'i'),
+                           "Maximilian Alexander Wolfgang von Hohenstein", QString(60, 'W')};
+  for (Control control : {Control::Player1Name, Control::Player2Name}) {
+    QLabel* label = control == Control::Player1Name ? w.player1Name : w.player2Name;
+    for (const QString& name : names) {
+      SCOPED_TRACE(label->objectName().toStdString() + " " + name.toStdString());
+      w.SetCaption(control, name.toStdString());
+      const QImage image = label->grab().toImage();
+      const QRect ink = InkOf(*label);
+      ASSERT_FALSE(ink.isEmpty()) << "the name is drawn";
+      // A name too long for its label runs past the edge it is not aligned to.
+      const bool right = label->alignment() & Qt::AlignRight;
+      const QRect inside =
+          QRect(QPoint(0, 0), image.size()).adjusted(right ? 1 : 0, 0, right ? 0 : -1, 0);
+      EXPECT_TRUE(inside.contains(ink))
+          << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+          << " in " << image.width() << "x" << image.height();
+      EXPECT_EQ(label->accessibleName(), name);
+    }
+  }
+}
+
 TEST_F(WindowZoomTest, EveryControlShowsItsWholeTextInEveryLanguage) {
   InEveryLanguage([this] {
     shell::MainWindow& w = window();
