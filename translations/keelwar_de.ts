@@ -317,7 +317,7 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Bestenliste... VERLIERER!</translation>
+            <translation>Bestenliste..NIETE!</translation>
         </message>
         <message>
             <source>High scores</source>

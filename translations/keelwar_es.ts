@@ -317,7 +317,7 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Récords... ¡PERDEDOR!</translation>
+            <translation>Récords..¡PAQUETE!</translation>
         </message>
         <message>
             <source>High scores</source>

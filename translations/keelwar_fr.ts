@@ -317,7 +317,7 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Meilleurs scores... BOULET !</translation>
+            <translation>Records..BOULET !</translation>
         </message>
         <message>
             <source>High scores</source>
@@ -377,7 +377,7 @@
         </message>
         <message>
             <source>Keelwar - New Game</source>
-            <translation>Keelwar - Nouvelle partie</translation>
+            <translation>Keelwar - Nouveau jeu</translation>
         </message>
         <message>
             <source>Keelwar cannot wait for your opponent to connect.</source>

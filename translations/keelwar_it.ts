@@ -317,7 +317,7 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Punteggi... SCHIAPPA!</translation>
+            <translation>Record..SCHIAPPA!</translation>
         </message>
         <message>
             <source>High scores</source>

@@ -317,7 +317,7 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Topscores... SUKKEL!</translation>
+            <translation>Topscores..SUKKEL!</translation>
         </message>
         <message>
             <source>High scores</source>

@@ -317,7 +317,7 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Recordes... SEU PERDEDOR!</translation>
+            <translation>Recordes..TROUXA!</translation>
         </message>
         <message>
             <source>High scores</source>

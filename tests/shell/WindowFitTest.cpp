@@ -945,6 +945,24 @@ TEST_F(WindowZoomTest, EveryNameShowsWholeInItsLabelEvenALongOne) {
   }
 }
 
+// Every window's title fits its title bar in every language: measured in the bold face title
+// bars commonly use, beside the icon and the three buttons that many window managers draw
+// whatever the window asks for.
+TEST_F(WindowZoomTest, EveryWindowTitleFitsItsTitleBarInEveryLanguage) {
+  InEveryLanguage([this] {
+    shell::MainWindow& w = window();
+    shell::NewGameDialog newGame(nullptr);
+    shell::HighScoreDialog scores(logic().scores().record().Table());
+    const QWidget* windows[] = {&w, &newGame, &scores, &program_->chatWindow(),
+                                &program_->internetDialog()};
+    for (const QWidget* shown : windows) {
+      const QString title = shown->windowTitle();
+      EXPECT_LE(TitleNeed(title), shown->width())
+          << shown->objectName().toStdString() << " \"" << title.toStdString() << "\"";
+    }
+  });
+}
+
 TEST_F(WindowZoomTest, EveryControlShowsItsWholeTextInEveryLanguage) {
   InEveryLanguage([this] {
     shell::MainWindow& w = window();
