@@ -23,6 +23,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,8 +179,8 @@ class WindowFitTest : public ShellFixture {
 };
 
 TEST_F(WindowFitTest, EveryWindowOpensInsideTheAvailableArea) {
-  // The test screen is narrower than the main window's designed place needs; the dialogs
-  // fit where they are designed to open.
+  // The test screen is narrower than the main window's designed place needs; the chat window
+  // fits where it is designed to open, and the dialogs open centred over the main window.
   ASSERT_GT(194 + window().width(), Area().right());
   ASSERT_GT(Area().height(), 121 + window().height() + 60);
   program_->Start();
@@ -193,19 +194,22 @@ TEST_F(WindowFitTest, EveryWindowOpensInsideTheAvailableArea) {
   ChatWindow chat;
   struct Case {
     QWidget* w;
-    QPoint designed;  // kept when the window fits there
+    std::optional<QPoint> designed;  // kept when the window fits there; else over the window
   };
   const Case cases[] = {
-      {&newGame, {412, 296}},
-      {&internet, {424, 126}},
-      {&highScores, {192, 107}},
-      {&chat, {23, 330}},
+      {&newGame, std::nullopt},
+      {&internet, std::nullopt},
+      {&highScores, std::nullopt},
+      {&chat, QPoint(23, 330)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.w->objectName().toStdString());
     const QRect frame = Shown(*c.w);
     EXPECT_TRUE(Area().contains(frame));
-    EXPECT_EQ(frame.topLeft(), c.designed) << frame.x() << "," << frame.y();
+    QRect centred(QPoint(), frame.size());
+    centred.moveCenter(window().frameGeometry().center());
+    const QPoint expected = c.designed.value_or(centred.topLeft());
+    EXPECT_LE((frame.topLeft() - expected).manhattanLength(), 1) << frame.x() << "," << frame.y();
     c.w->hide();
   }
 
@@ -711,6 +715,44 @@ class WindowZoomTest : public ShellFixture {
 
   std::string language_;  // the one installed
 };
+
+// Run at the scales of the other zoom tests: each dialog opens centred over the main window,
+// wherever the main window is and however small it is drawn, and whole on the screen.
+TEST_F(WindowZoomTest, EveryDialogOpensCentredOverTheMainWindow) {
+  program_->Start();
+  shell::MainWindow& w = window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  shell::NewGameDialog newGame(&w);
+  InternetDialog internet(&w);
+  shell::HighScoreDialog highScores(logic().scores().record().Table());
+  const QRect area = Area();
+  const QSize mainSize = w.frameGeometry().size();
+  const QPoint lowerRight = area.bottomRight() - QPoint(mainSize.width(), mainSize.height()) +
+                            QPoint(1, 1);
+  for (const QPoint corner : {QPoint(), area.topLeft(), lowerRight}) {
+    if (!corner.isNull()) {
+      w.move(corner);
+      Settle();
+    }
+    const QRect main = w.frameGeometry();
+    for (QDialog* dialog : {static_cast<QDialog*>(&newGame), static_cast<QDialog*>(&internet),
+                            static_cast<QDialog*>(&highScores)}) {
+      SCOPED_TRACE(dialog->objectName().toStdString() + " over the window at " +
+                   std::to_string(main.x()) + "," + std::to_string(main.y()));
+      dialog->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+      Settle();
+      const QRect frame = dialog->geometry().marginsAdded(shell::ExpectedFrame(dialog));
+      EXPECT_TRUE(area.contains(frame));
+      // Centred, then moved as little as needed to be whole on the screen.
+      QRect centred(QPoint(), frame.size());
+      centred.moveCenter(main.center());
+      const QPoint off = frame.topLeft() - shell::FitRect(centred, area).topLeft();
+      EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+      dialog->hide();
+    }
+  }
+}
 
 // Run by tests/CMakeLists.txt on a 1024 x 768 screen at Qt scale factors 1, 1.5 and 2, and on
 // 640 x 480 at 2, as well.
