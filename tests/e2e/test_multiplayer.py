@@ -26,8 +26,8 @@ def place(steps, game, player, grid):
     name = NAMES[player]
     with steps(f"{name}: Place for me"):
         game.click_name("Place for me")
-        game.wait_status("unchanged by Place for me",
-                         lambda s: s == f"{name} place your ships.")
+        game.wait_status("what to do next once every ship is placed",
+                         lambda s: s == "All your ships are placed.  Press Done Placing.")
         for ship in ("Aircraft Carrier", "KeelWar", "Carrier", "Submarine", "Destroyer"):
             kd.wait_for(f"ship button '{ship}' disabled",
                         lambda: not kd.enabled(game.wait(ship, "push button")))
