@@ -250,12 +250,10 @@ TEST_F(Placement, TheStatusSaysWhatToDoNextOnceNoEndPointIsWanted) {
     std::function<void(Game&)> then;
     const char* status;
   } rows[] = {
-      {"the ship's button pressed again", [](Game& game) {
-         game.placement().Choose(Control::DestroyerButton);
-       }, kPlacedText},
-      {"another ship's button pressed", [](Game& game) {
-         game.placement().Choose(Control::CarrierButton);
-       }, kPlacedText},
+      {"the ship's button pressed again",
+       [](Game& game) { game.placement().Choose(Control::DestroyerButton); }, kPlacedText},
+      {"another ship's button pressed",
+       [](Game& game) { game.placement().Choose(Control::CarrierButton); }, kPlacedText},
       {"Place for me", [](Game& game) { game.placement().PlaceForMe(); },
        "All your ships are placed.  Press Done Placing."},
   };

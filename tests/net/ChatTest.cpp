@@ -80,8 +80,10 @@ TEST(ChatReceived, AFriendsLineIsShownAsItIsAndOnlyOurNotesAreTranslated) {
   pair.Connect("Anna", "Bea");
   Game& host = pair.host.game;
   const Bracketing otherLanguage;
-  for (const char* text : {"=MSG=Game Saved.=", "=MSG=An invalid message from the opponent was "
-                                                "ignored.=", "=MSG"})
+  for (const char* text : {"=MSG=Game Saved.=",
+                           "=MSG=An invalid message from the opponent was "
+                           "ignored.=",
+                           "=MSG"})
     host.gate().Run([&] { host.internet().TCPServerDataArrival(text); });
   EXPECT_EQ(pair.host.chat.lines,
             (Strings{"Game Saved.", "An invalid message from the opponent was ignored.",

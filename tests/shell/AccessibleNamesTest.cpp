@@ -56,11 +56,10 @@ TEST_F(AccessibleNamesTest, EveryControlThatTakesTheFocusSaysWhatItIsInEveryLang
     ChatWindow& chat = program_->chatWindow();
     InternetDialog& internet = program_->internetDialog();
 
-    for (const QWidget* shown : {static_cast<const QWidget*>(&w),
-                                 static_cast<const QWidget*>(&newGame),
-                                 static_cast<const QWidget*>(&scores),
-                                 static_cast<const QWidget*>(&chat),
-                                 static_cast<const QWidget*>(&internet)})
+    for (const QWidget* shown :
+         {static_cast<const QWidget*>(&w), static_cast<const QWidget*>(&newGame),
+          static_cast<const QWidget*>(&scores), static_cast<const QWidget*>(&chat),
+          static_cast<const QWidget*>(&internet)})
       EXPECT_EQ(Unnamed(*shown), std::vector<std::string>{});
 
     // Those with no caption of their own, each by what it is.

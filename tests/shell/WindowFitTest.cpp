@@ -727,8 +727,8 @@ TEST_F(WindowZoomTest, EveryDialogOpensCentredOverTheMainWindow) {
   shell::HighScoreDialog highScores(logic().scores().record().Table());
   const QRect area = Area();
   const QSize mainSize = w.frameGeometry().size();
-  const QPoint lowerRight = area.bottomRight() - QPoint(mainSize.width(), mainSize.height()) +
-                            QPoint(1, 1);
+  const QPoint lowerRight =
+      area.bottomRight() - QPoint(mainSize.width(), mainSize.height()) + QPoint(1, 1);
   for (const QPoint corner : {QPoint(), area.topLeft(), lowerRight}) {
     if (!corner.isNull()) {
       w.move(corner);
@@ -965,8 +965,12 @@ QRect InkOf(QWidget& w) {
 TEST_F(WindowZoomTest, EveryNameShowsWholeInItsLabelEvenALongOne) {
   ShowPlaying();
   shell::MainWindow& w = window();
-  const QString names[] = {"Ann", "Bérénice-Françoise", QString(20, 'W'), QString(20, 'i'),
-                           "Maximilian Alexander Wolfgang von Hohenstein", QString(60, 'W')};
+  const QString names[] = {"Ann",
+                           "Bérénice-Françoise",
+                           QString(20, 'W'),
+                           QString(20, 'i'),
+                           "Maximilian Alexander Wolfgang von Hohenstein",
+                           QString(60, 'W')};
   for (Control control : {Control::Player1Name, Control::Player2Name}) {
     QLabel* label = control == Control::Player1Name ? w.player1Name : w.player2Name;
     for (const QString& name : names) {
