@@ -112,12 +112,12 @@ inline constexpr std::string_view kMappingDescription = "Keel War";
 inline constexpr int kLeaseSeconds = 3600;
 // The whole attempt, discovery and requests, ends after this long.
 inline constexpr int kRouterAttemptMs = 3000;
-// When the router did not forward the port, the host panel says so, naming it.
+// When the router did not forward the ports, the host panel says so, naming both: a friend's
+// Keel War meets on the fair port, any other program on the game port.
 inline std::string RouterRefusedText() {
-  const std::string port = std::to_string(kGamePort);
-  return TrFill(
-      KW_TR("Your router did not open port %1. Forward TCP port %1 to this computer by hand."),
-      {port});
+  return TrFill(KW_TR("Your router did not open ports %1 and %2. Forward TCP ports %1 and %2 to "
+                      "this computer by hand."),
+                {std::to_string(kGamePort), std::to_string(kFairPort)});
 }
 
 // Games on the local network, announced and found through DNS-SD.

@@ -120,6 +120,10 @@
             <translation>Flugzeugträger</translation>
         </message>
         <message>
+            <source>All your ships are placed.  Press Done Placing.</source>
+            <translation>Alle deine Schiffe sind gesetzt. Klicke auf „Fertig“.</translation>
+        </message>
+        <message>
             <source>An invalid message from the opponent was ignored.</source>
             <translation>Eine ungültige Nachricht des Gegners wurde ignoriert.</translation>
         </message>
@@ -174,6 +178,10 @@
         <message>
             <source>Chat</source>
             <translation>Chat</translation>
+        </message>
+        <message>
+            <source>Chat log</source>
+            <translation>Chatverlauf</translation>
         </message>
         <message>
             <source>Click on File or press F8 to start new game.</source>
@@ -292,6 +300,10 @@
             <translation>Ziel-IP:</translation>
         </message>
         <message>
+            <source>Friend's IP address</source>
+            <translation>IP-Adresse des Freundes</translation>
+        </message>
+        <message>
             <source>Game Loaded.</source>
             <translation>Spiel geladen.</translation>
         </message>
@@ -317,7 +329,11 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Bestenliste... VERLIERER!</translation>
+            <translation>Bestenliste..NIETE!</translation>
+        </message>
+        <message>
+            <source>High scores</source>
+            <translation>Bestenliste</translation>
         </message>
         <message>
             <source>Hit!</source>
@@ -474,6 +490,14 @@
         <message>
             <source>Play</source>
             <translation>Spielen</translation>
+        </message>
+        <message>
+            <source>Player 1's board</source>
+            <translation>Spielfeld von Spieler 1</translation>
+        </message>
+        <message>
+            <source>Player 2's board</source>
+            <translation>Spielfeld von Spieler 2</translation>
         </message>
         <message>
             <source>Please enter player ones name: </source>
@@ -648,8 +672,12 @@
             <translation>Deine IP:</translation>
         </message>
         <message>
-            <source>Your router did not open port %1. Forward TCP port %1 to this computer by hand.</source>
-            <translation>Dein Router hat Port %1 nicht geöffnet. Leite TCP-Port %1 von Hand an diesen Computer weiter.</translation>
+            <source>Your message</source>
+            <translation>Deine Nachricht</translation>
+        </message>
+        <message>
+            <source>Your router did not open ports %1 and %2. Forward TCP ports %1 and %2 to this computer by hand.</source>
+            <translation>Dein Router hat die Ports %1 und %2 nicht geöffnet. Leite die TCP-Ports %1 und %2 von Hand an diesen Computer weiter.</translation>
         </message>
         <message>
             <source>end point</source>

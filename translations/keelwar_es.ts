@@ -120,6 +120,10 @@
             <translation>Portaaviones</translation>
         </message>
         <message>
+            <source>All your ships are placed.  Press Done Placing.</source>
+            <translation>Todos tus barcos están colocados. Pulsa Listo.</translation>
+        </message>
+        <message>
             <source>An invalid message from the opponent was ignored.</source>
             <translation>Se ignoró un mensaje no válido del rival.</translation>
         </message>
@@ -174,6 +178,10 @@
         <message>
             <source>Chat</source>
             <translation>Chat</translation>
+        </message>
+        <message>
+            <source>Chat log</source>
+            <translation>Historial del chat</translation>
         </message>
         <message>
             <source>Click on File or press F8 to start new game.</source>
@@ -292,6 +300,10 @@
             <translation>IP amigo:</translation>
         </message>
         <message>
+            <source>Friend's IP address</source>
+            <translation>Dirección IP del amigo</translation>
+        </message>
+        <message>
             <source>Game Loaded.</source>
             <translation>Partida cargada.</translation>
         </message>
@@ -317,7 +329,11 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Récords... ¡PERDEDOR!</translation>
+            <translation>Récords..¡PAQUETE!</translation>
+        </message>
+        <message>
+            <source>High scores</source>
+            <translation>Mejores puntuaciones</translation>
         </message>
         <message>
             <source>Hit!</source>
@@ -474,6 +490,14 @@
         <message>
             <source>Play</source>
             <translation>Jugar</translation>
+        </message>
+        <message>
+            <source>Player 1's board</source>
+            <translation>Tablero del jugador 1</translation>
+        </message>
+        <message>
+            <source>Player 2's board</source>
+            <translation>Tablero del jugador 2</translation>
         </message>
         <message>
             <source>Please enter player ones name: </source>
@@ -648,8 +672,12 @@
             <translation>Tu IP:</translation>
         </message>
         <message>
-            <source>Your router did not open port %1. Forward TCP port %1 to this computer by hand.</source>
-            <translation>Tu router no abrió el puerto %1. Redirige a mano el puerto TCP %1 a este equipo.</translation>
+            <source>Your message</source>
+            <translation>Tu mensaje</translation>
+        </message>
+        <message>
+            <source>Your router did not open ports %1 and %2. Forward TCP ports %1 and %2 to this computer by hand.</source>
+            <translation>Tu router no abrió los puertos %1 y %2. Redirige a mano los puertos TCP %1 y %2 a este equipo.</translation>
         </message>
         <message>
             <source>end point</source>

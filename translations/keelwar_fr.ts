@@ -120,6 +120,10 @@
             <translation>Porte-avions</translation>
         </message>
         <message>
+            <source>All your ships are placed.  Press Done Placing.</source>
+            <translation>Tous vos navires sont placés. Cliquez sur Terminé.</translation>
+        </message>
+        <message>
             <source>An invalid message from the opponent was ignored.</source>
             <translation>Un message invalide de l'adversaire a été ignoré.</translation>
         </message>
@@ -174,6 +178,10 @@
         <message>
             <source>Chat</source>
             <translation>Discuter</translation>
+        </message>
+        <message>
+            <source>Chat log</source>
+            <translation>Historique du chat</translation>
         </message>
         <message>
             <source>Click on File or press F8 to start new game.</source>
@@ -292,6 +300,10 @@
             <translation>IP de l'ami :</translation>
         </message>
         <message>
+            <source>Friend's IP address</source>
+            <translation>Adresse IP de l'ami</translation>
+        </message>
+        <message>
             <source>Game Loaded.</source>
             <translation>Partie chargée.</translation>
         </message>
@@ -317,7 +329,11 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Meilleurs scores... BOULET !</translation>
+            <translation>Records..BOULET !</translation>
+        </message>
+        <message>
+            <source>High scores</source>
+            <translation>Meilleurs scores</translation>
         </message>
         <message>
             <source>Hit!</source>
@@ -377,7 +393,7 @@
         </message>
         <message>
             <source>Keelwar - New Game</source>
-            <translation>Keelwar - Nouvelle partie</translation>
+            <translation>Keelwar - Nouveau jeu</translation>
         </message>
         <message>
             <source>Keelwar cannot wait for your opponent to connect.</source>
@@ -474,6 +490,14 @@
         <message>
             <source>Play</source>
             <translation>Jouer</translation>
+        </message>
+        <message>
+            <source>Player 1's board</source>
+            <translation>Grille du joueur 1</translation>
+        </message>
+        <message>
+            <source>Player 2's board</source>
+            <translation>Grille du joueur 2</translation>
         </message>
         <message>
             <source>Please enter player ones name: </source>
@@ -648,8 +672,12 @@
             <translation>Votre IP :</translation>
         </message>
         <message>
-            <source>Your router did not open port %1. Forward TCP port %1 to this computer by hand.</source>
-            <translation>Votre routeur n'a pas ouvert le port %1. Redirigez vous-même le port TCP %1 vers cet ordinateur.</translation>
+            <source>Your message</source>
+            <translation>Votre message</translation>
+        </message>
+        <message>
+            <source>Your router did not open ports %1 and %2. Forward TCP ports %1 and %2 to this computer by hand.</source>
+            <translation>Votre routeur n'a pas ouvert les ports %1 et %2. Redirigez vous-même les ports TCP %1 et %2 vers cet ordinateur.</translation>
         </message>
         <message>
             <source>end point</source>

@@ -120,6 +120,10 @@
             <translation>Portaerei</translation>
         </message>
         <message>
+            <source>All your ships are placed.  Press Done Placing.</source>
+            <translation>Tutte le tue navi sono posizionate. Premi Fatto.</translation>
+        </message>
+        <message>
             <source>An invalid message from the opponent was ignored.</source>
             <translation>Un messaggio non valido dell'avversario è stato ignorato.</translation>
         </message>
@@ -174,6 +178,10 @@
         <message>
             <source>Chat</source>
             <translation>Chat</translation>
+        </message>
+        <message>
+            <source>Chat log</source>
+            <translation>Cronologia della chat</translation>
         </message>
         <message>
             <source>Click on File or press F8 to start new game.</source>
@@ -292,6 +300,10 @@
             <translation>IP amico:</translation>
         </message>
         <message>
+            <source>Friend's IP address</source>
+            <translation>Indirizzo IP dell'amico</translation>
+        </message>
+        <message>
             <source>Game Loaded.</source>
             <translation>Partita caricata.</translation>
         </message>
@@ -317,7 +329,11 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Punteggi... SCHIAPPA!</translation>
+            <translation>Record..SCHIAPPA!</translation>
+        </message>
+        <message>
+            <source>High scores</source>
+            <translation>Punteggi migliori</translation>
         </message>
         <message>
             <source>Hit!</source>
@@ -474,6 +490,14 @@
         <message>
             <source>Play</source>
             <translation>Gioca</translation>
+        </message>
+        <message>
+            <source>Player 1's board</source>
+            <translation>Griglia del giocatore 1</translation>
+        </message>
+        <message>
+            <source>Player 2's board</source>
+            <translation>Griglia del giocatore 2</translation>
         </message>
         <message>
             <source>Please enter player ones name: </source>
@@ -648,8 +672,12 @@
             <translation>Il tuo IP:</translation>
         </message>
         <message>
-            <source>Your router did not open port %1. Forward TCP port %1 to this computer by hand.</source>
-            <translation>Il router non ha aperto la porta %1. Inoltra a mano la porta TCP %1 a questo computer.</translation>
+            <source>Your message</source>
+            <translation>Il tuo messaggio</translation>
+        </message>
+        <message>
+            <source>Your router did not open ports %1 and %2. Forward TCP ports %1 and %2 to this computer by hand.</source>
+            <translation>Il router non ha aperto le porte %1 e %2. Inoltra a mano le porte TCP %1 e %2 a questo computer.</translation>
         </message>
         <message>
             <source>end point</source>

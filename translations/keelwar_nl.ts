@@ -120,6 +120,10 @@
             <translation>Vliegdekschip</translation>
         </message>
         <message>
+            <source>All your ships are placed.  Press Done Placing.</source>
+            <translation>Al je schepen zijn geplaatst. Klik op Klaar.</translation>
+        </message>
+        <message>
             <source>An invalid message from the opponent was ignored.</source>
             <translation>Een ongeldig bericht van de tegenstander is genegeerd.</translation>
         </message>
@@ -174,6 +178,10 @@
         <message>
             <source>Chat</source>
             <translation>Chat</translation>
+        </message>
+        <message>
+            <source>Chat log</source>
+            <translation>Chatgeschiedenis</translation>
         </message>
         <message>
             <source>Click on File or press F8 to start new game.</source>
@@ -292,6 +300,10 @@
             <translation>IP vriend:</translation>
         </message>
         <message>
+            <source>Friend's IP address</source>
+            <translation>IP-adres van je vriend</translation>
+        </message>
+        <message>
             <source>Game Loaded.</source>
             <translation>Spel geladen.</translation>
         </message>
@@ -317,7 +329,11 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Topscores... SUKKEL!</translation>
+            <translation>Topscores..SUKKEL!</translation>
+        </message>
+        <message>
+            <source>High scores</source>
+            <translation>Topscores</translation>
         </message>
         <message>
             <source>Hit!</source>
@@ -474,6 +490,14 @@
         <message>
             <source>Play</source>
             <translation>Spelen</translation>
+        </message>
+        <message>
+            <source>Player 1's board</source>
+            <translation>Speelveld van speler 1</translation>
+        </message>
+        <message>
+            <source>Player 2's board</source>
+            <translation>Speelveld van speler 2</translation>
         </message>
         <message>
             <source>Please enter player ones name: </source>
@@ -648,8 +672,12 @@
             <translation>Jouw IP:</translation>
         </message>
         <message>
-            <source>Your router did not open port %1. Forward TCP port %1 to this computer by hand.</source>
-            <translation>Je router heeft poort %1 niet geopend. Stuur TCP-poort %1 zelf door naar deze computer.</translation>
+            <source>Your message</source>
+            <translation>Je bericht</translation>
+        </message>
+        <message>
+            <source>Your router did not open ports %1 and %2. Forward TCP ports %1 and %2 to this computer by hand.</source>
+            <translation>Je router heeft de poorten %1 en %2 niet geopend. Stuur TCP-poorten %1 en %2 zelf door naar deze computer.</translation>
         </message>
         <message>
             <source>end point</source>

@@ -120,6 +120,10 @@
             <translation>Lotniskowiec</translation>
         </message>
         <message>
+            <source>All your ships are placed.  Press Done Placing.</source>
+            <translation>Wszystkie statki są ustawione. Kliknij Gotowe.</translation>
+        </message>
+        <message>
             <source>An invalid message from the opponent was ignored.</source>
             <translation>Pominięto nieprawidłowy komunikat od przeciwnika.</translation>
         </message>
@@ -174,6 +178,10 @@
         <message>
             <source>Chat</source>
             <translation>Czat</translation>
+        </message>
+        <message>
+            <source>Chat log</source>
+            <translation>Historia czatu</translation>
         </message>
         <message>
             <source>Click on File or press F8 to start new game.</source>
@@ -292,6 +300,10 @@
             <translation>IP kolegi:</translation>
         </message>
         <message>
+            <source>Friend's IP address</source>
+            <translation>Adres IP znajomego</translation>
+        </message>
+        <message>
             <source>Game Loaded.</source>
             <translation>Gra wczytana.</translation>
         </message>
@@ -318,6 +330,10 @@
         <message>
             <source>High Scores..LOSER!</source>
             <translation>Wyniki... CIENIASIE!</translation>
+        </message>
+        <message>
+            <source>High scores</source>
+            <translation>Najlepsze wyniki</translation>
         </message>
         <message>
             <source>Hit!</source>
@@ -474,6 +490,14 @@
         <message>
             <source>Play</source>
             <translation>Graj</translation>
+        </message>
+        <message>
+            <source>Player 1's board</source>
+            <translation>Plansza gracza 1</translation>
+        </message>
+        <message>
+            <source>Player 2's board</source>
+            <translation>Plansza gracza 2</translation>
         </message>
         <message>
             <source>Please enter player ones name: </source>
@@ -648,8 +672,12 @@
             <translation>Twoje IP:</translation>
         </message>
         <message>
-            <source>Your router did not open port %1. Forward TCP port %1 to this computer by hand.</source>
-            <translation>Router nie otworzył portu %1. Przekieruj ręcznie port TCP %1 na ten komputer.</translation>
+            <source>Your message</source>
+            <translation>Twoja wiadomość</translation>
+        </message>
+        <message>
+            <source>Your router did not open ports %1 and %2. Forward TCP ports %1 and %2 to this computer by hand.</source>
+            <translation>Router nie otworzył portów %1 i %2. Przekieruj ręcznie porty TCP %1 i %2 na ten komputer.</translation>
         </message>
         <message>
             <source>end point</source>

@@ -120,6 +120,10 @@
             <translation>Porta-aviões</translation>
         </message>
         <message>
+            <source>All your ships are placed.  Press Done Placing.</source>
+            <translation>Todos os seus navios estão posicionados. Clique em Pronto.</translation>
+        </message>
+        <message>
             <source>An invalid message from the opponent was ignored.</source>
             <translation>Uma mensagem inválida do adversário foi ignorada.</translation>
         </message>
@@ -174,6 +178,10 @@
         <message>
             <source>Chat</source>
             <translation>Chat</translation>
+        </message>
+        <message>
+            <source>Chat log</source>
+            <translation>Histórico do chat</translation>
         </message>
         <message>
             <source>Click on File or press F8 to start new game.</source>
@@ -292,6 +300,10 @@
             <translation>IP amigo:</translation>
         </message>
         <message>
+            <source>Friend's IP address</source>
+            <translation>Endereço IP do amigo</translation>
+        </message>
+        <message>
             <source>Game Loaded.</source>
             <translation>Jogo carregado.</translation>
         </message>
@@ -317,7 +329,11 @@
         </message>
         <message>
             <source>High Scores..LOSER!</source>
-            <translation>Recordes... SEU PERDEDOR!</translation>
+            <translation>Recordes..TROUXA!</translation>
+        </message>
+        <message>
+            <source>High scores</source>
+            <translation>Melhores pontuações</translation>
         </message>
         <message>
             <source>Hit!</source>
@@ -474,6 +490,14 @@
         <message>
             <source>Play</source>
             <translation>Jogar</translation>
+        </message>
+        <message>
+            <source>Player 1's board</source>
+            <translation>Tabuleiro do jogador 1</translation>
+        </message>
+        <message>
+            <source>Player 2's board</source>
+            <translation>Tabuleiro do jogador 2</translation>
         </message>
         <message>
             <source>Please enter player ones name: </source>
@@ -648,8 +672,12 @@
             <translation>Seu IP:</translation>
         </message>
         <message>
-            <source>Your router did not open port %1. Forward TCP port %1 to this computer by hand.</source>
-            <translation>Seu roteador não abriu a porta %1. Encaminhe manualmente a porta TCP %1 para este computador.</translation>
+            <source>Your message</source>
+            <translation>Sua mensagem</translation>
+        </message>
+        <message>
+            <source>Your router did not open ports %1 and %2. Forward TCP ports %1 and %2 to this computer by hand.</source>
+            <translation>Seu roteador não abriu as portas %1 e %2. Encaminhe manualmente as portas TCP %1 e %2 para este computador.</translation>
         </message>
         <message>
             <source>end point</source>

@@ -62,6 +62,8 @@ inline std::string SelectShipFirstText(std::string_view name) {
 inline constexpr std::string_view kPlacedText =
     KW_TR("Click on the menu to place your ship(s).  Select Done when finished.");
 inline constexpr std::string_view kPlaceAllText = KW_TR("You must place ALL your ships.");
+inline constexpr std::string_view kAllPlacedText =
+    KW_TR("All your ships are placed.  Press Done Placing.");
 inline constexpr std::string_view kPressPlayText = KW_TR("Press Play to start the game.");
 inline std::string WaitingToPlaceText(std::string_view name) {
   return TrFill(KW_TR("Waiting for %1 to finish placing"), {name});

@@ -37,8 +37,10 @@ bool ShipPlacement::placed(std::uint8_t type) const {
 void ShipPlacement::Choose(Control button) {
   if (game_.internet().disconnected()) return;
   if (pending_) {
-    // The click only cancels; the player presses a ship button again to choose.
+    // The click only cancels; the player presses a ship button again to choose. The end point
+    // asked for is no longer wanted.
     CancelPending();
+    p_.ui->SetStatus(kPlacedText);
     game_.Repaint();
     return;
   }
@@ -96,6 +98,7 @@ void ShipPlacement::PlaceForMe() {
   if (pending_) CancelPending();
   const int seat = game_.internet().seat();
   PlaceAtRandom(BoardOf(SeatedPlayer(game_.match(), seat), seat));
+  p_.ui->SetStatus(kAllPlacedText);
   if (game_.match().kind() == GameKind::SinglePlayer)
     p_.ui->SetVisible(Control::PlaceForMeButton, false);
   // Each ship was drawn as it was placed; the grids show the view again, the cleared marks

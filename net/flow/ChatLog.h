@@ -1,5 +1,6 @@
 // The chat window, which is also the program's message log: the lines typed and sent, and the
-// notes of the program.
+// notes of the program. Every line is shown as it is given: a friend's line is theirs, whatever
+// it says, so the program's own notes come here already in the player's language (Tr).
 #pragma once
 
 #include <string_view>

@@ -179,7 +179,7 @@ void FairPlay::Fail(fair::Fault fault) {
   p_.sounds->Beep();
   p_.ui->ShowBox(text, net::kErrorCaption, BoxKind::Error, BoxButtons::Ok);
   p_.ui->SetStatus(text);
-  game_.chat().Post(text);
+  game_.chat().Post(Tr(text));
   // No more shots, and no score for anyone: the connection stays for the chat.
   Match& match = game_.match();
   match.End();

@@ -108,7 +108,9 @@ void InternetSession::OnHost() {
   p_.internet->SetYourAddress(p_.internet->MachineAddresses());
   const std::optional<std::string> name =
       p_.ui->AskText(net::kNameCaption, net::kNamePrompt, net::kHostDefaultName);
-  game_.match().SetName(1, name ? *name : std::string(net::kHostDefaultName));
+  // Cancel means not to host: back to the choice, before anything listens or is opened.
+  if (!name) return OnBack();
+  game_.match().SetName(1, *name);
   p_.internet->SetStatus(net::kStatusListening);
   link_ = Link::Listening;
   p_.net->Listen();
@@ -355,7 +357,7 @@ void InternetSession::ApplyPeerNotice(std::string_view body) {
 void InternetSession::NoteInvalidMessage() {
   if (invalidNoted_) return;
   invalidNoted_ = true;
-  game_.chat().Post(net::kInvalidMessageNote);
+  game_.chat().Post(Tr(net::kInvalidMessageNote));
 }
 
 // ---- Internet placement ------------------------------------------------------------------

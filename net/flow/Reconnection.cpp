@@ -253,7 +253,7 @@ void Reconnection::OnConnected() {
 
 void Reconnection::Refuse(std::string_view text) {
   // The status bar goes on saying that the game waits; the same refusal again is not repeated.
-  if (text != lastRefusal_) game_.chat().Note(text);
+  if (text != lastRefusal_) game_.chat().Note(Tr(text));
   lastRefusal_ = std::string(text);
   WaitAgain();
 }
@@ -337,7 +337,7 @@ void Reconnection::RecordsDiffer() {
   p_.sounds->Beep();
   // The status first: it tells while the box waits for its OK.
   p_.ui->SetStatus(net::kRecordsDiffer);
-  game_.chat().Post(net::kRecordsDiffer);
+  game_.chat().Post(Tr(net::kRecordsDiffer));
   p_.ui->ShowBox(net::kRecordsDiffer, net::kErrorCaption, BoxKind::Error, BoxButtons::Ok);
   Match& match = game_.match();
   match.End();
@@ -386,7 +386,7 @@ void Reconnection::Expire() {
   const std::vector<std::string> late = history_.SentAfter(sentBeforeDrop_);
   for (const std::string& text : late)
     unsent = unsent || wire::SplitTag(text).tag == wire::kChatTag;
-  if (unsent) game_.chat().Note(net::kUnsentNote);
+  if (unsent) game_.chat().Note(Tr(net::kUnsentNote));
   p_.net->Close();
   // The game ends as a lost connection has always ended one.
   const net::WsaError& error = net::kWsaConnectionReset;

@@ -58,12 +58,14 @@ ChatWindow::ChatWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   log_->setToolTip(shell::T(KW_TR("Enter message below to post message.")));
   log_->setFocusPolicy(Qt::ClickFocus);
+  log_->setAccessibleName(shell::T(KW_TR("Chat log")));
 
   message_ = new QPlainTextEdit(this);
   message_->setObjectName("MemoMsg");
   message_->setGeometry(8, 184, 241, 49);
   message_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   message_->setTabChangesFocus(true);
+  message_->setAccessibleName(shell::T(KW_TR("Your message")));
 
   send_ = new QPushButton(shell::T(KW_TR("&Send")), this);
   send_->setObjectName("btnSend");
@@ -84,8 +86,9 @@ ChatWindow::ChatWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void ChatWindow::AppendLine(std::string_view text) {
-  // The program's own notes in the player's language; any other line as it is.
-  QString line = shell::T(text);
+  // As it is: the core gives its own notes translated, and a friend's line is never read as one
+  // of ours.
+  QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   line.replace("\r\n", "\n");
   line.replace('\r', '\n');
   QTextCursor cursor(log_->document());

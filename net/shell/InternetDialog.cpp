@@ -102,6 +102,7 @@ InternetDialog::InternetDialog(QWidget* parent, std::function<std::string()> mac
       MakeLabel(this, shell::T(KW_TR("Friend's IP :")), QRect(8, 64, 73, 17), true, false);
   friendAddress_ = new QLineEdit(Text(net::kDefaultHostIp), this);
   friendAddress_->setGeometry(80, 64, 121, 21);
+  friendAddress_->setAccessibleName(shell::T(KW_TR("Friend's IP address")));
   QLabel* label5 =
       MakeLabel(this,
                 shell::T(KW_TR("To connect to a friends game you must enter their IP address.     "

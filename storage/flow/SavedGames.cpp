@@ -51,12 +51,12 @@ void SavedGames::SaveToFile() {
     return;
   }
   // Said once it is so: not for a dialog cancelled or a write refused.
-  game_.chat().Post(kGameSavedNote);
+  game_.chat().Post(Tr(kGameSavedNote));
   game_.chat().Post(Tr(kFileSavedAsNote) + path);
 }
 
 void SavedGames::SaveInternetGame() {
-  game_.chat().Post(kSavingGameNote);
+  game_.chat().Post(Tr(kSavingGameNote));
   const std::string text = resume::EncodeFile(game_.reconnection().Saved());
   std::optional<std::string> answer =
       p_.ui->AskSavePath(kSaveDialogTitle, net::kInternetGameFilter, net::kInternetGameExtension);
@@ -69,7 +69,7 @@ void SavedGames::SaveInternetGame() {
   }
   // Said once it is so.
   game_.reconnection().OnSaved();
-  game_.chat().Post(kGameSavedNote);
+  game_.chat().Post(Tr(kGameSavedNote));
   game_.chat().Post(Tr(kFileSavedAsNote) + path);
 }
 
@@ -89,7 +89,7 @@ void SavedGames::LoadInternetGame(RegularFile& file, std::string bytes) {
     return;
   }
   game_.reconnection().Resume(*resumed, *saved);
-  game_.chat().Post(kGameLoadedNote);
+  game_.chat().Post(Tr(kGameLoadedNote));
 }
 
 void SavedGames::LoadFromFile() {
@@ -120,7 +120,7 @@ void SavedGames::LoadFromFile() {
 }
 
 TSavedGame SavedGames::Save() {
-  game_.chat().Post(kSavingGameNote);
+  game_.chat().Post(Tr(kSavingGameNote));
   const InternetSession& internet = game_.internet();
   SavedGameFields fields;
   fields.match = game_.match().Record();
@@ -174,7 +174,7 @@ void SavedGames::Load(const TSavedGame& record) {
   ui.SetVisible(Control::TurnMarker2, match.onTurn() == 2);
   // Neither placing nor playing, such a game would have no way on.
   if (!match.playing() && !match.over()) ResumePlacement();
-  game_.chat().Post(kGameLoadedNote);
+  game_.chat().Post(Tr(kGameLoadedNote));
   game_.Repaint();
 }
 

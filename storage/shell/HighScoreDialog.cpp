@@ -53,7 +53,7 @@ HighScoreDialog::HighScoreDialog(const HighScoreTable& table, QWidget* parent)
   scoresText->setReadOnly(true);
   scoresText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scoresText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scoresText->setAccessibleName("edit1");
+  scoresText->setAccessibleName(shell::T(KW_TR("High scores")));
   new TabStops(scoresText);
 
   viewButton = new QPushButton(shell::T(KW_TR("View High Scores")), this);

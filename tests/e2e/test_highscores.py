@@ -97,11 +97,11 @@ def load(game, file_name):
     kd.wait_for(f"'{file_name}' typed", lambda: kd.text_of(edit) == file_name)
     game.key("Return")
     game.window_gone(OPEN_DIALOG, "dialog")
-    game.wait("Board2")
+    game.wait("Player 2's board")
 
 
 def fire_winning_shot(game, name):
-    game.click_cell("Board2", *LAST_CELL)
+    game.click_cell("Player 2's board", *LAST_CELL)
     text = game.answer_box("Congratulations")
     if text != f"{name} you are the winner!":
         raise kd.E2EError(f"Congratulations box reads {text!r}")

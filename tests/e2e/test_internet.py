@@ -109,9 +109,9 @@ def body(steps, servers, games, args):
     for g in (host, join):
         with steps(f"{g.label}: the dialog closes on the connection and the game shows"):
             g.window_gone(DIALOG)
-            g.wait("Board2")
+            g.wait("Player 2's board")
             g.wait("Chat", "push button")
-            if g.find("Board1") is not None:
+            if g.find("Player 1's board") is not None:
                 raise kd.E2EError("the opponent's grid shows before Play")
             other = NAMES[3 - g.role]
             g.wait(other, "label")  # the opponent's name came over the connection
@@ -121,7 +121,7 @@ def body(steps, servers, games, args):
         name = NAMES[g.role]
         with steps(f"{name}: Place for me"):
             g.click_name("Place for me")
-            fleets[g.role] = g.fleet_drawn("Board2")
+            fleets[g.role] = g.fleet_drawn("Player 2's board")
         with steps(f"{name}: Done Placing"):
             g.click_name("Done Placing")
             if g is host:
@@ -137,7 +137,7 @@ def body(steps, servers, games, args):
         grids = {}
         for g in (host, join):
             g.wait_status("'Let us Play'", lambda s: s == "Let us Play")
-            grids[g.role] = g.wait("Board1")
+            grids[g.role] = g.wait("Player 1's board")
 
     strategy = {1: Knower(fleets[2]), 2: Hunter(seed=7)}
     hits = {1: 0, 2: 0}

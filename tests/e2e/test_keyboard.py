@@ -133,14 +133,14 @@ def body(steps, servers, games, args):
         game.key("Return")
         game.window_gone("Please enter your name: ")
         game.wait_status("'Single Player Game'", lambda s: s == "Single Player Game")
-        game.wait("Board1")
+        game.wait("Player 1's board")
 
     own = {}
     for button, length, row in FLEET:
         with steps(f"place the {button} at A{row + 1} by keys"):
             tab_to(game, button, main, "push button")
             game.key("space")
-            grid = tab_to(game, "Board1", main)
+            grid = tab_to(game, "Player 1's board", main)
             said = move_cursor(game, grid, 0, row)
             if said != f"{cell_name(0, row)}, water":
                 raise kd.E2EError(f"the free anchor cell reads {said!r}")
@@ -158,7 +158,7 @@ def body(steps, servers, games, args):
                 grid) == f"{cell_name(length - 1, row)}, your {SHIP_NAMES[button]}")
             own.update({(c, row): button for c in range(length)})
     with steps("the fleet is drawn where the keys put it"):
-        drawn = game.fleet_drawn("Board1")
+        drawn = game.fleet_drawn("Player 1's board")
         if drawn != set(own):
             raise kd.E2EError(f"ships drawn at {sorted(drawn)}")
     with steps("Done Placing, then Play"):
@@ -186,7 +186,7 @@ def body(steps, servers, games, args):
             raise kd.E2EError(f"Battle Bob's fleet has {len(targets)} cells")
 
     with steps("Tab to Board2"):
-        grid = tab_to(game, "Board2", main)
+        grid = tab_to(game, "Player 2's board", main)
     box = None
     for shot, (column, row) in enumerate(targets, 1):
         with steps(f"shot {shot}: Enter on {cell_name(column, row)}"):

@@ -26,8 +26,8 @@ def place(steps, game, player, grid):
     name = NAMES[player]
     with steps(f"{name}: Place for me"):
         game.click_name("Place for me")
-        game.wait_status("unchanged by Place for me",
-                         lambda s: s == f"{name} place your ships.")
+        game.wait_status("what to do next once every ship is placed",
+                         lambda s: s == "All your ships are placed.  Press Done Placing.")
         for ship in ("Aircraft Carrier", "KeelWar", "Carrier", "Submarine", "Destroyer"):
             kd.wait_for(f"ship button '{ship}' disabled",
                         lambda: not kd.enabled(game.wait(ship, "push button")))
@@ -63,13 +63,13 @@ def body(steps, servers, games, args):
         game.wait_status("player 1's placing prompt",
                          lambda s: s == f"{NAMES[1]} place your ships.")
 
-    fleets = {1: place(steps, game, 1, "Board1")}
+    fleets = {1: place(steps, game, 1, "Player 1's board")}
     with steps("placement passes to player 2"):
         game.wait_status("player 2's placing prompt",
                          lambda s: s == f"{NAMES[2]} place your ships.")
         kd.wait_for("Board1 hidden and Board2 shown",
-                    lambda: game.find("Board1") is None and game.find("Board2") is not None)
-    fleets[2] = place(steps, game, 2, "Board2")
+                    lambda: game.find("Player 1's board") is None and game.find("Player 2's board") is not None)
+    fleets[2] = place(steps, game, 2, "Player 2's board")
     with steps("both fleets placed"):
         game.wait_status("'Press Play to start the game.'",
                          lambda s: s == "Press Play to start the game.")
@@ -83,7 +83,7 @@ def body(steps, servers, games, args):
         if text != f"{NAMES[1]} are you ready?":
             raise kd.E2EError(f"hand-over box reads {text!r}")
         game.close_box(box, "End Turn")
-        grids = {n: game.wait(f"Board{n}") for n in (1, 2)}
+        grids = {n: game.wait(f"Player {n}'s board") for n in (1, 2)}
 
     shooters = {1: Hunter(seed=6), 2: Knower(fleets[1])}
     tally = {1: 0, 2: 0}

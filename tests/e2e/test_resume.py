@@ -164,7 +164,7 @@ class Play:
 
     def find_grids(self):
         for role, g in self.players.items():
-            self.grids[role] = g.wait("Board1")
+            self.grids[role] = g.wait("Player 1's board")
 
 
 def fire(steps, play):
@@ -262,7 +262,7 @@ def connect(steps, host, join):
     for g in (host, join):
         with steps(f"{g.label}: the game shows"):
             g.window_gone(DIALOG)
-            g.wait("Board2")
+            g.wait("Player 2's board")
             g.wait(NAMES[3 - g.role], "label")
     with steps("both chat logs say the game is private, with the same code"):
         codes = []
@@ -282,7 +282,7 @@ def place_and_play(steps, host, join):
     for g in (host, join):
         with steps(f"{g.label}: Place for me, Done Placing"):
             g.click_name("Place for me")
-            fleets[g.role] = g.fleet_drawn("Board2")
+            fleets[g.role] = g.fleet_drawn("Player 2's board")
             g.click_name("Done Placing")
     with steps("both press Play"):
         for g in (host, join):

@@ -10,8 +10,8 @@ import kwdriver as kd  # noqa: E402
 kd.run_in_own_session()
 
 START_PROMPT = "Click on File or press F8 to start new game."
-GAME_CONTROLS = ["Board1", "Board2", "ShapeP1", "ShapeP2", "Done Placing", "Place for me",
-                 "Play", "Place Ships", "Chat"]
+GAME_CONTROLS = ["Player 1's board", "Player 2's board", "ShapeP1", "ShapeP2", "Done Placing",
+                 "Place for me", "Play", "Place Ships", "Chat"]
 
 
 def body(steps, servers, games, args):

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -239,6 +240,34 @@ TEST_F(Placement, AShipButtonWhilePendingOnlyCancels) {
   Click(0, 0);  // still the Destroyer
   EXPECT_EQ(h.ui.status(), "Anna select the end point for your Destroyer.");
   EXPECT_EQ(Candidates(), (std::set<Cell>{{1, 0}, {0, 1}}));
+}
+
+// Once no end point is wanted any more, the status no longer asks for one: it says what to do
+// next, in each game where a player places by hand.
+TEST_F(Placement, TheStatusSaysWhatToDoNextOnceNoEndPointIsWanted) {
+  struct Row {
+    const char* what;
+    std::function<void(Game&)> then;
+    const char* status;
+  } rows[] = {
+      {"the ship's button pressed again",
+       [](Game& game) { game.placement().Choose(Control::DestroyerButton); }, kPlacedText},
+      {"another ship's button pressed",
+       [](Game& game) { game.placement().Choose(Control::CarrierButton); }, kPlacedText},
+      {"Place for me", [](Game& game) { game.placement().PlaceForMe(); },
+       "All your ships are placed.  Press Done Placing."},
+  };
+  for (GameKind kind : {GameKind::SinglePlayer, GameKind::MultiPlayer})
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.what);
+      g.ResetGame();
+      g.match().SetKind(kind);
+      g.placement().Choose(Control::DestroyerButton);
+      Click(4, 4);
+      ASSERT_EQ(h.ui.status(), "Anna select the end point for your Destroyer.");
+      row.then(g);
+      EXPECT_EQ(h.ui.status(), row.status);
+    }
 }
 
 TEST_F(Placement, ShipButtonsDoNothingWhileDisconnected) {

@@ -181,9 +181,9 @@ def my_turn(game):
 
 def place_and_play(steps, game, name, waiting_for=None):
     with steps(f"{name}: Place for me and Done Placing"):
-        game.wait("Board2")
+        game.wait("Player 2's board")
         game.click_name("Place for me")
-        fleet = game.fleet_drawn("Board2")
+        fleet = game.fleet_drawn("Player 2's board")
         game.click_name("Done Placing")
         if waiting_for:
             game.wait_status("waiting for the joiner",
@@ -199,7 +199,7 @@ def press_play(steps, games):
             g.click_name("Play", "push button")
         for g in games:
             g.wait_status("'Let us Play'", lambda s: s == "Let us Play")
-        return [g.wait("Board1") for g in games]
+        return [g.wait("Player 1's board") for g in games]
 
 
 def beats_peer(steps, game, peer, name):

@@ -67,6 +67,29 @@ TEST(ChatReceived, IsPostedExactlyAsTheCodecReadsIt) {
   }
 }
 
+// A friend's line is theirs, even one that reads as one of the program's notes; only the
+// program's own notes are in the player's language.
+TEST(ChatReceived, AFriendsLineIsShownAsItIsAndOnlyOurNotesAreTranslated) {
+  struct Bracketing {
+    Bracketing() {
+      SetTranslator([](std::string_view source) { return "<<" + std::string(source) + ">>"; });
+    }
+    ~Bracketing() { SetTranslator(nullptr); }
+  };
+  MemoryPair pair;
+  pair.Connect("Anna", "Bea");
+  Game& host = pair.host.game;
+  const Bracketing otherLanguage;
+  for (const char* text : {"=MSG=Game Saved.=",
+                           "=MSG=An invalid message from the opponent was "
+                           "ignored.=",
+                           "=MSG"})
+    host.gate().Run([&] { host.internet().TCPServerDataArrival(text); });
+  EXPECT_EQ(pair.host.chat.lines,
+            (Strings{"Game Saved.", "An invalid message from the opponent was ignored.",
+                     "<<An invalid message from the opponent was ignored.>>"}));
+}
+
 TEST(Chat, WithNoConnectionTheLineStaysInTheLogAndNothingIsReported) {
   NetHarness h;
   h.game.match().SetName(1, "Anna");

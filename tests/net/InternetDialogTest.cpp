@@ -151,6 +151,27 @@ TEST_F(InternetDialog, TheHostListensAndAnnouncesItselfWhenTheOpponentConnects) 
   EXPECT_EQ(h.ui.captions[Control::Player2Name], "Anna");
 }
 
+// Cancel in the host's name box goes back to the choice: nothing listens, nothing is opened
+// on the router or announced, and the name stays what it was.
+TEST_F(InternetDialog, CancelInTheHostsNameBoxGoesBackToTheChoice) {
+  h.ui.inputAnswers.push_back(std::nullopt);
+  Strings shown;
+  std::string status;
+  Start([&] {
+    Do([&] { g.internet().OnHost(); });
+    shown = Visible();
+    status = h.internet.status();
+    Do([&] { g.internet().OnCancel(); });
+  });
+  EXPECT_EQ(h.Only("input"), (Strings{"Name|Enter PlayerName:|Player1"}));
+  EXPECT_EQ(shown, (Strings{"ChoicePanel", "HostButton", "JoinButton", "CancelButton"}));
+  EXPECT_EQ(status, "Canceled.");
+  EXPECT_EQ(h.net.listens, 0);
+  EXPECT_EQ(h.router.opens, 0);
+  EXPECT_FALSE(h.lan.published);
+  EXPECT_EQ(g.match().name(1), "Player1");
+}
+
 TEST_F(InternetDialog, TheJoinerConnectsToTheTypedAddressAndAnnouncesItself) {
   h.ui.inputAnswers.push_back(std::nullopt);  // the name box cancelled: the default stays
   h.internet.friendAddress = "127.0.0.1";

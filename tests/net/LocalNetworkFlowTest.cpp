@@ -118,7 +118,8 @@ TEST_F(LocalNetworkFlow, APortTheRouterDidNotOpenLeavesTheHostListeningWithALine
     EXPECT_TRUE(fresh.ui.boxes.empty());
   }
   EXPECT_EQ(net::RouterRefusedText(),
-            "Your router did not open port 7543. Forward TCP port 7543 to this computer by hand.");
+            "Your router did not open ports 7543 and 7544. Forward TCP ports 7543 and 7544 to "
+            "this computer by hand.");
 }
 
 // Each way the host stops listening removes the mapping and withdraws the announcement at

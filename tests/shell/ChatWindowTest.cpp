@@ -8,6 +8,7 @@
 
 #include "net/shell/ChatWindow.h"
 #include "support/FakeInternet.h"
+#include "tests/shell/Languages.h"
 
 namespace kw::test {
 namespace {
@@ -31,12 +32,29 @@ class ChatWindowTest : public ::testing::Test {
 };
 
 TEST_F(ChatWindowTest, ControlsHaveAccessibleNamesAndTheStatusReadsAsItsText) {
-  EXPECT_EQ(window.logText()->accessibleName(), "MemoWindow");
-  EXPECT_EQ(window.messageText()->accessibleName(), "MemoMsg");
+  EXPECT_EQ(window.logText()->accessibleName(), "Chat log");
+  EXPECT_EQ(window.messageText()->accessibleName(), "Your message");
   EXPECT_EQ(window.sendButton()->accessibleName(), "Send");
   EXPECT_EQ(window.findChild<QWidget*>("StatusBar1")->accessibleName(), "Online");
   window.SetStatus("Disconnected");
   EXPECT_EQ(window.findChild<QWidget*>("StatusBar1")->accessibleName(), "Disconnected");
+}
+
+// The core gives its notes in the player's language; what the window is given, a friend's line
+// above all, it shows as it is, whatever it reads like.
+TEST_F(ChatWindowTest, ShowsEachLineAsItIsGivenInEveryLanguage) {
+  for (const char* code : kShippedLanguages) {
+    Language language(code);
+    if (!language.missing().empty()) {
+      if (kTranslationsBuilt) ADD_FAILURE() << language.missing();
+      continue;
+    }
+    SCOPED_TRACE(code);
+    for (const char* line : {"Game Saved.", "Online", "Enter message below to post message."}) {
+      window.AppendLine(line);
+      EXPECT_EQ(Lines().back(), line);
+    }
+  }
 }
 
 TEST_F(ChatWindowTest, HasItsCaptionSizeAndControls) {

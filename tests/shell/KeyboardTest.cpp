@@ -194,7 +194,7 @@ TEST_F(KeyboardTest, TheGridTellsTheCursorsCellAndNeverAHiddenShip) {
   EventLog events;
   ShowActive();
   BoardGrid* own = Playing(1);
-  EXPECT_EQ(AccessibleName(own), "Board1");
+  EXPECT_EQ(AccessibleName(own), "Player 1's board");
   EXPECT_EQ(AccessibleDescription(own),
             QString::fromStdString(DescribeCell(logic().match(), logic().view(), 1, 0, 0)));
   const int before = events.Count(own, QAccessible::DescriptionChanged);

@@ -210,8 +210,8 @@ TEST_F(MainWindowTest, FontsAreNearestFacesAtTheirCharacterHeights) {
 TEST_F(MainWindowTest, AccessibleNamesAreCaptionsOrControlNames) {
   const MainWindow& w = window();
   const std::pair<QWidget*, QString> cases[] = {
-      {w.Board1, "Board1"},
-      {w.Board2, "Board2"},
+      {w.Board1, "Player 1's board"},
+      {w.Board2, "Player 2's board"},
       {w.turnMarker1, "ShapeP1"},
       {w.turnMarker2, "ShapeP2"},
       {w.boardFrame1, "Shape1"},
@@ -339,6 +339,19 @@ TEST_F(MainWindowTest, NoTwoButtonsOrMenusShareAnAccessKey) {
   }
   EXPECT_EQ(taken.count('t'), 1u);
   EXPECT_EQ(taken.count('g'), 1u);
+}
+
+// The menu bar is no control: a menu closed with one Escape leaves the bar highlighted, and F8
+// still reaches the game, and the bar lets the keys go.
+TEST_F(MainWindowTest, F8ReachesTheGameAfterAMenuIsClosedWithOneEscape) {
+  ShowActive();
+  QTest::keyClick(&window(), Qt::Key_F, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+  ASSERT_EQ(QApplication::focusWidget(), window().menuBar()) << "the bar keeps the keys";
+  EXPECT_EQ(PressF8(), std::vector<int>{kKeyF8});
+  EXPECT_NE(QApplication::focusWidget(), window().menuBar());
 }
 
 TEST_F(MainWindowTest, F8ReachesTheGameOnlyWhileNoControlHasTheFocus) {

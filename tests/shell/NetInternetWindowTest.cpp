@@ -96,10 +96,12 @@ TEST_F(InternetWindow, YourIpListsTheAddressesOfBothKindsIPv4First) {
 }
 
 TEST_F(InternetWindow, ControlsHaveAccessibleNames) {
-  const std::pair<const char*, const char*> expected[] = {
-      {"btnNew", "Start a New Game"}, {"btnJoin", "Join a Friends Game"},
-      {"btnConnect", "Connect"},      {"lblYourIP", "     "},
-      {"txtHostIP", "txtHostIP"},     {"Label4", "Friend's IP :"}};
+  const std::pair<const char*, const char*> expected[] = {{"btnNew", "Start a New Game"},
+                                                          {"btnJoin", "Join a Friends Game"},
+                                                          {"btnConnect", "Connect"},
+                                                          {"lblYourIP", "     "},
+                                                          {"txtHostIP", "Friend's IP address"},
+                                                          {"Label4", "Friend's IP :"}};
   for (const auto& [name, accessible] : expected) {
     const QWidget* w = dialog.findChild<QWidget*>(name);
     ASSERT_NE(w, nullptr) << name;

@@ -87,7 +87,8 @@ class LocalNetworkWindowWithFakeSearch : public LocalNetworkWindow {
 TEST_F(LocalNetworkWindow, TheNewLinesSitBelowThePanelsWithTheirTexts) {
   KW_NEEDS_PRIVATE_NETWORK();
   EXPECT_EQ(Child<QLabel>("lblRouter")->text(),
-            "Your router did not open port 7543. Forward TCP port 7543 to this computer by hand.");
+            "Your router did not open ports 7543 and 7544. Forward TCP ports 7543 and 7544 to "
+            "this computer by hand.");
   EXPECT_EQ(Child<QLabel>("lblGames")->text(), "Games on your network:");
   EXPECT_EQ(Child<QLabel>("lblLocalSearch")->text(), "Local network search is not available.");
   const QRect below(0, 214, dialog.width(), dialog.height() - 214 - 19);

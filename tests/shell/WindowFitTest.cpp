@@ -23,6 +23,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,8 +179,8 @@ class WindowFitTest : public ShellFixture {
 };
 
 TEST_F(WindowFitTest, EveryWindowOpensInsideTheAvailableArea) {
-  // The test screen is narrower than the main window's designed place needs; the dialogs
-  // fit where they are designed to open.
+  // The test screen is narrower than the main window's designed place needs; the chat window
+  // fits where it is designed to open, and the dialogs open centred over the main window.
   ASSERT_GT(194 + window().width(), Area().right());
   ASSERT_GT(Area().height(), 121 + window().height() + 60);
   program_->Start();
@@ -193,19 +194,22 @@ TEST_F(WindowFitTest, EveryWindowOpensInsideTheAvailableArea) {
   ChatWindow chat;
   struct Case {
     QWidget* w;
-    QPoint designed;  // kept when the window fits there
+    std::optional<QPoint> designed;  // kept when the window fits there; else over the window
   };
   const Case cases[] = {
-      {&newGame, {412, 296}},
-      {&internet, {424, 126}},
-      {&highScores, {192, 107}},
-      {&chat, {23, 330}},
+      {&newGame, std::nullopt},
+      {&internet, std::nullopt},
+      {&highScores, std::nullopt},
+      {&chat, QPoint(23, 330)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.w->objectName().toStdString());
     const QRect frame = Shown(*c.w);
     EXPECT_TRUE(Area().contains(frame));
-    EXPECT_EQ(frame.topLeft(), c.designed) << frame.x() << "," << frame.y();
+    QRect centred(QPoint(), frame.size());
+    centred.moveCenter(window().frameGeometry().center());
+    const QPoint expected = c.designed.value_or(centred.topLeft());
+    EXPECT_LE((frame.topLeft() - expected).manhattanLength(), 1) << frame.x() << "," << frame.y();
     c.w->hide();
   }
 
@@ -627,6 +631,7 @@ std::vector<std::string> MainStatusTexts() {
                                 kInternetGameStatus,
                                 kPlacedText,
                                 kPlaceAllText,
+                                kAllPlacedText,
                                 kPressPlayText,
                                 kLetUsPlayText,
                                 kAlreadyShotText,
@@ -710,6 +715,44 @@ class WindowZoomTest : public ShellFixture {
 
   std::string language_;  // the one installed
 };
+
+// Run at the scales of the other zoom tests: each dialog opens centred over the main window,
+// wherever the main window is and however small it is drawn, and whole on the screen.
+TEST_F(WindowZoomTest, EveryDialogOpensCentredOverTheMainWindow) {
+  program_->Start();
+  shell::MainWindow& w = window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  shell::NewGameDialog newGame(&w);
+  InternetDialog internet(&w);
+  shell::HighScoreDialog highScores(logic().scores().record().Table());
+  const QRect area = Area();
+  const QSize mainSize = w.frameGeometry().size();
+  const QPoint lowerRight =
+      area.bottomRight() - QPoint(mainSize.width(), mainSize.height()) + QPoint(1, 1);
+  for (const QPoint corner : {QPoint(), area.topLeft(), lowerRight}) {
+    if (!corner.isNull()) {
+      w.move(corner);
+      Settle();
+    }
+    const QRect main = w.frameGeometry();
+    for (QDialog* dialog : {static_cast<QDialog*>(&newGame), static_cast<QDialog*>(&internet),
+                            static_cast<QDialog*>(&highScores)}) {
+      SCOPED_TRACE(dialog->objectName().toStdString() + " over the window at " +
+                   std::to_string(main.x()) + "," + std::to_string(main.y()));
+      dialog->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+      Settle();
+      const QRect frame = dialog->geometry().marginsAdded(shell::ExpectedFrame(dialog));
+      EXPECT_TRUE(area.contains(frame));
+      // Centred, then moved as little as needed to be whole on the screen.
+      QRect centred(QPoint(), frame.size());
+      centred.moveCenter(main.center());
+      const QPoint off = frame.topLeft() - shell::FitRect(centred, area).topLeft();
+      EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+      dialog->hide();
+    }
+  }
+}
 
 // Run by tests/CMakeLists.txt on a 1024 x 768 screen at Qt scale factors 1, 1.5 and 2, and on
 // 640 x 480 at 2, as well.
@@ -906,6 +949,65 @@ TEST_F(WindowZoomTest, AZoomedGridDrawsCrisplyAndAClickOrTheCursorFindsTheCellDr
 
 // ---- Every text in every language -----------------------------------------------------------
 // Run with the other zoom tests by tests/CMakeLists.txt, so at Qt scale factors 1, 1.5 and 2 too.
+
+// The box around the ink of a widget's own drawing: its pixels darker than mid-grey.
+QRect InkOf(QWidget& w) {
+  const QImage image = w.grab().toImage();
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 100) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+// A name shows whole in its label, one of three times what a saved game keeps too: drawn smaller
+// where it needs to be, it never runs past the label's edges, on either side.
+TEST_F(WindowZoomTest, EveryNameShowsWholeInItsLabelEvenALongOne) {
+  ShowPlaying();
+  shell::MainWindow& w = window();
+  const QString names[] = {"Ann",
+                           "Bérénice-Françoise",
+                           QString(20, 'W'),
+                           QString(20, 'i'),
+                           "Maximilian Alexander Wolfgang von Hohenstein",
+                           QString(60, 'W')};
+  for (Control control : {Control::Player1Name, Control::Player2Name}) {
+    QLabel* label = control == Control::Player1Name ? w.player1Name : w.player2Name;
+    for (const QString& name : names) {
+      SCOPED_TRACE(label->objectName().toStdString() + " " + name.toStdString());
+      w.SetCaption(control, name.toStdString());
+      const QImage image = label->grab().toImage();
+      const QRect ink = InkOf(*label);
+      ASSERT_FALSE(ink.isEmpty()) << "the name is drawn";
+      // A name too long for its label runs past the edge it is not aligned to.
+      const bool right = label->alignment() & Qt::AlignRight;
+      const QRect inside =
+          QRect(QPoint(0, 0), image.size()).adjusted(right ? 1 : 0, 0, right ? 0 : -1, 0);
+      EXPECT_TRUE(inside.contains(ink))
+          << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+          << " in " << image.width() << "x" << image.height();
+      EXPECT_EQ(label->accessibleName(), name);
+    }
+  }
+}
+
+// Every window's title fits its title bar in every language: measured in the bold face title
+// bars commonly use, beside the icon and the three buttons that many window managers draw
+// whatever the window asks for.
+TEST_F(WindowZoomTest, EveryWindowTitleFitsItsTitleBarInEveryLanguage) {
+  InEveryLanguage([this] {
+    shell::MainWindow& w = window();
+    shell::NewGameDialog newGame(nullptr);
+    shell::HighScoreDialog scores(logic().scores().record().Table());
+    const QWidget* windows[] = {&w, &newGame, &scores, &program_->chatWindow(),
+                                &program_->internetDialog()};
+    for (const QWidget* shown : windows) {
+      const QString title = shown->windowTitle();
+      EXPECT_LE(TitleNeed(title), shown->width())
+          << shown->objectName().toStdString() << " \"" << title.toStdString() << "\"";
+    }
+  });
+}
 
 TEST_F(WindowZoomTest, EveryControlShowsItsWholeTextInEveryLanguage) {
   InEveryLanguage([this] {

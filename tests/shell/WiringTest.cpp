@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -166,7 +167,10 @@ TEST_F(WiringWithoutNetwork, HostingAndJoiningFailAsUnsupportedWhenTheModuleIsMi
   std::vector<std::string> boxes;
   window().modalHook = [&](QDialog& dialog) {
     if (auto* box = dynamic_cast<QMessageBox*>(&dialog)) boxes.push_back(box->text().toStdString());
-    dialog.close();
+    if (auto* name = qobject_cast<QInputDialog*>(&dialog))
+      name->accept();  // the default name: a cancelled one would not host
+    else
+      dialog.close();
   };
   program_->Start();
   boxes.clear();  // what the start-up had to say of the test's media

@@ -128,7 +128,7 @@ class FakeUi : public GameUi {
   std::map<Control, std::string> captions;
   std::vector<ShownBox> boxes;
   std::deque<Answer> boxAnswers;                        // scripted answers; default Ok / Yes
-  std::deque<std::optional<std::string>> inputAnswers;  // scripted; default: cancelled
+  std::deque<std::optional<std::string>> inputAnswers;  // scripted; default: OK on the default
   std::deque<std::optional<std::string>> fileAnswers;   // scripted; default: cancelled
   std::deque<NewGameResult> newGameAnswers;             // scripted; default: Cancelled
   std::function<void()> onBox;                          // runs while a box is "open"
@@ -217,6 +217,8 @@ class FakeUi : public GameUi {
                                      std::string_view defaultText) override {
     Record("input",
            std::string(caption) + "|" + std::string(prompt) + "|" + std::string(defaultText));
+    // Unscripted, the player takes the default with OK; a test scripts nullopt for Cancel.
+    if (inputAnswers.empty()) return std::string(defaultText);
     return Pop(inputAnswers);
   }
   std::optional<std::string> AskSavePath(std::string_view title, std::string_view filter,

@@ -89,7 +89,8 @@ class GameUi {
 class ChatUi {
  public:
   virtual ~ChatUi() = default;
-  virtual void AppendLine(std::string_view text) = 0;  // plain text; CR LF inside starts lines
+  // Plain text, shown as it is, never translated; CR LF inside starts lines.
+  virtual void AppendLine(std::string_view text) = 0;
   virtual bool IsVisible() const = 0;
   virtual void Show() = 0;
   virtual void BringToFront() = 0;

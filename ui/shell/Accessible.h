@@ -1,6 +1,8 @@
 // Accessible names, so that screen readers and scripted players find every control: its
-// caption where it has one, else its name (Board1, MemoWindow, ...). A label is read as the
-// text it shows at the time, so it is given no fixed name.
+// caption where it has one, else its name. A control that takes the focus and has no caption
+// is given a name of its own, in the player's language, that says what it is ("Chat log"); the
+// name fallback is for the rules and frames only. A label is read as the text it shows at the
+// time, so it is given no fixed name.
 #pragma once
 
 #include <QAbstractButton>

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -69,9 +70,40 @@ W* Place(W* widget, const char* name, int x, int y, int w, int h) {
   return widget;
 }
 
+// A player's name, whole however long: where it does not fit the label at the label's font, it
+// is drawn in the largest smaller size at which it does, on one line or, failing that, broken
+// over lines anywhere. The font stays the label's, so that a window drawn smaller still scales it.
+class NameLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRect room = contentsRect();
+    QFont font = this->font();
+    const int oneLine = static_cast<int>(alignment());
+    const int wrapped = oneLine | Qt::TextWordWrap | Qt::TextWrapAnywhere;
+    int flags = oneLine;
+    for (int size = font.pixelSize(); size >= 1; --size) {
+      font.setPixelSize(size);
+      const QFontMetrics metrics(font);
+      if (metrics.horizontalAdvance(text()) <= room.width()) break;
+      // Broken over lines, also at the smallest size, where nothing fits at all.
+      flags = wrapped;
+      const QRect need = metrics.boundingRect(room, wrapped, text());
+      if (need.width() <= room.width() && need.height() <= room.height()) break;
+    }
+    painter.setFont(font);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(room, flags, text());
+  }
+};
+
 QLabel* Label(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h,
-              const QFont& font, Qt::Alignment align) {
-  auto* label = Place(new QLabel(caption, parent), name, x, y, w, h);
+              const QFont& font, Qt::Alignment align, bool holdsName = false) {
+  QLabel* made = holdsName ? new NameLabel(caption, parent) : new QLabel(caption, parent);
+  auto* label = Place(made, name, x, y, w, h);
   label->setFont(font);
   // Captions carry player names, which may come from the peer: never read them as markup.
   label->setTextFormat(Qt::PlainText);
@@ -185,18 +217,20 @@ void MainWindow::BuildControls() {
   turnMarker2 = Place(new Shape(client), "ShapeP2", 439, 64, 244, 35);
   title = Label(client, "lblTitle", "K e e l   W a r", 369, 1, 321, 49, roman37, Qt::AlignLeft);
   boardFrame1 = Place(new Shape(client), "Shape1", 16, 48, 672, 4);
-  player2Name = Label(client, "lblPlayer2", "Player 2", 446, 66, 233, 31, roman27, Qt::AlignRight);
+  player2Name =
+      Label(client, "lblPlayer2", "Player 2", 446, 66, 233, 31, roman27, Qt::AlignRight, true);
   boardFrame2 = Place(new Shape(client), "Shape2", 16, 376, 672, 4);
-  player1Name = Label(client, "lblPlayer1", "Player 1", 21, 66, 230, 31, roman27, Qt::AlignLeft);
+  player1Name =
+      Label(client, "lblPlayer1", "Player 1", 21, 66, 230, 31, roman27, Qt::AlignLeft, true);
 
   Board1 = new BoardGrid(1, client);
   Board1->setObjectName("Board1");
   Board1->move(20, 104);
-  Board1->setAccessibleName("Board1");
+  Board1->setAccessibleName(T(KW_TR("Player 1's board")));
   Board2 = new BoardGrid(2, client);
   Board2->setObjectName("Board2");
   Board2->move(440, 104);
-  Board2->setAccessibleName("Board2");
+  Board2->setAccessibleName(T(KW_TR("Player 2's board")));
   connect(Board1, &BoardGrid::mouseDown, this, [this](int x, int y) {
     Enter([this, x, y] { logic_->OnBoardClick(Control::Board1, x, y); });
   });
@@ -560,9 +594,11 @@ void MainWindow::CloseFromOutside() {
 
 // ---- Window events -----------------------------------------------------------------------
 
+// The menu bar is no control: a menu closed with Escape leaves it holding the keys, highlighted,
+// and F8 still belongs to the window.
 bool MainWindow::NoControlHasFocus() const {
   const QWidget* focus = QApplication::focusWidget();
-  return focus == nullptr || focus == this;
+  return focus == nullptr || focus == this || focus == menuBar();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -594,6 +630,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   // control has the focus.
   const int code = KeyCode(event->key());
   if (code != 0 && NoControlHasFocus()) {
+    // Taking the focus back lets the bar leave its keyboard mode, as a second Escape would.
+    if (QApplication::focusWidget() == menuBar()) setFocus();
     if (keyDownObserver) keyDownObserver(code);
     Enter([this, code] { logic_->KeyDown(code); });
     return;

@@ -29,16 +29,30 @@ QRect AvailableArea(const QWidget* window, const QRect& frame) {
   return screen ? screen->availableGeometry() : QRect();
 }
 
+// The main window a dialog belongs to, when it is up: the dialog's parent's, or else the
+// program's main window.
+const QWidget* OwnerOf(const QWidget* dialog) {
+  if (dialog->windowType() != Qt::Dialog) return nullptr;
+  if (const QWidget* parent = dialog->parentWidget())
+    return parent->window()->isVisible() ? parent->window() : nullptr;
+  for (const QWidget* top : QApplication::topLevelWidgets())
+    if (top != dialog && top->inherits("QMainWindow") && top->isVisible()) return top;
+  return nullptr;
+}
+
 // Moves the window so that its frame, as it is likely to be, lies inside the available area,
-// starting from `from`, the place its frame is meant to have; zooms it first if it may be.
-void Fit(QWidget* window, QPoint from, bool zooms) {
+// starting from `from`, the place its frame is meant to have, or centred over `over` where
+// given; zooms it first if it may be.
+void Fit(QWidget* window, QPoint from, bool zooms, const QRect& over = QRect()) {
   const QMargins margins = ExpectedFrame(window);
   QRect frame(from, window->size().grownBy(margins));
+  if (!over.isNull()) frame.moveCenter(over.center());
   const QRect area = AvailableArea(window, frame);
   if (area.isEmpty()) return;
   if (zooms) {
     ZoomToRoom(window, area.size().shrunkBy(margins));
     frame.setSize(window->size().grownBy(margins));
+    if (!over.isNull()) frame.moveCenter(over.center());
   }
   const QPoint fitted = FitRect(frame, area).topLeft();
   if (fitted == window->pos()) return;
@@ -72,7 +86,11 @@ class ScreenFitter : public QObject {
     if (watched == window_ && event->type() == QEvent::Show) {
       // The window handles its show first: a message box takes its size there.
       watched->event(event);
-      Fit(window_, designed_.value_or(window_->pos()), zooms_);
+      // A dialog of fixed layout opens over its main window, wherever that is and however small
+      // it is drawn: its designed place on the screen belongs to the main window's.
+      const QWidget* owner = zooms_ ? OwnerOf(window_) : nullptr;
+      Fit(window_, designed_.value_or(window_->pos()), zooms_,
+          owner ? owner->frameGeometry() : QRect());
       designed_.reset();  // later showings start from where the window was left
       if (QWindow* handle = window_->windowHandle(); handle && handle != watchedHandle_) {
         handle->installEventFilter(this);

@@ -25,9 +25,10 @@ enum class WindowLayout {
 };
 
 // Makes the window keep its frame inside its screen's available area each time it is shown.
-// Where it fits, it stays where it was put. A window of fixed layout is zoomed to the room its
-// frame may have there, from its design, each time before it is placed. Call once; later calls
-// change nothing.
+// Where it fits, it stays where it was put; a dialog of fixed layout opens centred over its
+// main window instead, wherever that is and however small it is drawn. A window of fixed layout is
+// zoomed to the room its frame may have there, from its design, each time before it is placed. Call
+// once; later calls change nothing.
 void KeepOnScreen(QWidget* window, WindowLayout layout = WindowLayout::SizesItself);
 
 // The width a window needs for its title bar to show the whole caption.
