@@ -350,9 +350,11 @@ def saved_quit_loaded(steps, play, folder):
     for g in (host, join):
         save(steps, g, paths[g.role])
     quit_program(steps, host)
-    with steps("join: the host's leaving keeps the game waiting"):
-        join.wait_status("waiting for the host", lambda s: s == waiting_text(NAMES[1]))
-        if waiting_buttons(join) != (True, True):
+    with steps("join: told that the host saved and left, with nothing to wait for"):
+        left = f"{NAMES[1]} saved the game and left."
+        join.wait_status("the host's leaving", lambda s: s == left)
+        kd.wait_for("the line in the chat", lambda: left in (log_text(join, join.window(CHAT)) or ""))
+        if waiting_buttons(join) != (False, False):
             raise kd.E2EError(f"Try Now, Give Up shown: {waiting_buttons(join)}")
     quit_program(steps, join)
 

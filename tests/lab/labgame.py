@@ -16,8 +16,9 @@ from tactics import Hunter, Knower  # noqa: E402
 import wirepeer  # noqa: E402
 
 DIALOG = "it "
-ROUTER_LINE = (f"Your router did not open port {netlab.GAME_PORT}. "
-               f"Forward TCP port {netlab.GAME_PORT} to this computer by hand.")
+PORTS = f"{netlab.GAME_PORT} and {netlab.FAIR_PORT}"
+ROUTER_LINE = (f"Your router did not open ports {PORTS}. "
+               f"Forward TCP ports {PORTS} to this computer by hand.")
 GAMES_HEADING = "Games on your network:"
 SEARCH_UNAVAILABLE = "Local network search is not available."
 CHAT = "KeelChat"
