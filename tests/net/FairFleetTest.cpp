@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "net/FairFleet.h"
 #include "support/Position.h"
@@ -131,6 +135,149 @@ TEST(FairFleet, ASinkingIsRefusedUnlessItsShipIsWhollyHitThroughTheCell) {
     moved.first = {7, 9};
     moved.last = {8, 9};
     EXPECT_EQ(ledger.Answer(CellAt(fleet, 7, 9), moved, Sha256), Fault::BadOpening);
+  }
+}
+
+// The end's opening against a commitment no shot has tested: what was never fired at must
+// still open as committed, and be a legal fleet.
+TEST(FairFleet, TheFinalCheckRefusesAFleetNoShotHasTested) {
+  struct Case {
+    const char* what;
+    // Changes the fleet the owner commits to, and the fleet it opens at the end.
+    std::function<void(SecretFleet& committed, SecretFleet& opened)> cheat;
+    Fault fault;
+  };
+  // The Destroyer off G10-H10 into the cells given, each cell's bit following it.
+  const auto moveDestroyer = [](SecretFleet& fleet, Coord first, Coord last,
+                                std::initializer_list<Coord> cells) {
+    for (Coord old : {Coord{6, 9}, Coord{7, 9}}) fleet.cells[fair::CellIndex(old)].ship = false;
+    for (Coord cell : cells) fleet.cells[fair::CellIndex(cell)].ship = true;
+    ShipOpening& destroyer = fleet.ships[FleetSlot(kDestroyer)];
+    destroyer.first = first;
+    destroyer.last = last;
+  };
+  const Case cases[] = {
+      {"another fleet's ships over the committed cells",
+       [](SecretFleet&, SecretFleet& opened) { opened.ships = Concealed(kFleetB).ships; },
+       Fault::BadOpening},
+      {"another fleet's cells under the committed ships",
+       [](SecretFleet&, SecretFleet& opened) { opened.cells = Concealed(kFleetB).cells; },
+       Fault::BadOpening},
+      {"an unshot water cell opened as a ship",
+       [](SecretFleet&, SecretFleet& opened) {
+         opened.cells[fair::CellIndex({9, 9})].ship = true;
+       },
+       Fault::BadOpening},
+      {"a ship opened with another salt",
+       [](SecretFleet&, SecretFleet& opened) { opened.ships[FleetSlot(kSubmarine)].salt[3] ^= 1; },
+       Fault::BadOpening},
+      // Row 10 of column F would index the first cell of column G, row -1 of G the last of F:
+      // with the bits of those cells set, only the check of the ends is left to refuse them.
+      {"a ship whose last end is off the grid",
+       [&](SecretFleet& committed, SecretFleet& opened) {
+         moveDestroyer(committed, {5, 9}, {5, 10}, {{5, 9}, {6, 0}});
+         opened = committed;
+       },
+       Fault::IllegalFleet},
+      {"a ship whose first end is off the grid",
+       [&](SecretFleet& committed, SecretFleet& opened) {
+         moveDestroyer(committed, {6, -1}, {6, 0}, {{5, 9}, {6, 0}});
+         opened = committed;
+       },
+       Fault::IllegalFleet},
+      {"a ship bent across a square, its ends on neither one row nor one column",
+       [&](SecretFleet& committed, SecretFleet& opened) {
+         moveDestroyer(committed, {6, 8}, {7, 9}, {{6, 8}, {7, 8}, {6, 9}, {7, 9}});
+         opened = committed;
+       },
+       Fault::IllegalFleet},
+      {"an unshot water cell committed as a ship",
+       [](SecretFleet& committed, SecretFleet& opened) {
+         committed.cells[fair::CellIndex({9, 9})].ship = true;
+         opened = committed;
+       },
+       Fault::IllegalFleet},
+      {"an unshot ship cell committed as water",
+       [](SecretFleet& committed, SecretFleet& opened) {
+         committed.cells[fair::CellIndex({0, 3})].ship = false;  // the Keelwar's second cell
+         opened = committed;
+       },
+       Fault::IllegalFleet},
+      {"two water cells opened in each other's place",
+       [](SecretFleet&, SecretFleet& opened) {
+         std::swap(opened.cells[fair::CellIndex({9, 0})], opened.cells[fair::CellIndex({9, 1})]);
+       },
+       Fault::IllegalFleet},
+  };
+  for (const Case& tc : cases) {
+    SecretFleet committed = Concealed(kFleetA);
+    SecretFleet opened = committed;
+    tc.cheat(committed, opened);
+    const Ledger ledger(fair::CommitTo(committed, Sha256));
+    EXPECT_EQ(ledger.FinalCheck(opened, Sha256), tc.fault) << tc.what;
+  }
+}
+
+// Ships in pairs on one line, touching end to end: each lies along the next without holding it.
+constexpr Fleet kInLine = {{{kAircraftCarrier, 0, 0, 4, 0},
+                            {kKeelwar, 5, 0, 8, 0},
+                            {kCarrier, 0, 2, 0, 4},
+                            {kSubmarine, 0, 5, 0, 7},
+                            {kDestroyer, 8, 8, 8, 9}}};
+
+TEST(FairFleet, AFalseSinkingIsAFalseAnswer) {
+  struct Case {
+    const char* what;
+    Fleet fleet;
+    // Cells answered first, honestly, the last of them with `announcedFirst` when it is a ship.
+    std::vector<Coord> before;
+    int announcedFirst;
+    // The shot whose answer, the cell's true opening, announces `sunk`.
+    Coord shot;
+    int sunk;
+    // Changes the fleet the owner commits to and answers from.
+    std::function<void(SecretFleet&)> cheat = [](SecretFleet&) {};
+  };
+  const Case cases[] = {
+      {"a ship announced a second time", kFleetA, {{6, 9}, {7, 9}}, kDestroyer, {6, 9},
+       kDestroyer},
+      {"a ship sunk from a shot on water, its cell committed as water", kFleetA, {{6, 9}},
+       kNoShip, {7, 9}, kDestroyer,
+       [](SecretFleet& fleet) { fleet.cells[fair::CellIndex({7, 9})].ship = false; }},
+      {"a ship bent across a square", kFleetA, {{6, 8}, {7, 8}, {6, 9}}, kNoShip, {7, 9},
+       kDestroyer,
+       [](SecretFleet& fleet) {
+         for (Coord cell : {Coord{6, 8}, Coord{7, 8}})
+           fleet.cells[fair::CellIndex(cell)].ship = true;
+         fleet.ships[FleetSlot(kDestroyer)].first = {6, 8};
+       }},
+      // Sunk earlier without a word, announced only with a shot at the ship next to it.
+      {"a ship announced from a cell after its last column", kInLine,
+       {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, kNoShip, {5, 0}, kAircraftCarrier},
+      {"a ship announced from a cell before its first column", kInLine,
+       {{5, 0}, {6, 0}, {7, 0}, {8, 0}}, kNoShip, {4, 0}, kKeelwar},
+      {"a ship announced from a cell below its last row", kInLine, {{0, 2}, {0, 3}, {0, 4}},
+       kNoShip, {0, 5}, kCarrier},
+      {"a ship announced from a cell above its first row", kInLine, {{0, 5}, {0, 6}, {0, 7}},
+       kNoShip, {0, 4}, kSubmarine},
+  };
+  for (const Case& tc : cases) {
+    SecretFleet fleet = Concealed(tc.fleet);
+    tc.cheat(fleet);
+    Ledger ledger(fair::CommitTo(fleet, Sha256));
+    bool taken = true;
+    for (std::size_t i = 0; i < tc.before.size() && taken; ++i) {
+      std::optional<ShipOpening> sunk;
+      if (i + 1 == tc.before.size() && tc.announcedFirst != kNoShip)
+        sunk = fleet.ships[FleetSlot(tc.announcedFirst)];
+      taken = !ledger.Answer(fleet.cells[fair::CellIndex(tc.before[i])], sunk, Sha256);
+    }
+    EXPECT_TRUE(taken) << tc.what << ": the honest answers before it";
+    if (!taken) continue;
+    EXPECT_EQ(ledger.Answer(fleet.cells[fair::CellIndex(tc.shot)], fleet.ships[FleetSlot(tc.sunk)],
+                            Sha256),
+              Fault::FalseAnswer)
+        << tc.what;
   }
 }
 

@@ -250,6 +250,24 @@ TEST_F(FairGameTest, EachCheatEndsTheGameWithItsTextAndNoScore) {
          t.FromHost(wire::EncodeOpening(t.hostFleet));
        },
        net::kFaultIllegalFleet},
+      {"the end's opening with another fleet's cells under the committed ships",
+       [](Table& t) {
+         t.BothReady(t.hostFleet);
+         t.HostSinksBea();
+         fair::SecretFleet opened = t.hostFleet;
+         opened.cells = Conceal(kFleetB).cells;
+         t.FromHost(wire::EncodeOpening(opened));
+       },
+       net::kFaultBadOpening},
+      {"the end's opening with another fleet's ships over the committed cells",
+       [](Table& t) {
+         t.BothReady(t.hostFleet);
+         t.HostSinksBea();
+         fair::SecretFleet opened = t.hostFleet;
+         opened.ships = Conceal(kFleetB).ships;
+         t.FromHost(wire::EncodeOpening(opened));
+       },
+       net::kFaultBadOpening},
       {"a sunk ship left unannounced",
        [](Table& t) {
          t.BothReady(t.hostFleet);
@@ -311,6 +329,20 @@ TEST_F(FairGameTest, EachCheatEndsTheGameWithItsTextAndNoScore) {
          t.FromHost(answer);
        },
        net::kFaultFalseAnswer},
+      {"a second commitment, to another fleet, before play",
+       [](Table& t) {
+         t.FromHost("=OTH=N=Mallory=");
+         t.FromHost(wire::EncodeCommitment(fair::CommitTo(t.hostFleet, Sha256)));
+         t.FromHost(wire::EncodeCommitment(fair::CommitTo(Conceal(kFleetB), Sha256)));
+       },
+       net::kFaultMalformed},
+      {"a second commitment, to another fleet, once play has begun",
+       [](Table& t) {
+         t.BothReady(t.hostFleet);
+         t.HostFires(9, 9);
+         t.FromHost(wire::EncodeCommitment(fair::CommitTo(Conceal(kFleetB), Sha256)));
+       },
+       net::kFaultMalformed},
       {"a commitment far over any bound",
        [](Table& t) {
          t.FromHost("=CMT=" + std::string(1 << 16, 'a') + "=");
