@@ -1,7 +1,8 @@
 // A fair internet game between two programs of ours that loses its connection and goes on: after
 // a drop while placing, in play, and just before the last shot; against a third program and
-// another game; with a history that differs; past the waiting window; and saved, quit and
-// loaded again in both roles.
+// another game; with a history that differs; past the waiting window; saved, quit and loaded
+// again in both roles, and more than once; from files no fair game could have left; and a
+// second game in the same two programs.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -16,6 +17,8 @@
 #include "net/Hex.h"
 #include "net/NetTexts.h"
 #include "net/ResumeTexts.h"
+#include "net/SavedInternetGame.h"
+#include "net/WireCodec.h"
 #include "support/FakeInternet.h"
 #include "support/Sodium.h"
 #include "ui/MainWindowTexts.h"
@@ -466,11 +469,17 @@ void LoadFrom(NetHarness& h, const std::filesystem::path& path) {
   h.game.gate().Run([&h] { h.game.saves().LoadFromFile(); });
 }
 
+// One folder a test, also for each case of a table.
+std::string TestName() {
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
+}
+
 // Both save mid-game, with a shot on its way; two new programs load the files and play on.
 struct SavedFriends : ::testing::Test {
   std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("kw_resume_" + std::to_string(::getpid()) + "_" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                 ("kw_resume_" + std::to_string(::getpid()) + "_" + TestName());
   std::filesystem::path hostFile = folder / "anna.kwi", joinerFile = folder / "bea.kwi";
   Match hostBefore, joinerBefore;
 
@@ -678,6 +687,343 @@ TEST(Resume, AQuitNoticeOnTheDocumentedProtocolIsNoMessage) {
   pair.link.PumpAll();
   EXPECT_TRUE(Has(pair.host.chat.lines, net::kInvalidMessageNote));
   EXPECT_FALSE(pair.host.game.match().over());
+}
+
+// ---- Files no fair game could have left, and games resumed more than once ----
+
+using Entries = std::vector<resume::Entry>;
+
+// Where the n-th history line of one side that starts with `start` stands.
+std::size_t Nth(const Entries& entries, bool sent, std::string_view start, int n = 0) {
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].sent == sent && entries[i].text.rfind(start, 0) == 0 && n-- == 0) return i;
+  ADD_FAILURE() << "no line " << start << (sent ? " sent" : " received");
+  return 0;
+}
+
+constexpr std::string_view kCommit = "=CMT=", kShot = "=MOV=", kAnswer = "=ANS=";
+
+void MoveLine(Entries& e, std::size_t from, std::size_t to) {
+  const resume::Entry line = e[from];
+  e.erase(e.begin() + static_cast<std::ptrdiff_t>(from));
+  e.insert(e.begin() + static_cast<std::ptrdiff_t>(to > from ? to - 1 : to), line);
+}
+
+void CopyLine(Entries& e, std::size_t from, std::size_t to) {
+  e.insert(e.begin() + static_cast<std::ptrdiff_t>(to), resume::Entry(e[from]));
+}
+
+// Loads `text` in a new program; whether it was taken as a game to go on with.
+bool Loads(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  SodiumCrypto crypto;
+  NetHarness h(nullptr, &crypto);
+  LoadFrom(h, file);
+  const bool loaded = h.game.reconnection().waiting();
+  EXPECT_NE(Shown(h, net::kNotAnInternetGame), loaded);
+  EXPECT_EQ(h.game.internet().seat(), loaded ? 1 : 0);
+  return loaded;
+}
+
+struct Untrue {
+  const char* name;
+  void (*change)(Entries&);
+};
+void PrintTo(const Untrue& u, std::ostream* os) { *os << u.name; }
+
+// The host's file from six rounds of play, with one line of its history changed: each change
+// tells of a game the rules of play would not have let happen.
+class UntrueHistory : public SavedFriends, public ::testing::WithParamInterface<Untrue> {};
+
+TEST_P(UntrueHistory, IsRefused) {
+  std::optional<resume::SavedInternetGame> game = resume::DecodeFile(ReadAll(hostFile));
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(Loads(hostFile, resume::EncodeFile(*game))) << "the file as saved";
+  GetParam().change(game->entries);
+  EXPECT_FALSE(Loads(hostFile, resume::EncodeFile(*game)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, UntrueHistory,
+    ::testing::Values(
+        Untrue{"AnAnswerThatContradictsTheCommitment",
+               [](Entries& e) {
+                 // The friend's second answer says water where its committed fleet has a ship.
+                 std::string& text = e[Nth(e, false, kAnswer, 1)].text;
+                 std::optional<wire::Answer> answer = wire::ParseAnswer(wire::SplitTag(text).body);
+                 ASSERT_TRUE(answer && answer->cell.ship);
+                 answer->cell.ship = false;
+                 answer->sunk.reset();
+                 text = wire::EncodeAnswer(*answer);
+               }},
+        Untrue{"AnAnswerForAnotherCell",
+               [](Entries& e) {
+                 std::swap(e[Nth(e, false, kAnswer, 0)].text, e[Nth(e, false, kAnswer, 1)].text);
+               }},
+        Untrue{"TheFriendsCommitmentTwice",
+               [](Entries& e) {
+                 const std::size_t at = Nth(e, false, kCommit);
+                 CopyLine(e, at, at + 1);
+               }},
+        Untrue{"TheFriendsCommitmentAfterAShot",
+               [](Entries& e) { CopyLine(e, Nth(e, false, kCommit), Nth(e, false, kAnswer) + 1); }},
+        Untrue{"OurCommitmentTwice",
+               [](Entries& e) {
+                 const std::size_t at = Nth(e, true, kCommit);
+                 CopyLine(e, at, at + 1);
+               }},
+        Untrue{"ReadyTwice",
+               [](Entries& e) {
+                 const std::size_t at = Nth(e, true, wire::kReadyText);
+                 CopyLine(e, at, at + 1);
+               }},
+        Untrue{"ReadyBeforeOurCommitment",
+               [](Entries& e) { MoveLine(e, Nth(e, true, wire::kReadyText), Nth(e, true, kCommit)); }},
+        Untrue{"OurAnswerTwice",
+               [](Entries& e) {
+                 const std::size_t at = Nth(e, true, kAnswer);
+                 CopyLine(e, at, at + 1);
+               }},
+        Untrue{"OurAnswerBeforeAnyShot",
+               [](Entries& e) { MoveLine(e, Nth(e, true, kAnswer), Nth(e, true, kShot)); }},
+        Untrue{"OurShotOutOfTurn",
+               [](Entries& e) {
+                 // Fired while the friend was to fire, and answered in its place.
+                 MoveLine(e, Nth(e, true, kShot, 1), Nth(e, false, kAnswer, 0) + 1);
+               }},
+        Untrue{"OurShotTwiceBeforeItsAnswer",
+               [](Entries& e) {
+                 const std::size_t at = Nth(e, true, kShot);
+                 CopyLine(e, at, at + 1);
+               }},
+        Untrue{"OurShotAtACellFiredAtBefore",
+               [](Entries& e) {
+                 // The second round fires at the first round's cell, and its answer comes again.
+                 e[Nth(e, true, kShot, 1)].text = e[Nth(e, true, kShot, 0)].text;
+                 e[Nth(e, false, kAnswer, 1)].text = e[Nth(e, false, kAnswer, 0)].text;
+               }}),
+    [](const ::testing::TestParamInfo<Untrue>& info) { return std::string(info.param.name); });
+
+// A history that goes on to the last ship sunk tells of a game that is over.
+TEST(ResumeFile, AHistoryThatEndedIsRefused) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("kw_ended_" + std::to_string(::getpid()) + ".kwi");
+  Friends f;
+  f.PlaceBoth();
+  const resume::SavedInternetGame before = f.host.game.reconnection().Saved();
+  PlayToTheHostsWin(f, -1, Lost::Nothing);
+  ASSERT_TRUE(f.host.game.match().over());
+  resume::SavedInternetGame ended = f.host.game.reconnection().Saved();
+  // Up to the answer that sank the last ship, and nothing of the openings after it.
+  const std::size_t last = Nth(ended.entries, false, kAnswer, 16);
+  ended.entries.resize(last + 1);
+  std::string text = resume::EncodeFile(ended);
+  resume::SavedInternetGame oneShort = ended;
+  oneShort.entries.resize(Nth(ended.entries, true, kShot, 16));
+  EXPECT_TRUE(Loads(file, resume::EncodeFile(oneShort))) << "the game before its last shot";
+  EXPECT_FALSE(Loads(file, text));
+  EXPECT_FALSE(before.entries.empty());
+  std::filesystem::remove(file);
+}
+
+// Saved with the host's shot on its way: the host's file holds the shot with no answer, Bea's
+// the answer she gave. Loaded again, Bea sends that answer again and Anna takes it.
+TEST(ResumeFile, AShotSavedWithoutItsAnswerTakesTheAnswerSentAgain) {
+  const std::string score = ScoreWithoutADrop();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("kw_pending_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path hostFile = folder / "anna.kwi", joinerFile = folder / "bea.kwi";
+  std::vector<Cell> targets, water;
+  {
+    Friends f;
+    f.PlaceBoth();
+    Play(f.host.game);
+    Play(f.joiner.game);
+    targets = f.JoinersShips();
+    water = f.HostsWater();
+    Fire(f.host.game, targets[0].first, targets[0].second);
+    f.link.PumpAll();
+    Fire(f.joiner.game, water[0].first, water[0].second);
+    f.link.PumpAll();
+    Fire(f.host.game, targets[1].first, targets[1].second);
+    SaveTo(f.host, hostFile);
+    f.link.PumpUntil([&] {
+      return f.joiner.game.match().cell(2, targets[1].first, targets[1].second).State != kUntouched;
+    });
+    SaveTo(f.joiner, joinerFile);
+  }
+  Friends f(/*connect=*/false);
+  LoadFrom(f.host, hostFile);
+  EXPECT_EQ(f.host.game.match().cell(1, targets[1].first, targets[1].second).State, kUntouched);
+  f.joiner.ui.inputAnswers.push_back(std::string(net::kDefaultHostIp));
+  LoadFrom(f.joiner, joinerFile);
+  f.link.PumpAll();
+  f.ComeBack();
+  f.link.PumpAll();
+  ASSERT_FALSE(f.host.game.reconnection().waiting());
+  EXPECT_NE(f.host.game.match().cell(1, targets[1].first, targets[1].second).State, kUntouched);
+  EXPECT_FALSE(f.host.game.match().over());
+  EXPECT_TRUE(f.host.ui.boxes.empty());
+  EXPECT_EQ(f.host.game.match().onTurn(), 2);
+  // Play on to the end: the score is that of the same game with no break.
+  std::size_t w = 1;
+  for (const Cell& target : targets) {
+    if (f.host.game.match().onTurn() == 2) {
+      Fire(f.joiner.game, water[w].first, water[w].second);
+      ++w;
+      f.link.PumpAll();
+    }
+    if (f.host.game.match().cell(1, target.first, target.second).State != kUntouched) continue;
+    Fire(f.host.game, target.first, target.second);
+    f.link.PumpAll();
+  }
+  ExpectTheHostWon(f, score);
+  std::filesystem::remove_all(folder);
+}
+
+// After loading and meeting again, the game is saved again and can drop again: each time it goes
+// on where it stood.
+TEST_F(SavedFriends, AResumedGameIsSavedAndWaitedForAgain) {
+  const std::string score = ScoreWithoutADrop();
+  const std::filesystem::path hostAgain = folder / "anna2.kwi", joinerAgain = folder / "bea2.kwi";
+  Match hostNow;
+  std::vector<Cell> targets, water;
+  std::size_t w = 6;
+  // One round of shots from the first untouched target on.
+  auto round = [&](Friends& f) {
+    for (const Cell& target : targets) {
+      if (f.host.game.match().cell(1, target.first, target.second).State != kUntouched) continue;
+      Fire(f.host.game, target.first, target.second);
+      f.link.PumpAll();
+      Fire(f.joiner.game, water[w].first, water[w].second);
+      ++w;
+      f.link.PumpAll();
+      return;
+    }
+  };
+  {
+    Friends f(/*connect=*/false);
+    for (NetHarness* h : {&f.host, &f.joiner}) h->ui.enabled[Control::SaveGameItem] = false;
+    LoadBoth(f);
+    f.ComeBack();
+    ASSERT_FALSE(f.host.game.reconnection().waiting());
+    targets = f.JoinersShips();
+    water = f.HostsWater();
+    round(f);
+    f.Drop();
+    for (NetHarness* h : {&f.host, &f.joiner}) EXPECT_TRUE(h->game.reconnection().waiting());
+    EXPECT_EQ(f.host.ui.status(), net::WaitingForFriendText("Bea"));
+    f.ComeBack();
+    ASSERT_FALSE(f.host.game.reconnection().waiting());
+    ASSERT_FALSE(f.joiner.game.reconnection().waiting());
+    round(f);
+    for (NetHarness* h : {&f.host, &f.joiner}) {
+      EXPECT_TRUE(h->game.reconnection().CanSave());
+      EXPECT_TRUE(h->ui.isEnabled(Control::SaveGameItem));
+    }
+    SaveTo(f.host, hostAgain);
+    SaveTo(f.joiner, joinerAgain);
+    hostNow = f.host.game.match();
+  }
+  Friends f(/*connect=*/false);
+  LoadFrom(f.host, hostAgain);
+  f.joiner.ui.inputAnswers.push_back(std::string(net::kDefaultHostIp));
+  LoadFrom(f.joiner, joinerAgain);
+  f.link.PumpAll();
+  EXPECT_EQ(f.host.game.match(), hostNow);
+  f.ComeBack();
+  ASSERT_FALSE(f.host.game.reconnection().waiting());
+  for (int i = 0; i < 20 && !f.host.game.match().over(); ++i) round(f);
+  ExpectTheHostWon(f, score);
+}
+
+// The joiner reaches a program that is not its friend's: it refuses it and, with no help from the
+// player, tries again after its pause and finds the friend.
+TEST(Resume, TheJoinerTriesAgainByItselfAfterARefusal) {
+  struct Visitor {
+    const char* name;
+    std::string says;
+    std::string_view refusal;
+  } visitors[] = {
+      {"a program of ours in no game", "=OTH=N=Eve=", net::kStrangerRefused},
+      {"a host of another game", wire::EncodeResume({resume::GameId{9}, {}, 0}),
+       net::kOtherGameRefused},
+  };
+  for (const Visitor& v : visitors) {
+    SCOPED_TRACE(v.name);
+    Friends f;
+    f.PlaceBoth();
+    f.Drop();
+    NetHarness other(&f.link.a);
+    f.link.a.owner = &other.game;
+    f.Ring(f.joiner);
+    ASSERT_TRUE(f.link.b.connected);
+    f.link.a.Send(v.says);
+    f.link.PumpAll();
+    ASSERT_TRUE(Has(f.joiner.chat.lines, v.refusal));
+    EXPECT_FALSE(f.link.b.connected);
+    EXPECT_EQ(f.joiner.alarm.delay, net::kRetryPausesMs[1]) << "the pause after a first try";
+    // The friend's program has its port again.
+    f.link.a.owner = &f.host.game;
+    f.link.a.hosting = f.link.a.listening = true;
+    const int tries = f.link.b.privateConnects;
+    f.Ring(f.joiner);
+    EXPECT_EQ(f.link.b.privateConnects, tries + 1);
+    EXPECT_FALSE(f.joiner.game.reconnection().waiting());
+    EXPECT_FALSE(f.host.game.reconnection().waiting());
+    EXPECT_TRUE(Has(f.joiner.chat.lines, net::BackText("Anna")));
+    EXPECT_LT(f.joiner.clock.now, static_cast<std::uint32_t>(net::kResumeWindowMs));
+  }
+}
+
+// A first fair game, won or left with the host's shot unanswered, and its connection lost; then
+// a new one between the same two programs. The second game holds none of the first one's
+// history, shot or openings: it drops, comes back and ends as a game of its own.
+TEST(Resume, ASecondFairGameInOneRunStartsClean) {
+  const std::string score = ScoreWithoutADrop();
+  for (const bool firstWon : {false, true}) {
+    SCOPED_TRACE(firstWon ? "the first game won" : "the first game left with a shot on its way");
+    Friends f;
+    f.PlaceBoth();
+    if (firstWon) {
+      PlayToTheHostsWin(f, -1, Lost::Nothing);
+      ASSERT_TRUE(f.host.game.match().over());
+    } else {
+      Play(f.host.game);
+      Play(f.joiner.game);
+      const std::vector<Cell> targets = f.JoinersShips(), water = f.HostsWater();
+      Fire(f.host.game, targets[0].first, targets[0].second);
+      f.link.PumpAll();
+      Fire(f.joiner.game, water[0].first, water[0].second);
+      f.link.PumpAll();
+      Fire(f.host.game, targets[1].first, targets[1].second);  // its answer never comes
+    }
+    f.Drop();
+    for (NetHarness* h : {&f.host, &f.joiner}) {
+      h->ui.boxes.clear();
+      h->chat.lines.clear();
+    }
+    f.pair.Connect("Anna", "Bea");
+    ASSERT_TRUE(f.host.game.fair().on());
+    ASSERT_TRUE(f.joiner.game.fair().on());
+    f.PlaceBoth();
+    const resume::SavedInternetGame placed = f.host.game.reconnection().Saved();
+    const auto count = [&](std::string_view start) {
+      return std::count_if(placed.entries.begin(), placed.entries.end(),
+                           [start](const resume::Entry& e) { return e.text.rfind(start, 0) == 0; });
+    };
+    EXPECT_EQ(count(kCommit), 2) << "one commitment each";
+    EXPECT_EQ(count(kShot), 0);
+    PlayToTheHostsWin(f, 5, Lost::TheShot);
+    ExpectTheHostWon(f, score);
+    for (NetHarness* h : {&f.host, &f.joiner}) {
+      EXPECT_FALSE(Has(h->chat.lines, net::kInvalidMessageNote));
+      EXPECT_FALSE(Shown(*h, net::kRecordsDiffer));
+      EXPECT_TRUE(std::none_of(h->ui.boxes.begin(), h->ui.boxes.end(),
+                               [](const ShownBox& b) { return b.kind == BoxKind::Error; }));
+    }
+  }
 }
 
 // ---- Two files of one game that do not tell the same game ----
