@@ -230,6 +230,20 @@ TEST(SharpBattleBob, ChoosesTheCellWhereTheShipsAfloatMostLikelyLie) {
                      {{1, 0}, {6, 9}, {7, 9}, {8, 9}}),
        {{kAircraftCarrier, Coord{6, 2}}, {kKeelwar, Coord{5, 4}}, {kCarrier, Coord{4, 6}}},
        {{7, 9}, {8, 9}, {7, 9}}},
+      // The Destroyer and the Submarine are afloat, with a hit each at (0,9) and (9,0): the
+      // Submarine on (0,9)-(2,9) and the Destroyer on (8,0)-(9,0), or the Destroyer on
+      // (0,9)-(1,9) and the Submarine on (7,0)-(9,0). (1,9) and (8,0) are in both pairs; alike,
+      // so the column decides. Were the first pair alone counted, (2,9), with more room below
+      // it, would come first.
+      {"two hits, two ships either way round",
+       FiredAtAllBut({{kSunkAircraftCarrier,
+                       kSunkKeelwar,
+                       kSunkCarrier,
+                       {kSubmarine, 7, 0, 9, 0},
+                       {kDestroyer, 0, 9, 1, 9}}},
+                     {{1, 9}, {2, 9}, {2, 8}, {2, 7}, {7, 0}, {8, 0}}),
+       {{kAircraftCarrier, Coord{6, 2}}, {kKeelwar, Coord{5, 4}}, {kCarrier, Coord{4, 6}}},
+       {{1, 9}, {8, 0}, {1, 9}}},
       // A loaded game: four ships sunk, where is not told. They lie on the hits all the same, so
       // (2,0) beside the Destroyer's hits holds no Submarine; it fits only down (9,7)-(9,9).
       {"a loaded game without the sinking shots",
