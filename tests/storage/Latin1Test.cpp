@@ -50,8 +50,8 @@ TEST(Latin1, SequencesAtTheBoundsOfUtf8) {
       // A wrong continuation byte is no cut.
       {"two bytes, the second no continuation", "\xC3(", false, false, "?("},
       {"three bytes cut, the second no continuation", "\xE2(", false, false, "?("},
-      {"three bytes, the third no continuation", "\xE2\x82(", false, false, "??("},
-      {"four bytes cut, the third no continuation", "\xF0\x9F(", false, false, "??("},
+      {"three bytes, the third no continuation", "\xE2\x82(", false, false, "?" "?("},
+      {"four bytes cut, the third no continuation", "\xF0\x9F(", false, false, "?" "?("},
       {"a lead byte where a continuation should be", "\xE2\xC3", false, false, "??"},
   };
   for (const Bytes& c : cases) {
