@@ -33,8 +33,9 @@ bool LoopbackUp() {
   return up;
 }
 
-// The device of each route line, in /proc/net/route (first field, after a heading line) and
-// /proc/net/ipv6_route (last field): every table's routes, the local ones too.
+// The device of each route line, in /proc/net/route (first field, after a heading line: the
+// main table) and /proc/net/ipv6_route (last field: every table). A route of another IPv4 table
+// needs a link besides lo, which /proc/net/dev shows.
 void RoutesPastLoopback(const char* file, bool deviceLast, bool heading, std::ostream& out) {
   std::ifstream in(file);
   std::string line;
