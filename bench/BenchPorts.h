@@ -83,6 +83,7 @@ class NullNetwork : public Network {
   bool Send(std::string_view) override { return false; }
   void Listen() override {}
   void Connect(std::string_view) override {}
+  void ConnectPrivately(std::string_view) override {}
   void Close() override {}
 };
 

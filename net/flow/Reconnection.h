@@ -45,9 +45,7 @@ class Reconnection final : public ReconnectionEvents {
 
   // The connection is gone: true when the game waits for the friend instead of ending.
   bool OnLinkLost();
-  bool waiting() const {
-    return stage_ == Stage::Waiting || stage_ == Stage::Meeting || stage_ == Stage::Comparing;
-  }
+  bool waiting() const { return stage_ == Stage::Waiting || meeting(); }
   // While waiting: a connection was made, or an attempt to make one failed (a host's listen
   // among them).
   void OnConnected();

@@ -364,10 +364,8 @@ void TcpTransport::DropSocket(bool graceful) {
   socket_ = nullptr;
   socket->disconnect(this);
   if (graceful && socket->state() == QAbstractSocket::ConnectedState) {
-    // Lets what was written reach the peer before the connection closes, even when the program
-    // ends right after (a quit's last notice): the bytes go to the system now.
+    // Lets what was written reach the peer before the connection closes.
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    socket->flush();
     socket->disconnectFromHost();
     if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
   } else {

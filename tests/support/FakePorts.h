@@ -375,6 +375,7 @@ class FakeNetwork : public Network {
   }
   void Listen() override { ++listens; }
   void Connect(std::string_view ip) override { connects.emplace_back(ip); }
+  void ConnectPrivately(std::string_view ip) override { connects.emplace_back(ip); }
   void Close() override {
     ++closes;
     open = false;

@@ -113,6 +113,7 @@ class ScriptedNet : public Network {
     connecting = true;
     hosting = false;
   }
+  void ConnectPrivately(std::string_view host) override { Connect(host); }
   void Close() override {
     ++generation;
     listening = connecting = open = false;

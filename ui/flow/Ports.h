@@ -137,7 +137,7 @@ class Network {
   virtual void Connect(std::string_view host) = 0;
   // The same, on the private channel only: a friend who comes back to a fair game never lands on
   // the documented port, where the host could not tell it from a stranger.
-  virtual void ConnectPrivately(std::string_view host) { Connect(host); }
+  virtual void ConnectPrivately(std::string_view host) = 0;
   virtual void Close() = 0;  // stops listening, connecting or the open connection; reports nothing
   // The code both players compare, "123 456", while the connection is the private channel of two
   // Keel War programs (a fair game); empty on the documented protocol.
